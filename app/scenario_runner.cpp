@@ -1,0 +1,466 @@
+#include "app/scenario_runner.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "platform/cp1250.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/number_text.h"
+#include "platform/utf8.h"
+#include "shell/game.h"
+
+namespace fumac {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Failure {
+  int line;
+  std::string reason;
+};
+
+fs::path makeTempDir(const char* prefix) {
+  static std::mt19937_64 rng{std::random_device{}()};
+  for (;;) {
+    fs::path p = fs::temp_directory_path() / (std::string(prefix) + std::to_string(rng() % 100000000));
+    if (fs::create_directory(p)) return p;
+  }
+}
+
+std::string fontText(double v) { return formatNumber(v, '.'); }
+
+std::string quote(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (c == '\n') {
+      out += "\\n";
+      continue;
+    }
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string boolText(bool b) { return b ? "true" : "false"; }
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(fs::path dataDir) : dataDir_(std::move(dataDir)) {}
+
+ScenarioRunner::~ScenarioRunner() = default;
+
+void ScenarioRunner::fail(const Line& l, const std::string& reason) { throw Failure{l.number, reason}; }
+
+void ScenarioRunner::parse(const std::string& text) {
+  lines_.clear();
+  std::istringstream in(text);
+  std::string raw;
+  int number = 0;
+  while (std::getline(in, raw)) {
+    ++number;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    Line l{number, {}, {}};
+    std::size_t i = 0;
+    while (i < raw.size()) {
+      char c = raw[i];
+      if (c == ' ' || c == '\t') {
+        ++i;
+        continue;
+      }
+      if (c == '#') break;
+      if (c == '"') {
+        std::string word;
+        ++i;
+        bool closed = false;
+        while (i < raw.size()) {
+          char d = raw[i++];
+          if (d == '\\' && i < raw.size()) {
+            char e = raw[i++];
+            if (e == 'b') word += '\b';
+            else if (e == 'n') word += '\n';
+            else word += e;
+          } else if (d == '"') {
+            closed = true;
+            break;
+          } else {
+            word += d;
+          }
+        }
+        if (!closed) throw Failure{number, "unterminated string"};
+        l.words.push_back(word);
+        l.quoted.push_back(true);
+      } else {
+        std::size_t j = i;
+        while (j < raw.size() && raw[j] != ' ' && raw[j] != '\t') ++j;
+        l.words.push_back(raw.substr(i, j - i));
+        l.quoted.push_back(false);
+        i = j;
+      }
+    }
+    if (!l.words.empty()) lines_.push_back(std::move(l));
+  }
+}
+
+ScenarioResult ScenarioRunner::runFile(const fs::path& file, std::ostream& log) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {false, 0, "cannot read " + file.string()};
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return runText(ss.str(), log);
+}
+
+ScenarioResult ScenarioRunner::runText(const std::string& text, std::ostream& log) {
+  log_ = &log;
+  ScenarioResult result;
+  programDir_ = makeTempDir("fumac-program-");
+  workDir_ = makeTempDir("fumac-work-");
+  std::error_code ec;
+  fs::copy(dataDir_, programDir_ / "Data", fs::copy_options::recursive, ec);
+  fs::create_directories(programDir_ / "Data", ec);
+  platform_ = std::make_unique<HeadlessPlatform>(programDir_, workDir_);
+  platform_->whileBoxOpen = [this] {
+    if (cursor_ >= lines_.size() && pending_.empty()) {
+      std::string text = platform_->boxes().empty() ? "" : platform_->boxes().back()->text;
+      throw Failure{lines_.empty() ? 0 : lines_.back().number,
+                    "the script ended while a message box was open: " + quote(text)};
+    }
+    execNext();
+  };
+  game_.reset();
+  ended_ = false;
+  cursor_ = 0;
+  pending_.clear();
+  try {
+    parse(text);
+    while (cursor_ < lines_.size() || !pending_.empty()) {
+      try {
+        execNext();
+      } catch (const ProgramEnded&) {
+        ended_ = true;
+      }
+    }
+  } catch (const Failure& f) {
+    result = {false, f.line, f.reason};
+  } catch (const std::exception& e) {
+    int n = cursor_ > 0 && cursor_ <= lines_.size() ? lines_[cursor_ - 1].number : 0;
+    result = {false, n, std::string("error: ") + e.what()};
+  }
+  game_.reset();
+  platform_.reset();
+  fs::remove_all(programDir_, ec);
+  fs::remove_all(workDir_, ec);
+  return result;
+}
+
+void ScenarioRunner::execNext() {
+  if (!pending_.empty()) {
+    Line l = pending_.front();
+    pending_.erase(pending_.begin());
+    exec(l);
+    return;
+  }
+  const Line& l = lines_[cursor_++];
+  exec(l);
+}
+
+void ScenarioRunner::ensureGame(const Line& l) {
+  if (ended_) fail(l, "the program has ended");
+  if (!game_) fail(l, "the program has not been started");
+}
+
+Control& ScenarioRunner::control(const std::string& path, const Line& l) {
+  ensureGame(l);
+  auto dot = path.find('.');
+  std::string win = path.substr(0, dot);
+  Window* w = game_->window(win);
+  if (!w) fail(l, "no window " + win);
+  if (dot == std::string::npos) return *w;
+  Control* c = w->find(path.substr(dot + 1));
+  if (!c) fail(l, "no control " + path);
+  return *c;
+}
+
+namespace {
+
+struct Rect {
+  int x, y, w, h;
+  bool contains(const Rect& o) const {
+    return o.x >= x && o.y >= y && o.x + o.w <= x + w && o.y + o.h <= y + h;
+  }
+};
+
+Rect absolute(const Control& c) {
+  Rect r{c.x(), c.y(), c.width(), c.height()};
+  for (const Control* p = c.parent(); p; p = p->parent()) {
+    r.x += p->x();
+    r.y += p->y();
+  }
+  return r;
+}
+
+// Is the control completely hidden under a shown panel stacked above it?
+const Control* coveredBy(const Control& c) {
+  Rect r = absolute(c);
+  for (const Control* level = &c; level; level = level->parent()) {
+    const auto& siblings = level->parent() ? level->parent()->children() : level->window().children();
+    bool above = false;
+    for (const Control* s : siblings) {
+      if (s == level) {
+        above = true;
+        continue;
+      }
+      if (!above || s->kind() != Kind::Panel || !s->shownOnScreen()) continue;
+      if (absolute(*s).contains(r)) return s;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ScenarioRunner::requireReachable(Control& c, const Line& l) {
+  if (platform_->boxOpen())
+    fail(l, c.path() + " cannot be reached: a message box is open: " + quote(platform_->boxes().back()->text));
+  if (!c.shownOnScreen()) fail(l, c.path() + " is not shown");
+  if (!c.enabledOnScreen()) fail(l, c.path() + " is not enabled");
+  if (c.kind() != Kind::Menu && c.kind() != Kind::Window) {
+    if (const Control* cover = coveredBy(c)) fail(l, c.path() + " is hidden under " + cover->path());
+  }
+}
+
+std::string ScenarioRunner::property(const std::string& path, const Line& l) {
+  auto dot = path.rfind('.');
+  if (dot == std::string::npos) fail(l, "no property in " + path);
+  std::string prop = path.substr(dot + 1);
+  Control& c = control(path.substr(0, dot), l);
+  if (prop == "visible") return boolText(c.visible());
+  if (prop == "enabled") return boolText(c.enabled());
+  if (prop == "checked") return boolText(c.checked());
+  if (prop == "caption" || prop == "text") return c.caption();
+  if (prop == "fontsize") return fontText(c.fontSize());
+  if (prop == "bold") return boolText(c.bold());
+  if (prop == "backcolor") return c.backColor() ? c.backColor()->text() : "";
+  if (prop == "forecolor") return c.foreColor() ? c.foreColor()->text() : "";
+  if (prop == "interval") return std::to_string(c.interval());
+  if (prop == "tooltip") return c.tooltip();
+  fail(l, "unknown property " + prop);
+}
+
+void ScenarioRunner::setProperty(const std::string& path, const std::string& value, const Line& l) {
+  auto dot = path.rfind('.');
+  std::string prop = path.substr(dot + 1);
+  Control& c = control(path.substr(0, dot), l);
+  if (prop == "visible") c.setVisible(value == "true");
+  else if (prop == "enabled") c.setEnabled(value == "true");
+  else if (prop == "checked") c.setChecked(value == "true");
+  else if (prop == "caption" || prop == "text") c.setCaption(value);
+  else fail(l, "cannot set property " + prop);
+}
+
+void ScenarioRunner::exec(const Line& l) {
+  const auto& w = l.words;
+  const std::string& cmd = w[0];
+  auto need = [&](std::size_t n) {
+    if (w.size() < n + 1) fail(l, cmd + " needs " + std::to_string(n) + " argument(s)");
+  };
+  auto afterEnd = [&] {
+    if (ended_) fail(l, "the program has ended; only file checks may follow");
+  };
+
+  if (cmd == "decimal") {
+    need(1);
+    if (game_) fail(l, "decimal must come before start");
+    if (w[1].size() != 1) fail(l, "the separator is one character");
+    platform_->setDecimalSeparator(w[1][0]);
+  } else if (cmd == "clock") {
+    need(1);
+    if (game_) fail(l, "clock must come before start");
+    WallClock c;
+    if (std::sscanf(w[1].c_str(), "%d-%d-%d %d:%d:%d", &c.year, &c.month, &c.day, &c.hour, &c.minute,
+                    &c.second) != 6)
+      fail(l, "clock wants \"YYYY-MM-DD hh:mm:ss\"");
+    platform_->setWallClock(c);
+  } else if (cmd == "random") {
+    need(1);
+    for (std::size_t i = 1; i < w.size(); ++i) {
+      auto r = parseNumber(w[i]);
+      if (!r || *r < 0 || *r >= 1) fail(l, "a draw lies in [0, 1): " + w[i]);
+      platform_->random().queue(*r);
+    }
+  } else if (cmd == "file") {
+    need(1);
+    std::vector<std::string> content(w.begin() + 2, w.end());
+    bool data = w[1].rfind("Data/", 0) == 0;
+    std::string err = platform_->files().writeLines(data ? Place::Program : Place::Working, w[1], content);
+    if (!err.empty()) fail(l, "cannot write " + w[1] + ": " + err);
+  } else if (cmd == "start") {
+    afterEnd();
+    if (game_) fail(l, "the program has already started");
+    game_ = std::make_unique<Game>(*platform_);
+    game_->start();
+  } else if (cmd == "newgame") {
+    need(2);
+    afterEnd();
+    if (!game_) {
+      game_ = std::make_unique<Game>(*platform_);
+      game_->start();
+    }
+    Control& name = control("Uvod.Text1", l);
+    Control& age = control("Uvod.Text2", l);
+    for (char32_t ch : utf8::decode(w[1])) name.typeChar(ch);
+    for (char32_t ch : utf8::decode(w[2])) age.typeChar(ch);
+    pending_.push_back(Line{l.number, {"box-starts", "Vítej v této hře!"}, {false, true}});
+    Control& enter = control("Uvod.Image6", l);
+    requireReachable(enter, l);
+    run(enter.onClick);
+    if (!pending_.empty()) fail(l, "the welcome box did not come");
+  } else if (cmd == "type") {
+    need(2);
+    afterEnd();
+    Control& c = control(w[1], l);
+    requireReachable(c, l);
+    if (c.kind() != Kind::TextField) fail(l, w[1] + " is not a text field");
+    for (char32_t ch : utf8::decode(w[2])) c.typeChar(ch);
+  } else if (cmd == "click" || cmd == "dblclick" || cmd == "hover") {
+    need(1);
+    afterEnd();
+    Control& c = control(w[1], l);
+    requireReachable(c, l);
+    if (cmd == "click" && c.kind() == Kind::Menu) {
+      Control* top = &c;
+      while (top->parent()) top = top->parent();
+      if (top != &c) {
+        run(top->onOpen);
+        requireReachable(c, l);
+      }
+    }
+    if (cmd == "click") run(c.onClick);
+    else if (cmd == "dblclick") run(c.onDblClick);
+    else run(c.onMouseMove);
+  } else if (cmd == "open") {
+    need(1);
+    afterEnd();
+    Control& c = control(w[1], l);
+    requireReachable(c, l);
+    if (c.kind() != Kind::Menu || c.parent()) fail(l, w[1] + " is not a top-level menu");
+    run(c.onOpen);
+  } else if (cmd == "close") {
+    need(1);
+    afterEnd();
+    Control& c = control(w[1], l);
+    if (c.kind() != Kind::Window) fail(l, w[1] + " is not a window");
+    requireReachable(c, l);
+    run(static_cast<Window&>(c).onCloseBox);
+  } else if (cmd == "wait") {
+    need(1);
+    afterEnd();
+    ensureGame(l);
+    auto ms = parseNumber(w[1]);
+    if (!ms || *ms < 0) fail(l, "wait wants milliseconds");
+    platform_->advance(static_cast<std::int64_t>(*ms));
+  } else if (cmd == "box" || cmd == "box-starts") {
+    need(1);
+    afterEnd();
+    if (!platform_->boxOpen()) fail(l, "no message box is open (expected " + quote(w[1]) + ")");
+    const std::string& text = platform_->boxes().back()->text;
+    bool match = cmd == "box" ? text == w[1] : text.rfind(w[1], 0) == 0;
+    if (!match) fail(l, "the message box says " + quote(text) + ", expected " + quote(w[1]));
+    platform_->closeTopBox();
+  } else if (cmd == "set") {
+    need(2);
+    afterEnd();
+    ensureGame(l);
+    if (w[1].find('.') != std::string::npos) setProperty(w[1], w[2], l);
+    else if (!game_->s.setText(w[1], w[2])) fail(l, "no variable " + w[1]);
+  } else if (cmd == "expect") {
+    need(2);
+    if (!game_) fail(l, "the program has not been started");
+    std::string actual;
+    if (w[1].find('.') != std::string::npos) {
+      actual = property(w[1], l);
+    } else if (!game_->s.getText(w[1], actual)) {
+      fail(l, "no variable " + w[1]);
+    }
+    if (actual != w[2]) fail(l, w[1] + " is " + quote(actual) + ", expected " + quote(w[2]));
+  } else if (cmd == "sounds" || cmd == "no-sounds") {
+    // A bare `sounds` only marks where the next check starts counting.
+    std::vector<std::string> got = platform_->takeSounds();
+    std::vector<std::string> want(w.begin() + 1, w.end());
+    if (cmd == "sounds" && want.empty()) return;
+    if (got != want) {
+      std::string g;
+      for (auto& s : got) g += " " + quote(s);
+      fail(l, "sounds played:" + (g.empty() ? std::string(" none") : g));
+    }
+  } else if (cmd == "expect-file" || cmd == "expect-line" || cmd == "expect-lines") {
+    need(1);
+    bool data = w[1].rfind("Data/", 0) == 0;
+    ReadResult r = platform_->files().readLines(data ? Place::Program : Place::Working, w[1]);
+    if (!r.ok) fail(l, "cannot read " + w[1] + ": " + r.error);
+    if (cmd == "expect-file") {
+      std::vector<std::string> want(w.begin() + 2, w.end());
+      if (r.lines != want) {
+        std::string got;
+        for (auto& s : r.lines) got += " " + quote(s);
+        fail(l, w[1] + " holds:" + got);
+      }
+    } else if (cmd == "expect-line") {
+      need(3);
+      auto n = parseNumber(w[2]);
+      if (!n || *n < 1) fail(l, "line numbers start at 1");
+      std::size_t i = static_cast<std::size_t>(*n) - 1;
+      if (i >= r.lines.size()) fail(l, w[1] + " has only " + std::to_string(r.lines.size()) + " lines");
+      if (r.lines[i] != w[3]) fail(l, w[1] + " line " + w[2] + " is " + quote(r.lines[i]));
+    } else {
+      need(2);
+      if (std::to_string(r.lines.size()) != w[2])
+        fail(l, w[1] + " has " + std::to_string(r.lines.size()) + " lines");
+    }
+  } else if (cmd == "ended") {
+    if (!ended_) fail(l, "the program has not ended");
+  } else if (cmd == "dump") {
+    dump(*log_);
+  } else {
+    fail(l, "unknown command " + cmd);
+  }
+}
+
+void ScenarioRunner::dump(std::ostream& out) {
+  out << "{\n  \"ended\": " << boolText(ended_) << ",\n  \"state\": {";
+  if (game_) {
+    bool first = true;
+    for (const auto& n : game_->s.allNames()) {
+      std::string v;
+      game_->s.getText(n, v);
+      out << (first ? "\n" : ",\n") << "    " << quote(n) << ": " << quote(v);
+      first = false;
+    }
+  }
+  out << "\n  },\n  \"boxes\": [";
+  for (std::size_t i = 0; i < platform_->boxes().size(); ++i)
+    out << (i ? ", " : "") << quote(platform_->boxes()[i]->text);
+  out << "],\n  \"controls\": {";
+  if (game_) {
+    bool first = true;
+    for (Window* win : game_->windows()) {
+      std::vector<Control*> all{win};
+      all.insert(all.end(), win->all().begin(), win->all().end());
+      for (Control* c : all) {
+        out << (first ? "\n" : ",\n") << "    " << quote(c->path()) << ": {\"kind\": \"" << kindName(c->kind())
+            << "\", \"visible\": " << boolText(c->visible()) << ", \"enabled\": " << boolText(c->enabled())
+            << ", \"caption\": " << quote(c->caption());
+        if (c->checked()) out << ", \"checked\": true";
+        if (c->backColor()) out << ", \"backcolor\": \"" << c->backColor()->text() << "\"";
+        if (c->kind() == Kind::Timer) out << ", \"interval\": " << c->interval();
+        out << "}";
+        first = false;
+      }
+    }
+  }
+  out << "\n  }\n}\n";
+}
+
+}  // namespace fumac

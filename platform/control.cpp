@@ -1,0 +1,269 @@
+#include "platform/control.h"
+
+#include <stdexcept>
+
+#include "platform/utf8.h"
+
+namespace fumac {
+
+const char* kindName(Kind k) {
+  switch (k) {
+    case Kind::Window: return "window";
+    case Kind::Menu: return "menu";
+    case Kind::Panel: return "panel";
+    case Kind::Frame: return "frame";
+    case Kind::Label: return "label";
+    case Kind::TextField: return "textfield";
+    case Kind::Button: return "button";
+    case Kind::Picture: return "picture";
+    case Kind::Line: return "line";
+    case Kind::Timer: return "timer";
+  }
+  return "?";
+}
+
+std::string Rgb::text() const {
+  return std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b);
+}
+
+Control::Control(Kind kind, std::string name, Window* window, Control* parent)
+    : kind_(kind), name_(std::move(name)), window_(window), parent_(parent) {}
+
+std::string Control::path() const {
+  if (kind_ == Kind::Window) return name_;
+  return window_->name() + "." + name_;
+}
+
+void Control::changed(std::uint32_t what) {
+  if (window_) window_->notify(*this, what);
+}
+
+Control& Control::geometry(int x, int y, int w, int h) {
+  if (x != x_ || y != y_ || w != w_ || h != h_) {
+    x_ = x, y_ = y, w_ = w, h_ = h;
+    changed(DirtyGeometry);
+  }
+  return *this;
+}
+
+Control& Control::setVisible(bool v) {
+  if (v != visible_) {
+    visible_ = v;
+    changed(DirtyVisible);
+  }
+  return *this;
+}
+
+Control& Control::setEnabled(bool v) {
+  if (v != enabled_) {
+    enabled_ = v;
+    changed(DirtyEnabled);
+  }
+  return *this;
+}
+
+Control& Control::setChecked(bool v) {
+  if (v != checked_) {
+    checked_ = v;
+    changed(DirtyChecked);
+  }
+  return *this;
+}
+
+Control& Control::setCaption(const std::string& s) {
+  if (s != caption_) {
+    caption_ = s;
+    changed(DirtyCaption);
+  }
+  return *this;
+}
+
+Control& Control::font(double size, bool bold, bool italic) {
+  if (size != fontSize_ || bold != bold_ || italic != italic_) {
+    fontSize_ = size, bold_ = bold, italic_ = italic;
+    changed(DirtyFont);
+  }
+  return *this;
+}
+
+Control& Control::setBackColor(std::optional<Rgb> c) {
+  if (c != back_) {
+    back_ = c;
+    changed(DirtyColors);
+  }
+  return *this;
+}
+
+Control& Control::setForeColor(std::optional<Rgb> c) {
+  if (c != fore_) {
+    fore_ = c;
+    changed(DirtyColors);
+  }
+  return *this;
+}
+
+Control& Control::setTooltip(const std::string& s) {
+  if (s != tooltip_) {
+    tooltip_ = s;
+    changed(DirtyMisc);
+  }
+  return *this;
+}
+
+Control& Control::setPicture(const std::string& s) {
+  if (s != picture_) {
+    picture_ = s;
+    changed(DirtyMisc);
+  }
+  return *this;
+}
+
+Control& Control::setMaxLength(int n) {
+  if (n != maxLength_) {
+    maxLength_ = n;
+    changed(DirtyMisc);
+  }
+  return *this;
+}
+
+Control& Control::setReadOnly(bool v) {
+  if (v != readOnly_) {
+    readOnly_ = v;
+    changed(DirtyMisc);
+  }
+  return *this;
+}
+
+Control& Control::setMultiline(bool v) {
+  if (v != multiline_) {
+    multiline_ = v;
+    changed(DirtyMisc);
+  }
+  return *this;
+}
+
+Control& Control::setAlign(Align a) {
+  if (a != align_) {
+    align_ = a;
+    changed(DirtyMisc);
+  }
+  return *this;
+}
+
+Control& Control::setBorder(bool v) {
+  if (v != border_) {
+    border_ = v;
+    changed(DirtyMisc);
+  }
+  return *this;
+}
+
+Control& Control::setInterval(int ms) {
+  if (ms < 0) ms = 0;
+  if (ms != interval_) {
+    interval_ = ms;
+    changed(DirtyInterval);
+  }
+  return *this;
+}
+
+void Control::fire() {
+  if (busy_ || interval_ == 0 || !onTick) return;
+  struct Busy {
+    bool& b;
+    explicit Busy(bool& f) : b(f) { b = true; }
+    ~Busy() { b = false; }
+  } guard(busy_);
+  onTick();
+}
+
+bool Control::typeChar(char32_t ch) {
+  if (readOnly_) return false;
+  if (keyFilter && !keyFilter(ch)) return false;
+  if (ch == U'\b') {
+    auto text = utf8::decode(caption_);
+    if (text.empty()) return false;
+    text.pop_back();
+    caption_ = utf8::encode(text);
+    changed(DirtyCaption);
+    return true;
+  }
+  if (ch < 0x20) return false;  // other control characters insert nothing
+  if (maxLength_ > 0 && utf8::length(caption_) >= static_cast<std::size_t>(maxLength_)) return false;
+  caption_ += utf8::encode(ch);
+  changed(DirtyCaption);
+  return true;
+}
+
+void Control::userSetText(const std::string& s) {
+  caption_ = s;  // the widget already shows it
+}
+
+bool Control::shownOnScreen() const {
+  for (const Control* c = this; c; c = c->parent_) {
+    if (!c->visible_) return false;
+  }
+  return window_->visible();
+}
+
+bool Control::enabledOnScreen() const {
+  for (const Control* c = this; c; c = c->parent_) {
+    if (!c->enabled_) return false;
+  }
+  return window_->enabled();
+}
+
+Window::Window(std::string name, ControlObserver** observer)
+    : Control(Kind::Window, std::move(name), nullptr, nullptr), observer_(observer) {
+  window_ = this;
+  setVisible(false);
+}
+
+Control& Window::add(Kind kind, const std::string& name, Control* parent) {
+  if (byName_.count(name)) throw std::logic_error("duplicate control " + this->name() + "." + name);
+  auto c = std::make_unique<Control>(kind, name, this, parent);
+  Control* raw = c.get();
+  owned_.push_back(std::move(c));
+  order_.push_back(raw);
+  byName_[name] = raw;
+  if (parent)
+    parent->children_.push_back(raw);
+  else
+    children_.push_back(raw);
+  return *raw;
+}
+
+Control& Window::menu(const std::string& name, const std::string& caption, Control* parent) {
+  return add(Kind::Menu, name, parent).setCaption(caption);
+}
+
+Control& Window::timer(const std::string& name) {
+  Control& t = add(Kind::Timer, name);
+  t.setVisible(false);
+  return t;
+}
+
+Control* Window::find(const std::string& name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+Control& Window::operator[](const std::string& name) const {
+  Control* c = find(name);
+  if (!c) throw std::logic_error("no control " + this->name() + "." + name);
+  return *c;
+}
+
+std::vector<Control*> Window::menuBar() const {
+  std::vector<Control*> out;
+  for (Control* c : children()) {
+    if (c->kind() == Kind::Menu) out.push_back(c);
+  }
+  return out;
+}
+
+void Window::notify(Control& c, std::uint32_t what) {
+  if (observer_ && *observer_) (*observer_)->controlChanged(c, what);
+}
+
+}  // namespace fumac

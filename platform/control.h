@@ -1,0 +1,187 @@
+// The toolkit-neutral control model: windows, menus, panels, labels, text
+// fields, buttons, frames, pictures and timers. The game builds its windows
+// out of these and only ever changes their properties; a backend renders them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fumac {
+
+enum class Kind { Window, Menu, Panel, Frame, Label, TextField, Button, Picture, Line, Timer };
+
+const char* kindName(Kind k);
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+  bool operator==(const Rgb&) const = default;
+  std::string text() const;  // "r,g,b"
+};
+
+enum class Align { Left, Center, Right };
+
+// Bits telling a backend which property of a control has changed.
+enum Dirty : std::uint32_t {
+  DirtyVisible = 1u << 0,
+  DirtyEnabled = 1u << 1,
+  DirtyChecked = 1u << 2,
+  DirtyCaption = 1u << 3,
+  DirtyFont = 1u << 4,
+  DirtyColors = 1u << 5,
+  DirtyGeometry = 1u << 6,
+  DirtyMisc = 1u << 7,  // tooltip, picture, read-only, length, alignment
+  DirtyInterval = 1u << 8,
+};
+
+class Control;
+class Window;
+
+// A backend watches the model through this.
+class ControlObserver {
+ public:
+  virtual ~ControlObserver() = default;
+  virtual void controlChanged(Control& c, std::uint32_t what) = 0;
+};
+
+using Handler = std::function<void()>;
+using KeyFilter = std::function<bool(char32_t)>;  // true: the character is typed
+
+class Control {
+ public:
+  Control(Kind kind, std::string name, Window* window, Control* parent);
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  Kind kind() const { return kind_; }
+  const std::string& name() const { return name_; }
+  Control* parent() const { return parent_; }
+  Window& window() const { return *window_; }
+  const std::vector<Control*>& children() const { return children_; }
+  std::string path() const;  // "Form2.p"
+
+  // Geometry in twips (1/1440 inch), relative to the parent's client area.
+  int x() const { return x_; }
+  int y() const { return y_; }
+  int width() const { return w_; }
+  int height() const { return h_; }
+  Control& geometry(int x, int y, int w, int h);
+
+  bool visible() const { return visible_; }
+  Control& setVisible(bool v);
+  bool enabled() const { return enabled_; }
+  Control& setEnabled(bool v);
+  bool checked() const { return checked_; }
+  Control& setChecked(bool v);
+
+  // Caption of a label, button, menu item, frame or window; text of a text field.
+  const std::string& caption() const { return caption_; }
+  Control& setCaption(const std::string& s);
+
+  double fontSize() const { return fontSize_; }
+  bool bold() const { return bold_; }
+  bool italic() const { return italic_; }
+  Control& font(double size, bool bold = false, bool italic = false);
+
+  const std::optional<Rgb>& backColor() const { return back_; }
+  const std::optional<Rgb>& foreColor() const { return fore_; }
+  Control& setBackColor(std::optional<Rgb> c);
+  Control& setForeColor(std::optional<Rgb> c);
+
+  const std::string& tooltip() const { return tooltip_; }
+  Control& setTooltip(const std::string& s);
+  const std::string& picture() const { return picture_; }
+  Control& setPicture(const std::string& s);
+
+  int maxLength() const { return maxLength_; }  // 0: no limit (characters)
+  Control& setMaxLength(int n);
+  bool readOnly() const { return readOnly_; }
+  Control& setReadOnly(bool v);
+  bool multiline() const { return multiline_; }
+  Control& setMultiline(bool v);
+  Align align() const { return align_; }
+  Control& setAlign(Align a);
+  bool border() const { return border_; }
+  Control& setBorder(bool v);
+
+  // Timers: interval in milliseconds, 0 = stopped.
+  int interval() const { return interval_; }
+  Control& setInterval(int ms);
+  bool busy() const { return busy_; }
+  // Runs the tick unless this timer's own handler is still running (waiting
+  // for a message box): such ticks are dropped, not queued.
+  void fire();
+
+  Handler onClick, onDblClick, onMouseMove, onOpen, onTick;
+  KeyFilter keyFilter;
+
+  // A character typed by the player, through the key filter and the length
+  // limit; '\b' deletes the last character. Returns whether it was accepted.
+  bool typeChar(char32_t ch);
+  // The player edited the text directly (backends keep the model in step).
+  void userSetText(const std::string& s);
+
+  // True when the control, its parents and its window are shown.
+  bool shownOnScreen() const;
+  bool enabledOnScreen() const;
+
+ protected:
+  void changed(std::uint32_t what);
+
+ private:
+  friend class Window;
+  Kind kind_;
+  std::string name_;
+  Window* window_;
+  Control* parent_;
+  std::vector<Control*> children_;
+  int x_ = 0, y_ = 0, w_ = 0, h_ = 0;
+  bool visible_ = true, enabled_ = true, checked_ = false;
+  std::string caption_;
+  double fontSize_ = 8.25;
+  bool bold_ = false, italic_ = false;
+  std::optional<Rgb> back_, fore_;
+  std::string tooltip_, picture_;
+  int maxLength_ = 0;
+  bool readOnly_ = false, multiline_ = false, border_ = false;
+  Align align_ = Align::Left;
+  int interval_ = 0;
+  bool busy_ = false;
+};
+
+// A top-level window. It owns its controls and knows each by its name.
+class Window : public Control {
+ public:
+  Window(std::string name, ControlObserver** observer);
+
+  Control& add(Kind kind, const std::string& name, Control* parent = nullptr);
+  Control& menu(const std::string& name, const std::string& caption, Control* parent = nullptr);
+  Control& timer(const std::string& name);
+
+  Control* find(const std::string& name) const;
+  Control& operator[](const std::string& name) const;  // throws when missing
+  const std::vector<Control*>& all() const { return order_; }
+  std::vector<Control*> menuBar() const;  // top-level menu items, in order
+
+  Handler onCloseBox;  // the window's close box
+
+  void notify(Control& c, std::uint32_t what);
+
+ private:
+  ControlObserver** observer_;
+  std::vector<std::unique_ptr<Control>> owned_;
+  std::vector<Control*> order_;
+  std::map<std::string, Control*> byName_;
+};
+
+// Runs a handler if one is set.
+inline void run(const Handler& h) {
+  if (h) h();
+}
+
+}  // namespace fumac

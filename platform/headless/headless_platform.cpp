@@ -1,0 +1,115 @@
+#include "platform/headless/headless_platform.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace fumac {
+
+HeadlessPlatform::HeadlessPlatform(std::filesystem::path programDir, std::filesystem::path workDir)
+    : Platform(std::make_unique<TextFiles>(std::move(programDir), std::move(workDir))) {
+  observer_ = this;
+}
+
+void HeadlessPlatform::controlChanged(Control& c, std::uint32_t what) {
+  if (c.kind() != Kind::Timer || !(what & DirtyInterval)) return;
+  if (c.interval() == 0) {
+    timers_.erase(&c);
+  } else {
+    timers_[&c] = Scheduled{now_ + c.interval(), nextOrder_++};
+  }
+}
+
+void HeadlessPlatform::advance(std::int64_t ms) {
+  const std::int64_t target = now_ + ms;
+  for (;;) {
+    Control* next = nullptr;
+    Scheduled best{};
+    for (auto& [t, s] : timers_) {
+      if (s.due > target) continue;
+      if (!next || s.due < best.due || (s.due == best.due && s.order < best.order)) {
+        next = t;
+        best = s;
+      }
+    }
+    if (!next) break;
+    if (best.due > now_) now_ = best.due;
+    // The next tick is due one interval on; a tick that falls due while the
+    // handler still waits for its own box is dropped.
+    timers_[next] = Scheduled{now_ + next->interval(), nextOrder_++};
+    next->fire();
+    if (now_ > target) break;  // a nested wait went past the end of this one
+  }
+  if (now_ < target) now_ = target;
+}
+
+void HeadlessPlatform::messageBox(const std::string& text) {
+  if (ended()) throw ProgramEnded{};
+  auto box = std::make_unique<Box>();
+  box->text = text;
+  open_.push_back(box.get());
+  try {
+    while (box->open) {
+      if (!whileBoxOpen) throw std::logic_error("a message box opened with nobody to close it: " + text);
+      whileBoxOpen();
+    }
+  } catch (...) {
+    std::erase(open_, box.get());
+    throw;
+  }
+  std::erase(open_, box.get());
+  if (ended()) throw ProgramEnded{};
+}
+
+void HeadlessPlatform::closeTopBox() {
+  if (!open_.empty()) open_.back()->open = false;
+}
+
+void HeadlessPlatform::playSound(const std::string& file) { sounds_.push_back(file); }
+
+std::vector<std::string> HeadlessPlatform::takeSounds() {
+  std::vector<std::string> out;
+  out.swap(sounds_);
+  return out;
+}
+
+WallClock HeadlessPlatform::current() const {
+  using namespace std::chrono;
+  sys_days day = year_month_day{year{start_.year}, month{static_cast<unsigned>(start_.month)},
+                                std::chrono::day{static_cast<unsigned>(start_.day)}};
+  std::int64_t secs = start_.hour * 3600 + start_.minute * 60 + start_.second + now_ / 1000;
+  day += days{secs / 86400};
+  secs %= 86400;
+  year_month_day ymd{day};
+  WallClock c;
+  c.year = static_cast<int>(ymd.year());
+  c.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
+  c.day = static_cast<int>(static_cast<unsigned>(ymd.day()));
+  c.hour = static_cast<int>(secs / 3600);
+  c.minute = static_cast<int>(secs / 60 % 60);
+  c.second = static_cast<int>(secs % 60);
+  return c;
+}
+
+int HeadlessPlatform::secondsSinceMidnight() const {
+  WallClock c = current();
+  return c.hour * 3600 + c.minute * 60 + c.second;
+}
+
+std::string HeadlessPlatform::shortDate() const {
+  WallClock c = current();
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%d.%d.%d", c.day, c.month, c.year);
+  return buf;
+}
+
+std::string HeadlessPlatform::timeText() const {
+  WallClock c = current();
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%d:%02d:%02d", c.hour, c.minute, c.second);
+  return buf;
+}
+
+void HeadlessPlatform::onEnded() { timers_.clear(); }
+
+}  // namespace fumac

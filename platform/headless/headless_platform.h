@@ -1,0 +1,74 @@
+// The headless backend: a virtual clock that fires due timers in time order,
+// recorded message boxes and sounds, and scripted random draws.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace fumac {
+
+struct WallClock {
+  int year = 2026, month = 12, day = 12, hour = 4, minute = 5, second = 0;
+};
+
+class HeadlessPlatform : public Platform, public ControlObserver {
+ public:
+  HeadlessPlatform(std::filesystem::path programDir, std::filesystem::path workDir);
+
+  // Settings, made before the game starts.
+  void setDecimalSeparator(char c) { sep_ = c; }
+  void setWallClock(const WallClock& c) { start_ = c; }
+
+  // Virtual time passes; due timers fire in time order.
+  void advance(std::int64_t ms);
+  std::int64_t now() const { return now_; }
+
+  // Message boxes: the open ones, bottom first. While one is open, the
+  // runner is asked to go on with the script until the box is closed.
+  struct Box {
+    std::string text;
+    bool open = true;
+  };
+  const std::vector<Box*>& boxes() const { return open_; }
+  bool boxOpen() const { return !open_.empty(); }
+  void closeTopBox();
+  std::function<void()> whileBoxOpen;  // runs the next step of the script
+
+  std::vector<std::string> takeSounds();
+
+  // Platform
+  void messageBox(const std::string& text) override;
+  void playSound(const std::string& file) override;
+  int secondsSinceMidnight() const override;
+  std::string shortDate() const override;
+  std::string timeText() const override;
+  char decimalSeparator() const override { return sep_; }
+
+  // ControlObserver
+  void controlChanged(Control& c, std::uint32_t what) override;
+
+ protected:
+  void onEnded() override;
+
+ private:
+  struct Scheduled {
+    std::int64_t due;
+    std::uint64_t order;
+  };
+  WallClock current() const;
+
+  char sep_ = ',';
+  WallClock start_;
+  std::int64_t now_ = 0;
+  std::uint64_t nextOrder_ = 0;
+  std::map<Control*, Scheduled> timers_;
+  std::vector<Box*> open_;
+  std::vector<std::string> sounds_;
+};
+
+}  // namespace fumac

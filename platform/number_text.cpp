@@ -1,0 +1,50 @@
+#include "platform/number_text.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace fumac {
+
+std::string formatNumber(double value, char decimalSeparator) {
+  if (!std::isfinite(value)) return "0";
+  if (value == 0) value = 0;  // no "-0"
+  char buf[400];
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  std::string out(buf, res.ptr);
+  for (char& c : out) {
+    if (c == '.') c = decimalSeparator;
+  }
+  return out;
+}
+
+std::optional<double> parseNumber(std::string_view text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  if (b == e) return std::nullopt;
+  std::string s(text.substr(b, e - b));
+  bool sawSep = false, sawDigit = false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (c == '-' || c == '+') {
+      if (i != 0) return std::nullopt;
+    } else if (c == ',' || c == '.') {
+      if (sawSep) return std::nullopt;
+      sawSep = true;
+      s[i] = '.';
+    } else if (c >= '0' && c <= '9') {
+      sawDigit = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!sawDigit) return std::nullopt;
+  const char* first = s.data();
+  if (*first == '+') ++first;
+  double v = 0;
+  auto res = std::from_chars(first, s.data() + s.size(), v, std::chars_format::fixed);
+  if (res.ec != std::errc() || res.ptr != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+}  // namespace fumac

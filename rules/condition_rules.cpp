@@ -1,0 +1,52 @@
+#include "rules/condition_rules.h"
+
+#include <cmath>
+
+#include "shell/game.h"
+
+namespace fumac {
+
+const char* const kDebtDeath =
+    "Bohužel nemáš žádný prachy, takhle to asi nikam nedotáhneš. Rodiče se na tebe vykašlali a "
+    "vyrazili tě z baráku. Nemáš zdroj peněz ani potravy. Zemřel jsi";
+const char* const kDeath = "Umřel jsi";
+
+void checkDebt(Game& g) {
+  if (g.s.penize < 0) {
+    g.box(kDebtDeath);
+    g.pf.endProgram();
+  }
+}
+
+void checkYearTurn(Game& g) {
+  double den = g.s.den;
+  if (den <= 365) return;
+  int due = static_cast<int>(std::floor((den - 1) / 365));
+  if (due <= g.yearsCounted) return;
+  ++g.yearsCounted;  // counted before the box, so the other tick does not repeat it
+  g.box("Právě uplynul další rok");
+  g.s.vek += 1;
+}
+
+void clampMood(Game& g) {
+  if (g.s.nalada > 99) g.s.nalada.setText("100");
+  if (g.s.nalada < 1) g.s.nalada.setText("0");
+}
+
+void checkDeath(Game& g) {
+  if (g.s.zivotnost < 0) {
+    g.box(kDeath);
+    g.pf.endProgram();
+  }
+}
+
+void capHealth(Game& g) {
+  if (g.s.zivotnost > 99) g.s.zivotnost.setText("100");
+}
+
+void clampSobriety(Game& g) {
+  if (g.s.strizlivost > 100) g.s.strizlivost.setText("100");
+  if (g.s.strizlivost < 1) g.s.strizlivost.setText("0");
+}
+
+}  // namespace fumac

@@ -1,0 +1,119 @@
+#include "rules/mirror.h"
+
+#include "shell/game.h"
+
+namespace fumac {
+
+namespace {
+
+const Rgb kCyan{0, 255, 255};
+
+struct FieldRow {
+  const char* caption;
+  const char* captionName;
+  const char* name;
+  int x, y, w;
+  Var GameState::*var;
+};
+
+// Refreshed in this order; the name and age come last.
+const FieldRow kFields[] = {
+    {"Dnů :", "popisdny", "dnya", 2160, 3600, 1695, &GameState::den},
+    {"Nálada :", "popisnalada", "náladaa", 2160, 1920, 1695, &GameState::nalada},
+    {"Střízlivost :", "popisstrizlivost", "střízlivosta", 2160, 2400, 1695, &GameState::strizlivost},
+    {"Životnost :", "popiszivotnost", "životnosta", 2160, 2880, 1695, &GameState::zivotnost},
+    {"Mariánka :", "popismarianka", "mariánkaa", 7080, 1200, 855, &GameState::marianka},
+    {"Joint (mariánka) :", "popisjoint", "jointa", 7080, 1560, 855, &GameState::jointy},
+    {"Toluen :", "popistoluen", "cracka", 7080, 3360, 855, &GameState::toluen},
+    {"Kokain :", "popiskokain", "kokaina", 7080, 4080, 855, &GameState::kokain},
+    {"Heroin :", "popisheroin", "heroina", 7080, 3720, 855, &GameState::heroin},
+    {"Cigára :", "popiscigara", "cigáraa", 7080, 840, 855, &GameState::cigarety},
+    {"LSD :", "popislsd", "lsda", 7080, 2280, 855, &GameState::lsd},
+    {"Hašiš :", "popishasis", "hašiša", 7080, 3000, 855, &GameState::hasis},
+    {"Pervitin :", "popispervitin", "pervitina", 7080, 2640, 855, &GameState::pervitin},
+    {"Extáze :", "popisextaze", "extázea", 7080, 1920, 855, &GameState::extaze},
+    {"Věk :", "popisvek", "age", 2160, 720, 1695, &GameState::vek},
+    {"Jméno :", "popisjmeno", "named", 2160, 240, 1695, &GameState::jmeno},
+};
+
+}  // namespace
+
+Mirror::Mirror(Game& g, Window& w, bool homeTown) : g_(g), w_(w), homeTown_(homeTown) {
+  const bool main = homeTown;
+  panel_ = &w.add(Kind::Panel, "zrcadlo");
+  panel_->geometry(main ? 480 : 600, main ? 480 : 360, 9255, 5895).setBackColor(kCyan).setVisible(false);
+
+  for (const auto& f : kFields) {
+    const bool left = f.x < 4000;
+    w.add(Kind::Label, f.captionName, panel_)
+        .geometry(left ? 240 : 4440, f.y, left ? 1900 : 2600, 375)
+        .setCaption(f.caption)
+        .font(13.5, true)
+        .setBackColor(kCyan);
+    Control& box = w.add(Kind::TextField, f.name, panel_);
+    box.geometry(f.x, f.y, f.w, 375).font(12, true).setReadOnly(true).setBorder(true);
+    bool filled = main || (std::string(f.name) != "named" && std::string(f.name) != "age");
+    if (filled) fields_.push_back({&box, &(g.s.*f.var)});
+  }
+  w.add(Kind::Label, "drogy", panel_)
+      .geometry(5880, 360, 1500, 375)
+      .setCaption("Drogy")
+      .font(13.5, true)
+      .setForeColor(Rgb{0, 0, 128})
+      .setBackColor(kCyan);
+  w.add(Kind::Label, "prace", panel_)
+      .geometry(1680, 4320, 1500, 375)
+      .setCaption("Práce")
+      .font(13.5, true)
+      .setForeColor(Rgb{0, 0, 255})
+      .setBackColor(kCyan);
+  // Thin lines between the blocks on the left, and round the right column.
+  const int lines[][4] = {{120, 1260, 4200, 15},  {120, 3300, 4200, 15},  {4320, 240, 4700, 15},
+                          {4320, 4560, 4700, 15}, {4320, 240, 15, 4335},  {9020, 240, 15, 4335}};
+  int n = 1;
+  for (const auto& l : lines) {
+    w.add(Kind::Line, "čára" + std::to_string(n++), panel_)
+        .geometry(l[0], l[1], l[2], l[3])
+        .setBackColor(Rgb{0, 0, 0});
+  }
+
+  Control& x = w.add(Kind::Button, "x", panel_);
+  x.geometry(8880, 120, 255, 255).setCaption("X").setBackColor(kCyan);
+  x.onClick = [this] { close(); };
+
+  if (main) {
+    plantButton_ = &w.add(Kind::Button, "zasaď", panel_);
+    plantButton_->geometry(8040, 1200, 1095, 375)
+        .setCaption("zasaď")
+        .setBackColor(Rgb{128, 255, 255})
+        .font(9.75, true)
+        .setVisible(false);
+    homePicture_ = &w["domaobrázek"];
+  }
+
+  timer_ = &w["zrcadlotimer"];
+  timer_->onTick = [this] { refresh(); };
+  w["pohleddozrcadla"].onClick = [this] { open(); };
+}
+
+void Mirror::open() {
+  panel_->setVisible(true);
+  timer_->setInterval(homeTown_ ? 1 : 10);
+}
+
+void Mirror::close() {
+  panel_->setVisible(false);
+  timer_->setInterval(0);
+  g_.s.nalada -= 1;
+}
+
+void Mirror::refresh() {
+  if (plantButton_) {
+    double seeds = g_.s.marianka;
+    if (homePicture_->visible() && seeds > 1) plantButton_->setVisible(true);
+    if (!homePicture_->visible() && seeds > 1) plantButton_->setVisible(false);
+  }
+  for (const Field& f : fields_) f.box->setCaption(f.var->text());
+}
+
+}  // namespace fumac

@@ -1,0 +1,56 @@
+#include "shell/game.h"
+
+#include <cmath>
+
+#include "characters/prices.h"
+#include "rules/mirror.h"
+#include "rules/rule_tick.h"
+#include "shell/intro_window.h"
+#include "shell/main_window.h"
+#include "state/save_slots.h"
+#include "town/home_actions.h"
+#include "town/places.h"
+#include "town/shops.h"
+#include "town/ways_home.h"
+
+namespace fumac {
+
+Game::Game(Platform& platform)
+    : pf(platform),
+      uvod("Uvod", platform.observerSlot()),
+      form2("Form2", platform.observerSlot()),
+      hra2("hra2", platform.observerSlot()) {
+  s.setDecimalSeparator(pf.decimalSeparator());
+  intro = std::make_unique<IntroWindow>(*this);
+  // The main window: its frame first, then its panels from the bottom up.
+  main = std::make_unique<MainWindow>(*this);
+  mirror = std::make_unique<Mirror>(*this, form2, true);
+  saveSlots = std::make_unique<SaveSlots>(*this);
+  ruleTick = std::make_unique<RuleTick>(*this);
+  prices = std::make_unique<Prices>(*this);
+  places = std::make_unique<Places>(*this);
+  waysHome = std::make_unique<WaysHome>(*this);
+  shops = std::make_unique<Shops>(*this);
+  homeActions = std::make_unique<HomeActions>(*this);
+}
+
+Game::~Game() = default;
+
+void Game::start() { intro->open(); }
+
+Window* Game::window(const std::string& name) {
+  for (Window* w : windows())
+    if (w->name() == name) return w;
+  return nullptr;
+}
+
+void Game::resetYearCount() {
+  double d = s.den.num();
+  yearsCounted = d > 365 ? static_cast<int>(std::floor((d - 1) / 365)) : 0;
+}
+
+bool Game::atHome() { return form2["domaobrázek"].visible(); }
+
+void Game::setMessage(const std::string& text) { form2["p"].setCaption(text); }
+
+}  // namespace fumac

@@ -1,0 +1,68 @@
+// One running game: the shared state, the three windows and the parts of the
+// game that work on them. It only talks to the world through the platform.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/control.h"
+#include "platform/platform.h"
+#include "state/game_state.h"
+
+namespace fumac {
+
+class IntroWindow;
+class MainWindow;
+class RuleTick;
+class Mirror;
+class Prices;
+class Places;
+class WaysHome;
+class Shops;
+class HomeActions;
+class SaveSlots;
+
+class Game {
+ public:
+  explicit Game(Platform& platform);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // The program starts: the intro window opens.
+  void start();
+
+  Platform& pf;
+  GameState s;
+  Window uvod, form2, hra2;
+
+  std::vector<Window*> windows() { return {&uvod, &form2, &hra2}; }
+  Window* window(const std::string& name);
+
+  void box(const std::string& text) { pf.messageBox(text); }
+  void sound(const std::string& file) { pf.playSound(file); }
+  double rnd() { return pf.random().next(); }
+
+  // Year turns already announced; shared by the rule ticks of both towns.
+  int yearsCounted = 0;
+  // Brings the year count in line with the day counter (start, load).
+  void resetYearCount();
+
+  // Is the player at home? (the home picture is showing)
+  bool atHome();
+  void setMessage(const std::string& text);  // the status line `p`
+
+  std::unique_ptr<IntroWindow> intro;
+  std::unique_ptr<MainWindow> main;
+  std::unique_ptr<RuleTick> ruleTick;
+  std::unique_ptr<Mirror> mirror;
+  std::unique_ptr<Prices> prices;
+  std::unique_ptr<Places> places;
+  std::unique_ptr<WaysHome> waysHome;
+  std::unique_ptr<Shops> shops;
+  std::unique_ptr<HomeActions> homeActions;
+  std::unique_ptr<SaveSlots> saveSlots;
+};
+
+}  // namespace fumac

@@ -1,0 +1,76 @@
+#include "shell/intro_window.h"
+
+#include "shell/game.h"
+#include "shell/main_window.h"
+
+namespace fumac {
+
+namespace {
+
+const char* const kTitle = "Fumač";
+const char* const kFillIn = "Vyplňte údaje !!!!!! Jinak se nemůže pokračovat !!!";
+
+bool digitOnly(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+}  // namespace
+
+IntroWindow::IntroWindow(Game& g) : g_(g) {
+  Window& w = g.uvod;
+  w.setCaption(kTitle);
+  w.geometry(2385, 1515, 6990, 6030);
+  w.setPicture("icon");
+
+  auto picture = [&](const char* name, const char* asset, int x, int y, int wd, int h) -> Control& {
+    return w.add(Kind::Picture, name).geometry(x, y, wd, h).setPicture(asset);
+  };
+  picture("Image1", "intro_banner", 0, 0, 7020, 1125);
+  picture("Image2", "intro_presents", 4800, 1200, 2115, 1065).onClick = [this] { enterUnchecked(); };
+  picture("pictbox", "intro_title", 240, 2160, 5925, 1005).onClick = [this] {
+    if (g_.main->openSecondTown) g_.main->openSecondTown();
+  };
+  picture("Image4", "intro_arrow_name", 2040, 3360, 4665, 765);
+  w.add(Kind::Label, "Label1").geometry(120, 4200, 615, 255).setCaption("Jméno :");
+  w.add(Kind::TextField, "Text1").geometry(840, 4200, 2655, 285).setMaxLength(32);
+  picture("Image6", "intro_enter", 3720, 4200, 3060, 525)
+      .setTooltip("Do hry se dá vstoupit jen jestli jste vyplnil údaje.")
+      .onClick = [this] { enter(); };
+  w.add(Kind::Label, "Label2").geometry(120, 4560, 615, 255).setCaption("Věk :");
+  Control& age = w.add(Kind::TextField, "Text2").geometry(840, 4560, 2655, 285).setMaxLength(2);
+  age.setTooltip("Mazat jde jen \"DELETE\" !!!");
+  age.keyFilter = digitOnly;
+  picture("Image5", "intro_arrow_age", 2160, 4920, 4575, 705);
+
+  Control& clock = w.timer("Timer1");
+  clock.onTick = [this] {
+    g_.uvod.setCaption(std::string(kTitle) + std::string(15, ' ') + "     Čas : " + g_.pf.timeText());
+  };
+  w.onCloseBox = [this] { g_.pf.endProgram(); };
+}
+
+void IntroWindow::open() {
+  g_.uvod.setVisible(true);
+  g_.uvod["Timer1"].setInterval(200);
+}
+
+void IntroWindow::enter() {
+  const std::string& name = g_.uvod["Text1"].caption();
+  const std::string& age = g_.uvod["Text2"].caption();
+  if (!name.empty() && !age.empty()) {
+    g_.s.vek.setText(age);
+    g_.s.jmeno.setText(name);
+    openMain();
+  } else {
+    g_.box(kFillIn);
+  }
+}
+
+void IntroWindow::enterUnchecked() { openMain(); }
+
+void IntroWindow::openMain() {
+  g_.main->startUp();
+  g_.form2.setVisible(true);
+  g_.uvod["Timer1"].setInterval(0);
+  g_.uvod.setVisible(false);
+}
+
+}  // namespace fumac

@@ -1,0 +1,29 @@
+// The home town's window: its frame, menu bar, status bar and markers, the
+// start-up that begins a game, the launch log and the ways the program ends.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace fumac {
+
+class Game;
+
+class MainWindow {
+ public:
+  explicit MainWindow(Game& g);
+
+  void startUp();      // runs once, before the window is first shown
+  void orderlyEnd();   // writes the end record and ends the program
+
+  // Set once the second town exists: opens its window from the intro shortcut.
+  std::function<void()> openSecondTown;
+
+ private:
+  void buildFrame();
+  void buildMenus();
+  void logRecord(const char* what);
+  Game& g_;
+};
+
+}  // namespace fumac

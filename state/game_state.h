@@ -1,0 +1,52 @@
+// The whole game state: one set of variables shared by every window, most of
+// them decimal text as the save files keep them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "state/variables.h"
+
+namespace fumac {
+
+class GameState {
+ public:
+  GameState();
+  GameState(const GameState&) = delete;
+  GameState& operator=(const GameState&) = delete;
+
+  void setDecimalSeparator(char c) { sep_[0] = c; }
+  char decimalSeparator() const { return sep_[0]; }
+
+  // Saved, in the order of the save file's lines.
+  Var dohodabigdaddy{sep_}, lekarnicka{sep_}, tipsluknov{sep_}, penize{sep_}, den{sep_},
+      strizlivost{sep_}, nalada{sep_}, alkohol{sep_}, radek9{sep_}, vykoureno{sep_},
+      radek11{sep_}, zivotnost{sep_}, marianka{sep_}, jointy{sep_}, toluen{sep_}, kokain{sep_},
+      heroin{sep_}, cigarety{sep_}, jmeno{sep_}, lsd{sep_}, hasis{sep_}, pervitin{sep_},
+      extaze{sep_}, vek{sep_}, rust{sep_}, cislodealera{sep_}, cislobigdaddyho{sep_},
+      zahral{sep_}, bigdaddyobchod{sep_}, podnikznamy{sep_}, nadraziznamo{sep_},
+      marniceznama{sep_}, zakazka{sep_}, ubalil{sep_}, zasadil{sep_}, telefon{sep_};
+
+  // Not saved.
+  Int16Var sekundy;
+  Int16Var jointcena, extazecena, pervitincena, hasiscena, toluencena, kokaincena, heroincena,
+      lsdcena;
+  Int16Var cestavolna;
+  Var casnaakci{sep_}, fazeboje{sep_}, vybranapozice{sep_};
+  Var nazevpozice1{sep_}, nazevpozice2{sep_}, nazevpozice3{sep_};
+
+  // The saved variables in save-file order.
+  const std::vector<Var*>& saved() { return saved_; }
+  static const std::vector<std::string>& savedNames();
+
+  // Access by name, for scenario files and debugging. False: no such variable.
+  bool getText(const std::string& name, std::string& out) const;
+  bool setText(const std::string& name, const std::string& text);
+  std::vector<std::string> allNames() const;
+
+ private:
+  char sep_[2] = {',', 0};
+  std::vector<Var*> saved_;
+};
+
+}  // namespace fumac

@@ -1,0 +1,126 @@
+#include "state/save_slots.h"
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "characters/prices.h"
+#include "platform/number_text.h"
+#include "shell/game.h"
+#include "shell/slot_names.h"
+
+namespace fumac {
+
+namespace {
+
+const char* const kSlotFiles[] = {"Data/sav.dat", "Data/sav2.dat", "Data/sav3.dat"};
+const char* const kSaveItems[] = {"save", "save2", "save3"};
+const char* const kLoadItems[] = {"load", "load2", "load3"};
+constexpr std::size_t kSavedLines = 36;
+
+// Lines that hold text rather than a number: the name and the phone numbers
+// (a lost contact is kept as an empty number).
+bool isTextLine(const std::string& name) {
+  return name == "jmeno" || name == "cislodealera" || name == "cislobigdaddyho";
+}
+
+}  // namespace
+
+SaveSlots::SaveSlots(Game& g) : g_(g) {
+  Window& w = g.form2;
+  Control& panel = w.add(Kind::Panel, "Savus");
+  panel.geometry(3240, 2280, 4095, 2415).setVisible(false).setBorder(true);
+  w.add(Kind::Label, "Label1", &panel).geometry(1320, 360, 1455, 495).setCaption("SAVE").font(24, true);
+  w.add(Kind::Label, "Label2", &panel)
+      .geometry(720, 1080, 2535, 255)
+      .setCaption("Napiš jméno nové pozice a potvrď");
+  w.add(Kind::TextField, "pozík", &panel)
+      .geometry(600, 1440, 2775, 375)
+      .setCaption("pozice")
+      .setAlign(Align::Center)
+      .font(12, true)
+      .setMaxLength(15)
+      .setBorder(true);
+  w.add(Kind::Button, "saveok", &panel).geometry(1680, 1920, 735, 375).setCaption("OK").font(9.75, true).onClick =
+      [this] { confirmName(); };
+  for (int i = 0; i < 3; ++i) {
+    w[kSaveItems[i]].onClick = [this, i] { save(i + 1); };
+    w[kLoadItems[i]].onClick = [this, i] { load(i + 1); };
+  }
+}
+
+void SaveSlots::lockMenus(bool locked) {
+  for (const char* m : {"ty", "hra", "kampůjdeš", "doma"}) g_.form2[m].setEnabled(!locked);
+}
+
+void SaveSlots::save(int slot) {
+  std::vector<std::string> lines;
+  for (Var* v : g_.s.saved()) lines.push_back(v->text());
+  std::string error = g_.pf.files().writeLines(Place::Program, kSlotFiles[slot - 1], lines);
+  if (!error.empty()) {
+    g_.box("Hru se nepodařilo uložit: " + error + ". Předchozí uložená hra zůstala beze změny.");
+    return;
+  }
+  g_.form2["Savus"].setVisible(true);
+  lockMenus(true);
+  g_.s.vybranapozice = slot;
+}
+
+void SaveSlots::confirmName() {
+  GameState& s = g_.s;
+  const std::string& name = g_.form2["pozík"].caption();
+  if (s.vybranapozice == 1) s.nazevpozice1.setText(name);
+  if (s.vybranapozice == 2) s.nazevpozice2.setText(name);
+  if (s.vybranapozice == 3) s.nazevpozice3.setText(name);
+  showSlotNames(g_);
+  std::string error = writeSlotNames(g_);
+  g_.form2["Savus"].setVisible(false);
+  lockMenus(false);
+  s.vybranapozice = 0;
+  if (!error.empty()) {
+    // The game itself is on disk already; only the slot's name could not be kept.
+    g_.box("Hra byla úspěšně uložena, ale jméno pozice se nepodařilo zapsat: " + error + ".");
+  } else {
+    g_.box("Hra byla úspěšně uložena");
+  }
+  g_.setMessage("Proběhl Save");
+}
+
+void SaveSlots::load(int slot) {
+  ReadResult r = g_.pf.files().readLines(Place::Program, kSlotFiles[slot - 1]);
+  const std::string failed = "Hru z této pozice nelze načíst: ";
+  const std::string unchanged = ". Rozehraná hra zůstala beze změny.";
+  if (!r.ok) {
+    g_.box(failed + (r.error == czechReason(ENOENT) ? "na této pozici není uložená žádná hra" : r.error) +
+           unchanged);
+    return;
+  }
+  if (r.lines.size() < kSavedLines) {
+    g_.box(failed + "soubor s uloženou hrou je neúplný" + unchanged);
+    return;
+  }
+  const auto& names = GameState::savedNames();
+  for (std::size_t i = 0; i < kSavedLines; ++i) {
+    // The intro's shortcut may leave the age untyped; that empty age is kept as it is.
+    if (names[i] == "vek" && r.lines[i].empty()) continue;
+    if (!isTextLine(names[i]) && !parseNumber(r.lines[i])) {
+      g_.box(failed + "soubor s uloženou hrou je poškozený (řádek " + std::to_string(i + 1) + ")" +
+             unchanged);
+      return;
+    }
+  }
+  std::vector<Var*> vars = g_.s.saved();
+  for (std::size_t i = 0; i < kSavedLines; ++i) {
+    // Numbers are written back in this system's format, whatever format saved them.
+    if (isTextLine(names[i]) || r.lines[i].empty())
+      vars[i]->setText(r.lines[i]);
+    else
+      *vars[i] = *parseNumber(r.lines[i]);
+  }
+  g_.resetYearCount();
+  g_.prices->baseRoll();
+  g_.box("Hra byla úspěšně načtena");
+  g_.setMessage("Proběhl Load");
+}
+
+}  // namespace fumac

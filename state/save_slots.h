@@ -1,0 +1,20 @@
+// The three save slots: saving, naming and loading a game at home.
+#pragma once
+
+namespace fumac {
+
+class Game;
+
+class SaveSlots {
+ public:
+  explicit SaveSlots(Game& g);
+  void save(int slot);
+  void confirmName();
+  void load(int slot);
+
+ private:
+  void lockMenus(bool locked);
+  Game& g_;
+};
+
+}  // namespace fumac

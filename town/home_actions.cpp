@@ -1,0 +1,76 @@
+#include "town/home_actions.h"
+
+#include "characters/prices.h"
+#include "shell/game.h"
+
+namespace fumac {
+
+HomeActions::HomeActions(Game& g) : g_(g) {
+  Window& w = g.form2;
+  w["jítspát"].onClick = [this] { sleep(); };
+  w["zasaď"].onClick = [this] { plant(); };
+  w["skliditúrodu"].onClick = [this] { harvest(); };
+  w["dejsicigáro"].onClick = [this] { smoke(); };
+  w["použijlékárničku"].onClick = [this] { firstAid(); };
+}
+
+void HomeActions::sleep() {
+  GameState& s = g_.s;
+  s.sekundy = 0;
+  s.den += 1;
+  s.nalada += 50;
+  s.strizlivost += 20;
+  s.zivotnost += 1;
+  if (g_.form2["zasazeno"].visible()) s.rust += 1;
+  g_.setMessage("pořádně ses prospal, cítíš se o něco lépe");
+  g_.prices->baseRoll();
+}
+
+void HomeActions::plant() {
+  GameState& s = g_.s;
+  s.marianka -= 15;
+  g_.form2["zasaď"].setVisible(false);
+  g_.form2["zasazeno"].setVisible(true);
+  s.zasadil = 1;
+  // Every planting grows from the start, so it ripens after five nights as promised.
+  s.rust = 0;
+  g_.box(
+      "Tak tohle je tvůj první krok k bohatství. Tato speciálně upravená semínka by měla podle "
+      "návodu vyrůst do pěti dnů.");
+}
+
+void HomeActions::harvest() {
+  GameState& s = g_.s;
+  Window& w = g_.form2;
+  g_.box(" Jelikož nejsi zase tak zkušený balič jointů, tak se ti jich podařilo ubalit jen 5");
+  w["ubaleno"].setVisible(true);
+  s.ubalil = 1;
+  s.jointy += 5;
+  w["zasazeno"].setBackColor(Rgb{0, 0, 0});
+  w["zasazeno"].setVisible(false);
+  s.zasadil = 0;
+  w["skliditúrodu"].setVisible(false);
+}
+
+void HomeActions::smoke() {
+  GameState& s = g_.s;
+  g_.setMessage("Zapálil sis jednu cigaretku");
+  s.zivotnost -= 1;
+  s.nalada += 1;
+  s.strizlivost -= 2;
+  s.vykoureno += 1;
+  s.cigarety -= 1;
+}
+
+void HomeActions::firstAid() {
+  GameState& s = g_.s;
+  s.zivotnost += 75;
+  g_.box("Použil jsi lékárničku, cítíš se mnohem lépe");
+  g_.form2["použijlékárničku"].setVisible(false);
+  g_.form2["koupitlékárničku"].setEnabled(true);
+  s.nalada += 10;
+  s.sekundy -= 20;
+  s.lekarnicka = 0;
+}
+
+}  // namespace fumac

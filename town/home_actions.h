@@ -1,0 +1,22 @@
+// What the player does at home and to himself: sleep, plant, harvest, smoke
+// and use the first-aid kit.
+#pragma once
+
+namespace fumac {
+
+class Game;
+
+class HomeActions {
+ public:
+  explicit HomeActions(Game& g);
+  void sleep();
+  void plant();
+  void harvest();
+  void smoke();
+  void firstAid();
+
+ private:
+  Game& g_;
+};
+
+}  // namespace fumac

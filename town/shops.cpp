@@ -1,0 +1,113 @@
+#include "town/shops.h"
+
+#include "shell/game.h"
+
+namespace fumac {
+
+struct Drink {
+  const char* item;
+  int price;
+  double alcohol;
+  int sobriety;  // lost
+  int mood;      // gained
+  const char* text;
+};
+
+namespace {
+
+constexpr Drink kDrinks[] = {
+    {"pivo", 20, 1, 4, 2, "Dal sis pivčo za 20Kč"},
+    {"vodka", 30, 2, 5, 6, "Objednal sis jednu vodku za 30Kč"},
+    {"fernet", 30, 1, 4, 4, "Dal sis jeden Fernet Stock za 30Kč"},
+    {"rum", 30, 2, 6, 6, "Objednal sis rum za 30Kč"},
+    {"myslivec", 25, 2, 7, 4, "Dal sis panáka myslivce 25Kč"},
+    {"jimbeam", 45, 2.5, 8, 8, "Objednal sis jednoho Jima Beama za 45Kč"},
+};
+
+constexpr int kPack = 20;  // cigarettes in a pack
+constexpr int kKitPrice = 550;
+constexpr int kPhonePrice = 6500;
+
+}  // namespace
+
+Shops::Shops(Game& g) : g_(g) {
+  Window& w = g.form2;
+  for (const Drink& d : kDrinks) w[d.item].onClick = [this, &d] { drink(d); };
+  w["koupitsicigára"].onClick = [this] { rockClubCigarettes(); };
+  w["koupitcigára"].onClick = [this] { pennyCigarettes(); };
+  w["koupitlékárničku"].onClick = [this] { firstAidKit(); };
+  w["kupmobil"].onClick = [this] { phone(); };
+  w["koupitjoint"].onClick = [this] { joint(); };
+  // A second kit is only for sale once the first one has been used.
+  w["pennymarket2"].onOpen = [this] {
+    g_.form2["koupitlékárničku"].setEnabled(g_.s.lekarnicka.num() == 0);
+  };
+}
+
+void Shops::drink(const Drink& d) {
+  GameState& s = g_.s;
+  g_.setMessage(d.text);
+  s.penize -= d.price;
+  s.alkohol += d.alcohol;
+  s.strizlivost -= d.sobriety;
+  s.nalada += d.mood;
+}
+
+void Shops::rockClubCigarettes() {
+  GameState& s = g_.s;
+  const double money = s.penize;
+  if (money >= 40) {  // exactly 40 Kč buys them
+    g_.setMessage("Koupil sis jedny cíga ze 40Kč");
+    g_.box("Koupil sis cigárka za 40Kč");
+    s.cigarety += kPack;
+    s.penize -= 40;
+  } else {
+    g_.setMessage("Nemáš prachy na cíga");
+    g_.box("Na cigára nemáš momentálně peníze");
+  }
+}
+
+void Shops::pennyCigarettes() {
+  g_.s.cigarety += kPack;
+  g_.s.penize -= 35;
+  g_.box("Koupil sis jedny cigárka za 35Kč");
+}
+
+void Shops::firstAidKit() {
+  GameState& s = g_.s;
+  if (s.penize >= kKitPrice) {  // exactly 550 Kč buys it
+    s.penize -= kKitPrice;
+    g_.form2["koupitlékárničku"].setEnabled(false);
+    g_.form2["použijlékárničku"].setVisible(true);
+    g_.setMessage("Koupil sis lékárnu");
+    g_.box("Koupil sis lékárničku za 550Kč");
+    s.lekarnicka = 1;
+  } else {
+    g_.box("Nemáš na ní prachy");
+  }
+}
+
+void Shops::phone() {
+  GameState& s = g_.s;
+  if (s.penize < kPhonePrice + 1) {
+    g_.setMessage("nemáš dostatek peněz");
+    s.nalada -= 5;
+  }
+  if (s.penize > kPhonePrice) {
+    g_.box("Koupil jsis ultramoderní mobilní telefon");
+    g_.setMessage("Máš mobil, teď si můžeš ukládat čísla a volat");
+    g_.form2["kupmobil"].setVisible(false);
+    s.telefon = 1;
+    g_.form2["použijtelefon"].setVisible(true);
+    s.penize -= kPhonePrice;
+  }
+  if (s.penize > kPhonePrice + 1) s.nalada += 5;
+}
+
+void Shops::joint() {
+  g_.setMessage("Koupil sis jeden kvalitní joint");
+  g_.s.jointy += 1;
+  g_.s.penize -= 85;
+}
+
+}  // namespace fumac

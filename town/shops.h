@@ -1,0 +1,24 @@
+// What the places sell at fixed prices: drinks, cigarettes, the first-aid
+// kit, the mobile phone and a joint.
+#pragma once
+
+namespace fumac {
+
+class Game;
+struct Drink;
+
+class Shops {
+ public:
+  explicit Shops(Game& g);
+
+ private:
+  void drink(const Drink& d);
+  void rockClubCigarettes();
+  void pennyCigarettes();
+  void firstAidKit();
+  void phone();
+  void joint();
+  Game& g_;
+};
+
+}  // namespace fumac

@@ -1,0 +1,53 @@
+#include "town/ways_home.h"
+
+#include <cmath>
+
+#include "shell/game.h"
+#include "town/place_table.h"
+#include "town/road_events.h"
+
+namespace fumac {
+
+WaysHome::WaysHome(Game& g) : g_(g) {
+  for (const PlaceRow& p : kPlaces) {
+    for (const Way& way : roadEvents()) {
+      if (way.item == p.wayHome) g.form2[p.wayHome].onClick = [this, &p, &way] { goHome(p, way); };
+    }
+  }
+}
+
+void WaysHome::showHome(const PlaceRow& place) {
+  Window& w = g_.form2;
+  w["domaobrázek"].setVisible(true);
+  w[place.menu].setVisible(false);
+  w[place.picture].setVisible(false);
+  w["kampůjdeš"].setVisible(true);
+  w["doma"].setVisible(true);
+}
+
+void WaysHome::goHome(const PlaceRow& place, const Way& way) {
+  GameState& s = g_.s;
+  const int k = static_cast<int>(way.events.size());
+  int n = static_cast<int>(std::floor(k * g_.rnd())) + 1;
+  if (n < 1) n = 1;
+  if (n > k) n = k;
+  const RoadEvent& ev = way.events[n - 1];
+  if (!ev.sound.empty()) g_.sound(ev.sound);
+  g_.box(ev.message);
+  for (const Effect& e : ev.effects) {
+    switch (e.op) {
+      case Op::Add: s.*e.var += e.amount; break;
+      case Op::Halve: s.*e.var = std::floor((s.*e.var).num() / 2); break;
+      case Op::Zero: s.*e.var = 0; break;
+      case Op::Set: s.*e.var = e.amount; break;
+      case Op::Seconds: s.sekundy += e.amount; break;
+    }
+  }
+  g_.setMessage("Jsi doma");
+  showHome(place);
+  g_.form2["p2"].setCaption("Doma");
+  s.sekundy += place.returnSeconds;
+  s.nalada -= place.returnMood;
+}
+
+}  // namespace fumac

@@ -1,0 +1,21 @@
+// Leaving a place for home, with whatever happens on the way.
+#pragma once
+
+namespace fumac {
+
+class Game;
+struct PlaceRow;
+struct Way;
+
+class WaysHome {
+ public:
+  explicit WaysHome(Game& g);
+  void goHome(const PlaceRow& place, const Way& way);
+  // The scene switch alone: home's picture and menus instead of the place's.
+  void showHome(const PlaceRow& place);
+
+ private:
+  Game& g_;
+};
+
+}  // namespace fumac
