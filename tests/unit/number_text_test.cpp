@@ -1,0 +1,63 @@
+#include "platform/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include "state/variables.h"
+
+namespace fumac {
+namespace {
+
+TEST(NumberText, WritesShortestDecimalInTheRegionalFormat) {
+  struct Case {
+    double value;
+    char sep;
+    const char* text;
+  } cases[] = {
+      {300, ',', "300"}, {-20, ',', "-20"}, {7.5, ',', "7,5"},   {7.5, '.', "7.5"},
+      {0.1, ',', "0,1"}, {-0.0, ',', "0"},  {1e21, ',', "1000000000000000000000"},
+      {2.25, ',', "2,25"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(formatNumber(c.value, c.sep), c.text) << c.value;
+}
+
+TEST(NumberText, ReadsEitherSeparatorAndRejectsWhatIsNoNumber) {
+  EXPECT_EQ(parseNumber("7,5"), 7.5);
+  EXPECT_EQ(parseNumber("7.5"), 7.5);
+  EXPECT_EQ(parseNumber(" -20 "), -20);
+  EXPECT_EQ(parseNumber("+3"), 3);
+  for (const char* bad : {"", " ", "abc", "1,2,3", "1.2.3", "12a", "--1", "1-", ",", "1e5"})
+    EXPECT_FALSE(parseNumber(bad).has_value()) << '"' << bad << '"';
+}
+
+TEST(NumberText, RoundTripsEveryHalfUnderBothSeparators) {
+  for (char sep : {',', '.'}) {
+    for (int i = -2000; i <= 2000; ++i) {
+      double v = i / 2.0;
+      EXPECT_EQ(parseNumber(formatNumber(v, sep)), v);
+    }
+  }
+}
+
+TEST(Variables, TextThatIsNoNumberReadsAsZeroAndSumsStayExact) {
+  const char sep[] = ",";
+  Var v(sep);
+  EXPECT_EQ(v.num(), 0);  // never set
+  v.setText("nesmysl");
+  EXPECT_EQ(v.num(), 0);
+  v = 0;
+  for (int i = 0; i < 3; ++i) v += 2.5;
+  EXPECT_EQ(v.text(), "7,5");
+}
+
+TEST(Variables, SixteenBitIntegersStopAtTheirEnds) {
+  Int16Var s;
+  s = 32760;
+  s += 100;
+  EXPECT_EQ(s.value(), 32767);
+  s = -32760;
+  s -= 100;
+  EXPECT_EQ(s.value(), -32768);
+}
+
+}  // namespace
+}  // namespace fumac

@@ -1,0 +1,103 @@
+#include "platform/text_files.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "platform/cp1250.h"
+
+namespace fumac {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::mt19937_64 rng{std::random_device{}()};
+    dir = fs::temp_directory_path() / ("fumac-files-" + std::to_string(rng()));
+    fs::create_directories(dir / "work");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string raw(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  fs::path dir;
+};
+
+TEST_F(TextFilesTest, WritesCrLfLinesInTheCzechCodePageAndReadsThemBack) {
+  TextFiles files(dir, dir / "work");
+  std::vector<std::string> lines{"Příliš žluťoučký kůň", "", "7,5", "€ a ☺"};
+  ASSERT_EQ(files.writeLines(Place::Program, "Data/sav.dat", lines), "");  // creates Data/
+  EXPECT_EQ(raw(dir / "Data" / "sav.dat"),
+            "P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2\r\n\r\n7,5\r\n\x80 a ?\r\n");
+  ReadResult r = files.readLines(Place::Program, "Data/sav.dat");
+  ASSERT_TRUE(r.ok);
+  std::vector<std::string> back{"Příliš žluťoučký kůň", "", "7,5", "€ a ?"};
+  EXPECT_EQ(r.lines, back);
+}
+
+TEST_F(TextFilesTest, ReadsBareLineFeedsAndALastLineWithoutBreak) {
+  std::ofstream(dir / "a.txt", std::ios::binary) << "jedna\r\ndva\ntri";
+  TextFiles files(dir, dir / "work");
+  ReadResult r = files.readLines(Place::Program, "a.txt");
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.lines, (std::vector<std::string>{"jedna", "dva", "tri"}));
+}
+
+TEST_F(TextFilesTest, MissingFileGivesACzechReason) {
+  TextFiles files(dir, dir / "work");
+  ReadResult r = files.readLines(Place::Program, "Data/sav3.dat");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "soubor nebo složka neexistuje");
+}
+
+TEST_F(TextFilesTest, AppendingCreatesTheFileAndAddsLines) {
+  TextFiles files(dir, dir / "work");
+  EXPECT_EQ(files.appendLine(Place::Working, "Spusteni.txt", "Petr15Zapnutí Fumače"), "");
+  EXPECT_EQ(files.appendLine(Place::Working, "Spusteni.txt", "Petr15Vypnurí Fumače"), "");
+  EXPECT_EQ(raw(dir / "work" / "Spusteni.txt"), "Petr15Zapnut\xED Fuma\xE8" "e\r\nPetr15Vypnur\xED Fuma\xE8" "e\r\n");
+}
+
+TEST_F(TextFilesTest, AWriteThatFailsMidwayLeavesThePreviousFileWhole) {
+  TextFiles files(dir, dir / "work");
+  std::vector<std::string> old(36, "100");
+  ASSERT_EQ(files.writeLines(Place::Program, "Data/sav2.dat", old), "");
+  const std::string before = raw(dir / "Data" / "sav2.dat");
+
+  // The disk gives out after a few bytes of the new save.
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit tight = saved;
+  tight.rlim_cur = 20;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+  std::string error = files.writeLines(Place::Program, "Data/sav2.dat", std::vector<std::string>(36, "99999"));
+  setrlimit(RLIMIT_FSIZE, &saved);
+
+  EXPECT_EQ(error, "soubor by byl příliš velký");
+  EXPECT_EQ(raw(dir / "Data" / "sav2.dat"), before);
+  int files_left = 0;
+  for (const auto& e : fs::directory_iterator(dir / "Data")) {
+    (void)e;
+    ++files_left;
+  }
+  EXPECT_EQ(files_left, 1) << "no temporary file may stay behind";
+}
+
+TEST_F(TextFilesTest, AFolderInTheWayIsReportedNotCrashedOn) {
+  fs::create_directories(dir / "Data" / "sav.dat");
+  TextFiles files(dir, dir / "work");
+  EXPECT_NE(files.writeLines(Place::Program, "Data/sav.dat", {"1"}), "");
+  EXPECT_FALSE(files.readLines(Place::Program, "Data/sav.dat").ok);
+}
+
+}  // namespace
+}  // namespace fumac
