@@ -22,9 +22,20 @@ std::optional<double> parseNumber(std::string_view text) {
   while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
   while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
   if (b == e) return std::nullopt;
-  std::string s(text.substr(b, e - b));
+  std::string_view t = text.substr(b, e - b);
+  // Read often (every tick), so short texts are parsed without allocating.
+  char small[64];
+  std::string large;
+  char* s = small;
+  if (t.size() >= sizeof small) {
+    large.assign(t);
+    s = large.data();
+  } else {
+    t.copy(small, t.size());
+  }
+  const std::size_t n = t.size();
   bool sawSep = false, sawDigit = false;
-  for (std::size_t i = 0; i < s.size(); ++i) {
+  for (std::size_t i = 0; i < n; ++i) {
     char c = s[i];
     if (c == '-' || c == '+') {
       if (i != 0) return std::nullopt;
@@ -39,11 +50,11 @@ std::optional<double> parseNumber(std::string_view text) {
     }
   }
   if (!sawDigit) return std::nullopt;
-  const char* first = s.data();
+  const char* first = s;
   if (*first == '+') ++first;
   double v = 0;
-  auto res = std::from_chars(first, s.data() + s.size(), v, std::chars_format::fixed);
-  if (res.ec != std::errc() || res.ptr != s.data() + s.size()) return std::nullopt;
+  auto res = std::from_chars(first, s + n, v, std::chars_format::fixed);
+  if (res.ec != std::errc() || res.ptr != s + n) return std::nullopt;
   return v;
 }
 

@@ -15,7 +15,29 @@ const char* const kThrownOut =
 
 }  // namespace
 
-RuleTick::RuleTick(Game& g) : g_(g) { g.form2["Timer1"].onTick = [this] { tick(); }; }
+RuleTick::RuleTick(Game& g) : g_(g) {
+  Window& w = g.form2;
+  plant_ = &w["zasazeno"];
+  harvest_ = &w["skliditúrodu"];
+  money_ = &w["prašule"];
+  smoke_ = &w["dejsicigáro"];
+  rockMenu_ = &w["Rockclub2"];
+  home_ = &w["domaobrázek"];
+  rockPicture_ = &w["rokáč"];
+  whereTo_ = &w["kampůjdeš"];
+  homeMenu_ = &w["doma"];
+  place_ = &w["p2"];
+  train_ = &w["vlak"];
+  clubItem_ = &w["bigdaddyhopodnik"];
+  stationItem_ = &w["nádraží"];
+  morgueItem_ = &w["márnice"];
+  order1_ = &w["zakázka1"];
+  order2_ = &w["zakázka2"];
+  saveLoad_ = &w["saveaload"];
+  usePhone_ = &w["použijtelefon"];
+  buyPhone_ = &w["kupmobil"];
+  w["Timer1"].onTick = [this] { tick(); };
+}
 
 void RuleTick::tick() {
   plantColour();
@@ -37,19 +59,18 @@ void RuleTick::tick() {
 void RuleTick::plantColour() {
   double stage = g_.s.rust;
   for (int s = 1; s <= 5; ++s) {
-    if (stage == s) g_.form2["zasazeno"].setBackColor(Rgb{50 * s, 0, 0});
+    if (stage == s) (*plant_).setBackColor(Rgb{50 * s, 0, 0});
   }
 }
 
 void RuleTick::ripePlant() {
-  Control& plant = g_.form2["zasazeno"];
-  if (plant.visible() && plant.backColor() == Rgb{250, 0, 0}) {
-    g_.form2["skliditúrodu"].setVisible(true);
+  if (plant_->visible() && plant_->backColor() == Rgb{250, 0, 0}) {
+    (*harvest_).setVisible(true);
     g_.setMessage(kRipe);
   }
 }
 
-void RuleTick::moneyShown() { g_.form2["prašule"].setCaption(g_.s.penize.text()); }
+void RuleTick::moneyShown() { (*money_).setCaption(g_.s.penize.text()); }
 
 void RuleTick::dayTurn() {
   if (g_.s.sekundy > 120) {
@@ -60,44 +81,42 @@ void RuleTick::dayTurn() {
 }
 
 void RuleTick::cigarettes() {
-  if (g_.s.cigarety > 0) g_.form2["dejsicigáro"].setVisible(true);
-  if (g_.s.cigarety < 1) g_.form2["dejsicigáro"].setVisible(false);
+  if (g_.s.cigarety > 0) (*smoke_).setVisible(true);
+  if (g_.s.cigarety < 1) (*smoke_).setVisible(false);
 }
 
 void RuleTick::drunkInRockClub() {
-  Window& w = g_.form2;
-  if (w["Rockclub2"].visible() && g_.s.strizlivost < 26) {
+  if ((*rockMenu_).visible() && g_.s.strizlivost < 26) {
     g_.box(kThrownOut);
-    w["domaobrázek"].setVisible(true);
-    w["rokáč"].setVisible(false);
-    w["kampůjdeš"].setVisible(true);
-    w["doma"].setVisible(true);
-    w["p2"].setCaption("Doma");
+    (*home_).setVisible(true);
+    (*rockPicture_).setVisible(false);
+    (*whereTo_).setVisible(true);
+    (*homeMenu_).setVisible(true);
+    (*place_).setCaption("Doma");
     g_.s.sekundy += 45;
     g_.s.nalada -= 15;
-    w["Rockclub2"].setVisible(false);
+    (*rockMenu_).setVisible(false);
   }
 }
 
 void RuleTick::flagsToWindow() {
-  Window& w = g_.form2;
   GameState& s = g_.s;
-  if (s.bigdaddyobchod == 1) w["vlak"].setVisible(true);
-  if (s.bigdaddyobchod == 0) w["vlak"].setVisible(false);
-  if (s.podnikznamy == 1) w["bigdaddyhopodnik"].setVisible(true);
-  if (s.podnikznamy == 0) w["bigdaddyhopodnik"].setVisible(false);
-  if (s.nadraziznamo == 1) w["nádraží"].setVisible(true);
-  if (s.marniceznama == 1) w["márnice"].setVisible(true);
-  if (s.zakazka == 1) w["zakázka1"].setVisible(true);
-  if (s.zakazka == 2) w["zakázka2"].setVisible(true);
-  if (s.zasadil == 1) w["zasazeno"].setVisible(true);
-  if (s.zasadil == 0) w["zasazeno"].setVisible(false);
-  w["saveaload"].setEnabled(w["domaobrázek"].visible());
-  if (s.telefon == 0) w["použijtelefon"].setVisible(false);
-  if (s.telefon == 1) w["použijtelefon"].setVisible(true);
+  if (s.bigdaddyobchod == 1) (*train_).setVisible(true);
+  if (s.bigdaddyobchod == 0) (*train_).setVisible(false);
+  if (s.podnikznamy == 1) (*clubItem_).setVisible(true);
+  if (s.podnikznamy == 0) (*clubItem_).setVisible(false);
+  if (s.nadraziznamo == 1) (*stationItem_).setVisible(true);
+  if (s.marniceznama == 1) (*morgueItem_).setVisible(true);
+  if (s.zakazka == 1) (*order1_).setVisible(true);
+  if (s.zakazka == 2) (*order2_).setVisible(true);
+  if (s.zasadil == 1) (*plant_).setVisible(true);
+  if (s.zasadil == 0) (*plant_).setVisible(false);
+  (*saveLoad_).setEnabled((*home_).visible());
+  if (s.telefon == 0) (*usePhone_).setVisible(false);
+  if (s.telefon == 1) (*usePhone_).setVisible(true);
   if (s.telefon == 2) {
-    w["použijtelefon"].setVisible(false);
-    w["kupmobil"].setVisible(false);
+    (*usePhone_).setVisible(false);
+    (*buyPhone_).setVisible(false);
   }
 }
 

@@ -5,6 +5,7 @@
 namespace fumac {
 
 class Game;
+class Control;
 
 class RuleTick {
  public:
@@ -21,6 +22,10 @@ class RuleTick {
   void flagsToWindow();
   void carryingLimits();
   Game& g_;
+  // The controls the tick touches, looked up once.
+  Control *plant_, *harvest_, *money_, *smoke_, *rockMenu_, *home_, *rockPicture_, *whereTo_,
+      *homeMenu_, *place_, *train_, *clubItem_, *stationItem_, *morgueItem_, *order1_, *order2_,
+      *saveLoad_, *usePhone_, *buyPhone_;
 };
 
 }  // namespace fumac

@@ -1,0 +1,88 @@
+#include "platform/qt/qt_picture.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace fumac::qt {
+
+namespace {
+
+const QColor kMissingPlate(0x2b, 0x2b, 0x33);
+const QColor kMissingText(0xc8, 0xc8, 0xc8);
+
+}  // namespace
+
+std::shared_ptr<QSvgRenderer> svgRenderer(const QString& file) {
+  static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
+  if (file.isEmpty()) return nullptr;
+  auto it = cache.find(file);
+  if (it != cache.end()) return it.value();
+  std::shared_ptr<QSvgRenderer> r;
+  if (QFileInfo(file).isFile()) {
+    r = std::make_shared<QSvgRenderer>(file);
+    if (!r->isValid()) r.reset();
+  }
+  cache.insert(file, r);  // a miss is remembered too
+  return r;
+}
+
+QPixmap svgPixmap(const QString& file, QSize size) {
+  auto r = svgRenderer(file);
+  if (!r) return {};
+  QPixmap pm(size);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  r->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+  return pm;
+}
+
+PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {}
+
+void PictureWidget::setPicture(const QString& file, const QString& label) {
+  if (file == file_ && label == label_) return;
+  file_ = file;
+  label_ = label;
+  renderer_ = svgRenderer(file);
+  cache_ = QPixmap();
+  update();
+}
+
+void PictureWidget::setBackground(std::optional<QColor> c) {
+  if (c == back_) return;
+  back_ = c;
+  update();
+}
+
+void PictureWidget::resizeEvent(QResizeEvent* e) {
+  cache_ = QPixmap();
+  QWidget::resizeEvent(e);
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (back_) p.fillRect(rect(), *back_);
+  if (file_.isEmpty()) return;
+  if (!renderer_) {
+    p.fillRect(rect(), kMissingPlate);
+    p.setPen(kMissingText);
+    p.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, label_);
+    return;
+  }
+  const qreal dpr = devicePixelRatioF();
+  const QSize want = (QSizeF(size()) * dpr).toSize();
+  if (cache_.size() != want) {
+    // Rendering an SVG is slow; the picture is drawn once per size and reused
+    // whenever something above it repaints.
+    cache_ = QPixmap(want);
+    cache_.fill(Qt::transparent);
+    QPainter cp(&cache_);
+    renderer_->render(&cp, QRectF(QPointF(0, 0), QSizeF(want)));
+    cp.end();
+    cache_.setDevicePixelRatio(dpr);
+  }
+  p.drawPixmap(0, 0, cache_);
+}
+
+}  // namespace fumac::qt

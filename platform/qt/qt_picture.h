@@ -1,0 +1,42 @@
+// A picture box: paints an SVG picture stretched over its whole area. A
+// picture that cannot be found shows as a dark plate with the box's name, so
+// a missing file is easy to spot and never stops the game.
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QSvgRenderer;
+
+namespace fumac::qt {
+
+// The renderer for an SVG file, shared by every box showing it; null when the
+// file is missing or not a valid picture.
+std::shared_ptr<QSvgRenderer> svgRenderer(const QString& file);
+
+// The picture drawn at the given size, for window icons.
+QPixmap svgPixmap(const QString& file, QSize size);
+
+class PictureWidget : public QWidget {
+ public:
+  explicit PictureWidget(QWidget* parent);
+
+  // file: the SVG to show, empty for none; label: shown when the file is missing.
+  void setPicture(const QString& file, const QString& label);
+  void setBackground(std::optional<QColor> c);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  QString file_, label_;
+  std::shared_ptr<QSvgRenderer> renderer_;
+  std::optional<QColor> back_;
+  QPixmap cache_;  // the picture at the current size
+};
+
+}  // namespace fumac::qt

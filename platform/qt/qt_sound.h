@@ -1,0 +1,34 @@
+// Sound effects: one WAV at a time, played in the background.
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <string>
+
+class QSoundEffect;
+
+namespace fumac::qt {
+
+class SoundPlayer {
+ public:
+  SoundPlayer(std::filesystem::path workDir, std::filesystem::path soundsDir);
+  ~SoundPlayer();
+  SoundPlayer(const SoundPlayer&) = delete;
+  SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+  // Starts the sound by its bare file name and returns at once; the one still
+  // playing stops. A file found nowhere, or a machine without sound, plays
+  // nothing.
+  void play(const std::string& file);
+  void stop();
+
+  // Where a bare file name is found: the working folder first, then the
+  // program's sounds folder. Empty when it is in neither.
+  QString locate(const std::string& file) const;
+
+ private:
+  std::filesystem::path workDir_, soundsDir_;
+  QSoundEffect* effect_ = nullptr;  // made on the first sound
+};
+
+}  // namespace fumac::qt

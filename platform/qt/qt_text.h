@@ -1,0 +1,22 @@
+// Conversions between the game's UTF-8 texts, file paths and Qt strings,
+// and between twips and pixels.
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <string>
+
+namespace fumac::qt {
+
+// 15 twips make one pixel at 96 dpi; Qt scales pixels up on denser screens.
+constexpr int kTwipsPerPixel = 15;
+int px(int twips);
+
+inline QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+inline std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
+QString pathText(const std::filesystem::path& p);
+
+// Menu items and buttons show '&' literally instead of as a shortcut mark.
+QString literalCaption(const std::string& s);
+
+}  // namespace fumac::qt

@@ -1,0 +1,118 @@
+// Every picture and sound the game names is in assets/ and loads.
+#include <QGuiApplication>
+#include <QSvgRenderer>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "platform/headless/headless_platform.h"
+#include "shell/game.h"
+
+namespace fumac {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kSource = FUMAC_SOURCE_DIR;
+
+std::string readAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The pictures every control of the three windows shows.
+std::set<std::string> picturesNamed() {
+  HeadlessPlatform pf(fs::temp_directory_path(), fs::temp_directory_path());
+  Game game(pf);
+  std::set<std::string> names;
+  for (Window* w : game.windows()) {
+    if (!w->picture().empty()) names.insert(w->picture());
+    for (Control* c : w->all())
+      if (!c->picture().empty()) names.insert(c->picture());
+  }
+  return names;
+}
+
+// The sound files named anywhere in the game's code.
+std::set<std::string> soundsNamed() {
+  std::set<std::string> names;
+  std::regex wav("\"([^\"/\\\\]+\\.wav)\"");
+  for (const char* dir : {"shell", "rules", "town", "characters", "secondtown", "state"}) {
+    if (!fs::exists(kSource / dir)) continue;
+    for (const auto& e : fs::recursive_directory_iterator(kSource / dir)) {
+      std::string text = readAll(e.path());
+      for (std::sregex_iterator it(text.begin(), text.end(), wav), end; it != end; ++it)
+        names.insert((*it)[1]);
+    }
+  }
+  return names;
+}
+
+TEST(Assets, EveryPictureExistsAndParses) {
+  auto names = picturesNamed();
+  ASSERT_FALSE(names.empty());
+  for (const auto& n : names) {
+    fs::path p = kSource / "assets" / "pictures" / (n + ".svg");
+    ASSERT_TRUE(fs::exists(p)) << p;
+    QSvgRenderer r(QString::fromStdString(p.string()));
+    EXPECT_TRUE(r.isValid()) << p;
+    EXPECT_FALSE(r.viewBoxF().isEmpty()) << p;
+  }
+}
+
+TEST(Assets, EverySoundExistsAndIsAPlainWav) {
+  auto names = soundsNamed();
+  ASSERT_FALSE(names.empty());
+  for (const auto& n : names) {
+    fs::path p = kSource / "assets" / "sounds" / fs::u8path(n);
+    ASSERT_TRUE(fs::exists(p)) << n;
+    std::string d = readAll(p);
+    ASSERT_GE(d.size(), 44u) << n;
+    EXPECT_EQ(d.substr(0, 4), "RIFF") << n;
+    EXPECT_EQ(d.substr(8, 4), "WAVE") << n;
+    // Walk the chunks to the format and the samples.
+    bool fmt = false, data = false;
+    for (std::size_t at = 12; at + 8 <= d.size();) {
+      std::uint32_t size;
+      std::memcpy(&size, d.data() + at + 4, 4);
+      std::string id = d.substr(at, 4);
+      if (id == "fmt ") {
+        std::uint16_t format, channels;
+        std::memcpy(&format, d.data() + at + 8, 2);
+        std::memcpy(&channels, d.data() + at + 10, 2);
+        EXPECT_EQ(format, 1) << n << ": PCM";
+        EXPECT_GE(channels, 1) << n;
+        fmt = true;
+      } else if (id == "data") {
+        EXPECT_GT(size, 0u) << n;
+        EXPECT_LE(at + 8 + size, d.size()) << n << ": the samples run past the file";
+        data = true;
+      }
+      at += 8 + size + (size & 1);
+    }
+    EXPECT_TRUE(fmt && data) << n;
+  }
+}
+
+TEST(Assets, StaySmall) {
+  std::uintmax_t total = 0;
+  for (const auto& e : fs::recursive_directory_iterator(kSource / "assets"))
+    if (e.is_regular_file()) total += e.file_size();
+  EXPECT_LT(total, 5u * 1024 * 1024);
+}
+
+}  // namespace
+}  // namespace fumac
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
