@@ -32,8 +32,11 @@ void HomeActions::plant() {
   g_.form2["zasaď"].setVisible(false);
   g_.form2["zasazeno"].setVisible(true);
   s.zasadil = 1;
-  // Every planting grows from the start, so it ripens after five nights as promised.
+  // Every planting grows from the start, so it ripens after five nights as promised:
+  // the stage goes back to 0 and the marker back to black, since the rule tick keeps
+  // colouring the hidden marker from the last crop's stage after a harvest.
   s.rust = 0;
+  g_.form2["zasazeno"].setBackColor(Rgb{0, 0, 0});
   g_.box(
       "Tak tohle je tvůj první krok k bohatství. Tato speciálně upravená semínka by měla podle "
       "návodu vyrůst do pěti dnů.");
