@@ -47,34 +47,22 @@ Control& Control::geometry(int x, int y, int w, int h) {
 }
 
 Control& Control::setVisible(bool v) {
-  if (v != visible_) {
-    visible_ = v;
-    changed(DirtyVisible);
-  }
+  update(visible_, v, DirtyVisible);
   return *this;
 }
 
 Control& Control::setEnabled(bool v) {
-  if (v != enabled_) {
-    enabled_ = v;
-    changed(DirtyEnabled);
-  }
+  update(enabled_, v, DirtyEnabled);
   return *this;
 }
 
 Control& Control::setChecked(bool v) {
-  if (v != checked_) {
-    checked_ = v;
-    changed(DirtyChecked);
-  }
+  update(checked_, v, DirtyChecked);
   return *this;
 }
 
 Control& Control::setCaption(const std::string& s) {
-  if (s != caption_) {
-    caption_ = s;
-    changed(DirtyCaption);
-  }
+  update(caption_, s, DirtyCaption);
   return *this;
 }
 
@@ -87,74 +75,47 @@ Control& Control::font(double size, bool bold, bool italic) {
 }
 
 Control& Control::setBackColor(std::optional<Rgb> c) {
-  if (c != back_) {
-    back_ = c;
-    changed(DirtyColors);
-  }
+  update(back_, c, DirtyColors);
   return *this;
 }
 
 Control& Control::setForeColor(std::optional<Rgb> c) {
-  if (c != fore_) {
-    fore_ = c;
-    changed(DirtyColors);
-  }
+  update(fore_, c, DirtyColors);
   return *this;
 }
 
 Control& Control::setTooltip(const std::string& s) {
-  if (s != tooltip_) {
-    tooltip_ = s;
-    changed(DirtyMisc);
-  }
+  update(tooltip_, s, DirtyMisc);
   return *this;
 }
 
 Control& Control::setPicture(const std::string& s) {
-  if (s != picture_) {
-    picture_ = s;
-    changed(DirtyMisc);
-  }
+  update(picture_, s, DirtyMisc);
   return *this;
 }
 
 Control& Control::setMaxLength(int n) {
-  if (n != maxLength_) {
-    maxLength_ = n;
-    changed(DirtyMisc);
-  }
+  update(maxLength_, n, DirtyMisc);
   return *this;
 }
 
 Control& Control::setReadOnly(bool v) {
-  if (v != readOnly_) {
-    readOnly_ = v;
-    changed(DirtyMisc);
-  }
+  update(readOnly_, v, DirtyMisc);
   return *this;
 }
 
 Control& Control::setMultiline(bool v) {
-  if (v != multiline_) {
-    multiline_ = v;
-    changed(DirtyMisc);
-  }
+  update(multiline_, v, DirtyMisc);
   return *this;
 }
 
 Control& Control::setAlign(Align a) {
-  if (a != align_) {
-    align_ = a;
-    changed(DirtyMisc);
-  }
+  update(align_, a, DirtyMisc);
   return *this;
 }
 
 Control& Control::setBorder(bool v) {
-  if (v != border_) {
-    border_ = v;
-    changed(DirtyMisc);
-  }
+  update(border_, v, DirtyMisc);
   return *this;
 }
 

@@ -132,6 +132,12 @@ class Control {
 
  protected:
   void changed(std::uint32_t what);
+  template <typename T>
+  void update(T& field, const T& value, std::uint32_t what) {
+    if (field == value) return;
+    field = value;
+    changed(what);
+  }
 
  private:
   friend class Window;

@@ -125,6 +125,19 @@ const MarkerRow kMarkers[] = {
     {"zakázka2", 9840, 1200, false}, {"ubaleno", 9960, 1320, false},
 };
 
+// A titled frame of the status bar holding one big label.
+void statusFrame(Window& w, const char* frame, const char* title, int x, int width, const char* label,
+                 int labelX, const char* text, Rgb colour) {
+  Control& f = w.add(Kind::Frame, frame).geometry(x, 6600, width, 975).setCaption(title);
+  f.font(12, true).setForeColor(kLightGrey).setBackColor(kBlack);
+  w.add(Kind::Label, label, &f)
+      .geometry(labelX, 360, width - labelX - 120, 375)
+      .setCaption(text)
+      .font(13.5, true)
+      .setForeColor(colour)
+      .setBackColor(kBlack);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Game& g) : g_(g) {
@@ -161,22 +174,8 @@ void MainWindow::buildFrame() {
       .font(9.75, true)
       .setForeColor(kLightGrey)
       .setBackColor(kBlack);
-  Control& money = w.add(Kind::Frame, "Frame2").geometry(4680, 6600, 2295, 975).setCaption("Peníze");
-  money.font(12, true).setForeColor(kLightGrey).setBackColor(kBlack);
-  w.add(Kind::Label, "prašule", &money)
-      .geometry(840, 360, 1335, 375)
-      .setCaption("300")
-      .font(13.5, true)
-      .setForeColor(kRed)
-      .setBackColor(kBlack);
-  Control& place = w.add(Kind::Frame, "Frame1").geometry(7080, 6600, 2415, 975).setCaption("Místo");
-  place.font(12, true).setForeColor(kLightGrey).setBackColor(kBlack);
-  w.add(Kind::Label, "p2", &place)
-      .geometry(480, 360, 1815, 375)
-      .setCaption("Doma")
-      .font(13.5, true)
-      .setForeColor(kGreen)
-      .setBackColor(kBlack);
+  statusFrame(w, "Frame2", "Peníze", 4680, 2295, "prašule", 840, "300", kRed);
+  statusFrame(w, "Frame1", "Místo", 7080, 2415, "p2", 480, "Doma", kGreen);
 
   for (const auto& m : kMarkers) {
     w.add(Kind::Label, m.name)
