@@ -15,7 +15,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${1:-build/contact-sheet.png}"
 scale="${SCALE:-1}"
 
-for tool in rsvg-convert montage; do
+for tool in rsvg-convert montage convert identify; do
     command -v "$tool" >/dev/null 2>&1 || { echo "contact-sheet: '$tool' not found" >&2; exit 1; }
 done
 
@@ -42,10 +42,22 @@ if [ -n "${KEEP_PNGS:-}" ]; then
     cp "${pngs[@]}" "$KEEP_PNGS"/
 fi
 
+# Pad every render onto a uniform cell so the sheet lines up in a grid.
+cell="$(identify -format '%w %h\n' "${pngs[@]}" | awk '
+    $1 > w { w = $1 } $2 > h { h = $2 } END { printf "%dx%d", w, h }')"
+tiles=()
+for png in "${pngs[@]}"; do
+    name="$(basename "$png" .png)"
+    size="$(identify -format '%wx%h' "$png")"
+    tile="$work/tile-$name.png"
+    convert "$png" -background '#2b2b33' -gravity center -extent "$cell" \
+        -set label "$name  ($size)" "$tile"
+    tiles+=("$tile")
+done
+
 mkdir -p "$(dirname "$out")"
-montage "${pngs[@]}" \
-    -set label '%t  (%wx%h)' \
-    -background '#2b2b33' -fill '#e8e8ee' -pointsize 13 \
+montage "${tiles[@]}" \
+    -background '#2b2b33' -fill '#e8e8ee' -pointsize 15 \
     -geometry '+10+10' -tile 5x \
     "$out"
 echo "contact sheet: $out (${#pngs[@]} pictures)"
