@@ -30,12 +30,12 @@ IntroWindow::IntroWindow(Game& g) : g_(g) {
   };
   picture("Image4", "intro_arrow_name", 2040, 3360, 4665, 765);
   w.add(Kind::Label, "Label1").geometry(120, 4200, 615, 255).setCaption("Jméno :");
-  w.add(Kind::TextField, "Text1").geometry(840, 4200, 2655, 285).setMaxLength(32);
+  w.add(Kind::TextField, "Text1").geometry(840, 4200, 2655, 285).setMaxLength(32).setBorder(true);
   picture("Image6", "intro_enter", 3720, 4200, 3060, 525)
       .setTooltip("Do hry se dá vstoupit jen jestli jste vyplnil údaje.")
       .onClick = [this] { enter(); };
   w.add(Kind::Label, "Label2").geometry(120, 4560, 615, 255).setCaption("Věk :");
-  Control& age = w.add(Kind::TextField, "Text2").geometry(840, 4560, 2655, 285).setMaxLength(2);
+  Control& age = w.add(Kind::TextField, "Text2").geometry(840, 4560, 2655, 285).setMaxLength(2).setBorder(true);
   age.setTooltip("Mazat jde jen \"DELETE\" !!!");
   age.keyFilter = digitOnly;
   picture("Image5", "intro_arrow_age", 2160, 4920, 4575, 705);

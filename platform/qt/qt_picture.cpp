@@ -1,5 +1,6 @@
 #include "platform/qt/qt_picture.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
@@ -14,22 +15,26 @@ const QColor kMissingText(0xc8, 0xc8, 0xc8);
 
 }  // namespace
 
-std::shared_ptr<QSvgRenderer> svgRenderer(const QString& file) {
-  static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
+QSvgRenderer* svgRenderer(const QString& file) {
+  // The renderers live as long as the application that owns them.
+  static QHash<QString, QSvgRenderer*> cache;
   if (file.isEmpty()) return nullptr;
   auto it = cache.find(file);
   if (it != cache.end()) return it.value();
-  std::shared_ptr<QSvgRenderer> r;
+  QSvgRenderer* r = nullptr;
   if (QFileInfo(file).isFile()) {
-    r = std::make_shared<QSvgRenderer>(file);
-    if (!r->isValid()) r.reset();
+    r = new QSvgRenderer(file, QCoreApplication::instance());
+    if (!r->isValid()) {
+      delete r;
+      r = nullptr;
+    }
   }
   cache.insert(file, r);  // a miss is remembered too
   return r;
 }
 
 QPixmap svgPixmap(const QString& file, QSize size) {
-  auto r = svgRenderer(file);
+  QSvgRenderer* r = svgRenderer(file);
   if (!r) return {};
   QPixmap pm(size);
   pm.fill(Qt::transparent);

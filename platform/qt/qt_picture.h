@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
-#include <memory>
 #include <optional>
 
 class QSvgRenderer;
@@ -15,7 +14,7 @@ namespace fumac::qt {
 
 // The renderer for an SVG file, shared by every box showing it; null when the
 // file is missing or not a valid picture.
-std::shared_ptr<QSvgRenderer> svgRenderer(const QString& file);
+QSvgRenderer* svgRenderer(const QString& file);
 
 // The picture drawn at the given size, for window icons.
 QPixmap svgPixmap(const QString& file, QSize size);
@@ -34,7 +33,7 @@ class PictureWidget : public QWidget {
 
  private:
   QString file_, label_;
-  std::shared_ptr<QSvgRenderer> renderer_;
+  QSvgRenderer* renderer_ = nullptr;
   std::optional<QColor> back_;
   QPixmap cache_;  // the picture at the current size
 };

@@ -1,0 +1,22 @@
+// The desktop program: the game in its Qt windows.
+#include <QApplication>
+#include <filesystem>
+
+#include "platform/qt/qt_platform.h"
+#include "shell/game.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Fumač"));
+  const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
+  const std::filesystem::path workDir = std::filesystem::current_path();
+
+  fumac::QtPlatform platform(programDir, workDir);
+  fumac::Game game(platform);
+  try {
+    game.start();
+  } catch (const fumac::ProgramEnded&) {
+  }
+  if (platform.ended()) return 0;
+  return app.exec();
+}

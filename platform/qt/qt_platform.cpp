@@ -1,0 +1,172 @@
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTime>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window.h"
+
+namespace fumac {
+
+using qt::qs;
+
+QtPlatform::QtPlatform(std::filesystem::path programDir, std::filesystem::path workDir)
+    : Platform(std::make_unique<TextFiles>(programDir, workDir)),
+      programDir_(programDir),
+      sound_(workDir, programDir / "sounds") {
+  observer_ = this;
+  // Windows are hidden, never closed; only the game decides when it is over.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+QtPlatform::~QtPlatform() {
+  observer_ = nullptr;
+  windows_.clear();
+}
+
+template <class F>
+void QtPlatform::guarded(F&& f) {
+  if (ended()) return;
+  try {
+    f();
+  } catch (const ProgramEnded&) {
+    // The program has ended inside the handler; everything is already shut.
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Fumač: chyba v obsluze události: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "Fumač: neznámá chyba v obsluze události\n");
+  }
+}
+
+void QtPlatform::dispatch(const Handler& h) {
+  if (!h) return;
+  Handler copy = h;  // the handler may replace itself while it runs
+  guarded([&] { copy(); });
+}
+
+void QtPlatform::dispatchFor(Control& c, Handler Control::*which) {
+  if (ended() || !(c.*which) || !c.enabledOnScreen()) return;
+  dispatch(c.*which);
+}
+
+bool QtPlatform::keyAccepted(Control& c, char32_t ch) {
+  if (!c.keyFilter) return true;
+  bool accepted = false;
+  KeyFilter filter = c.keyFilter;
+  guarded([&] { accepted = filter(ch); });
+  return accepted;
+}
+
+QString QtPlatform::pictureFile(const std::string& picture) const {
+  if (picture.empty()) return {};
+  return qt::pathText(programDir_ / "pictures" / std::filesystem::u8path(picture + ".svg"));
+}
+
+QWidget* QtPlatform::boxParent() const {
+  QWidget* active = QApplication::activeWindow();
+  QWidget* firstShown = nullptr;
+  for (const auto& [model, w] : windows_) {
+    if (!w->top()->isVisible()) continue;
+    if (w->top() == active) return active;
+    if (!firstShown) firstShown = w->top();
+  }
+  return firstShown;
+}
+
+void QtPlatform::messageBox(const std::string& text) {
+  if (ended()) throw ProgramEnded{};
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Fumac"), qs(text), QMessageBox::Ok, boxParent());
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowModality(Qt::ApplicationModal);
+  boxes_.push_back(&box);
+  // The timers of every window go on firing in the box's own event loop.
+  box.exec();
+  boxes_.erase(std::remove(boxes_.begin(), boxes_.end(), &box), boxes_.end());
+  if (ended()) throw ProgramEnded{};
+}
+
+void QtPlatform::playSound(const std::string& file) {
+  if (!ended()) sound_.play(file);
+}
+
+int QtPlatform::secondsSinceMidnight() const { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
+
+std::string QtPlatform::shortDate() const {
+  return qt::utf8(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
+QString timeFormatWithSeconds() {
+  // The long format carries the seconds but also the time zone ("t"), which
+  // a clock in a title bar does without.
+  const QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+  QString out;
+  bool quoted = false;
+  for (QChar ch : format) {
+    if (ch == QLatin1Char('\'')) quoted = !quoted;
+    if (!quoted && ch == QLatin1Char('t')) continue;
+    out += ch;
+  }
+  out = out.trimmed();
+  if (!out.contains(QLatin1Char('s'))) return QStringLiteral("H:mm:ss");
+  return out;
+}
+
+std::string QtPlatform::timeText() const {
+  return qt::utf8(QLocale::system().toString(QTime::currentTime(), timeFormatWithSeconds()));
+}
+
+char QtPlatform::decimalSeparator() const {
+  const QString point = QLocale::system().decimalPoint();
+  if (point.isEmpty() || point.at(0).unicode() > 0x7f) return '.';
+  return static_cast<char>(point.at(0).unicode());
+}
+
+void QtPlatform::timerChanged(Control& timer) {
+  QTimer*& t = timers_[&timer];
+  if (!t) {
+    t = new QTimer(&context_);
+    QObject::connect(t, &QTimer::timeout, &context_, [this, &timer] { guarded([&] { timer.fire(); }); });
+  }
+  if (ended() || timer.interval() == 0)
+    t->stop();
+  else
+    t->start(std::max(timer.interval(), kMinTickMs));
+}
+
+void QtPlatform::controlChanged(Control& c, std::uint32_t what) {
+  if (c.kind() == Kind::Timer) {
+    if (what & DirtyInterval) timerChanged(c);
+    return;
+  }
+  Window& w = c.window();
+  auto it = windows_.find(&w);
+  if (it != windows_.end()) {
+    it->second->apply(c, what);
+    return;
+  }
+  // A window is built when it is first shown, from the model as it is then.
+  if (&c == &w && (what & DirtyVisible) && w.visible() && !ended()) {
+    auto& made = windows_[&w];
+    made = std::make_unique<qt::QtWindow>(*this, w);
+    made->apply(w, DirtyVisible);
+  }
+}
+
+void QtPlatform::onEnded() {
+  for (auto& [c, t] : timers_) t->stop();
+  sound_.stop();
+  for (auto& w : windows_) w.second->hide();
+  // Every open box returns from its loop; its caller then unwinds as well.
+  for (auto& box : boxes_)
+    if (box) box->done(QMessageBox::Ok);
+  QCoreApplication::exit(0);
+}
+
+}  // namespace fumac

@@ -1,0 +1,264 @@
+#include "platform/qt/qt_widgets.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_text.h"
+
+namespace fumac::qt {
+
+namespace {
+
+// Carries the toolkit's mouse and key events of one widget to its control.
+// Clicks on anything but a button count when the button is let go over the
+// control it was pressed on; the release that ends a double click is no click.
+class ControlEvents : public QObject {
+ public:
+  ControlEvents(QtPlatform& pf, Control& c, QObject* parent) : QObject(parent), pf_(pf), c_(c) {}
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) pressed_ = true;
+        break;
+      case QEvent::MouseButtonRelease: {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (me->button() != Qt::LeftButton) break;
+        const bool click = pressed_ && !afterDouble_ && c_.kind() != Kind::Button &&
+                           static_cast<QWidget*>(watched)->rect().contains(me->position().toPoint());
+        pressed_ = afterDouble_ = false;
+        if (click) pf_.dispatchFor(c_, &Control::onClick);
+        break;
+      }
+      case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) break;
+        pressed_ = afterDouble_ = true;
+        pf_.dispatchFor(c_, &Control::onDblClick);
+        break;
+      case QEvent::MouseMove:
+        if (c_.onMouseMove) pf_.dispatchFor(c_, &Control::onMouseMove);
+        break;
+      case QEvent::KeyPress:
+        if (c_.keyFilter) {
+          const char32_t ch = typedChar(*static_cast<QKeyEvent*>(e));
+          if (ch != 0 && !pf_.keyAccepted(c_, ch)) return true;  // the character is discarded
+        }
+        break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  QtPlatform& pf_;
+  Control& c_;
+  bool pressed_ = false, afterDouble_ = false;
+};
+
+QColor qcolor(const Rgb& c) { return QColor(c.r, c.g, c.b); }
+
+// The model's colour, or the toolkit's usual one for that role. Every role a
+// widget paints with is set outright, so nothing is inherited from the
+// container (a black frame must not turn its button black).
+QColor colorOr(const std::optional<Rgb>& c, QPalette::ColorRole role) {
+  return c ? qcolor(*c) : QApplication::palette().color(role);
+}
+
+void setRoles(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles) {
+  QPalette pal = w->palette();
+  for (const auto& [role, color] : roles) pal.setColor(role, color);
+  w->setPalette(pal);
+}
+
+QFont fontOf(const Control& c) {
+  // The windows were laid out for a narrow sans-serif; Arial and its metric
+  // twins fit the texts into their boxes, wider faces break them.
+  static const QStringList families = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                                       QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")};
+  QFont f = QApplication::font();
+  f.setFamilies(families);
+  f.setPointSizeF(c.fontSize());
+  f.setBold(c.bold());
+  f.setItalic(c.italic());
+  return f;
+}
+
+Qt::Alignment alignmentOf(Align a, Qt::Alignment vertical) {
+  switch (a) {
+    case Align::Center: return Qt::AlignHCenter | vertical;
+    case Align::Right: return Qt::AlignRight | vertical;
+    case Align::Left: break;
+  }
+  return Qt::AlignLeft | vertical;
+}
+
+void applyColors(Control& c, QWidget* w) {
+  const auto& back = c.backColor();
+  const auto& fore = c.foreColor();
+  switch (c.kind()) {
+    case Kind::Label:
+      // Without a background colour the label lets its container show through.
+      w->setAutoFillBackground(back.has_value());
+      setRoles(w, {{QPalette::Window, colorOr(back, QPalette::Window)},
+                   {QPalette::WindowText, colorOr(fore, QPalette::WindowText)}});
+      break;
+    case Kind::TextField:
+      setRoles(w, {{QPalette::Base, colorOr(back, QPalette::Base)},
+                   {QPalette::Text, colorOr(fore, QPalette::Text)}});
+      break;
+    case Kind::Button:
+      setRoles(w, {{QPalette::Button, colorOr(back, QPalette::Button)},
+                   {QPalette::ButtonText, colorOr(fore, QPalette::ButtonText)}});
+      break;
+    case Kind::Picture:
+      static_cast<PictureWidget*>(w)->setBackground(back ? std::optional<QColor>(qcolor(*back)) : std::nullopt);
+      break;
+    case Kind::Line:
+      w->setAutoFillBackground(true);
+      setRoles(w, {{QPalette::Window, back ? qcolor(*back) : QColor(Qt::black)}});
+      break;
+    case Kind::Panel:
+    case Kind::Frame:
+      w->setAutoFillBackground(true);
+      setRoles(w, {{QPalette::Window, colorOr(back, QPalette::Window)},
+                   {QPalette::WindowText, colorOr(fore, QPalette::WindowText)}});
+      break;
+    default: break;
+  }
+}
+
+void applyCaption(Control& c, QWidget* w) {
+  switch (c.kind()) {
+    case Kind::Label: static_cast<QLabel*>(w)->setText(qs(c.caption())); break;
+    case Kind::Button: static_cast<QPushButton*>(w)->setText(literalCaption(c.caption())); break;
+    case Kind::Frame: static_cast<QGroupBox*>(w)->setTitle(literalCaption(c.caption())); break;
+    case Kind::TextField: {
+      const QString text = qs(c.caption());
+      if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        if (line->text() != text) line->setText(text);
+      } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
+        if (box->toPlainText() != text) box->setPlainText(text);
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+void applyMisc(QtPlatform& pf, Control& c, QWidget* w) {
+  w->setToolTip(qs(c.tooltip()));
+  switch (c.kind()) {
+    case Kind::Label: {
+      auto* label = static_cast<QLabel*>(w);
+      label->setAlignment(alignmentOf(c.align(), Qt::AlignTop));
+      label->setFrameStyle(c.border() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+      break;
+    }
+    case Kind::Panel:
+      static_cast<QFrame*>(w)->setFrameStyle(c.border() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+      break;
+    case Kind::Picture:
+      static_cast<PictureWidget*>(w)->setPicture(pf.pictureFile(c.picture()), qs(c.name()));
+      break;
+    case Kind::TextField:
+      if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        line->setReadOnly(c.readOnly());
+        line->setMaxLength(c.maxLength() > 0 ? c.maxLength() : 32767);
+        line->setAlignment(alignmentOf(c.align(), Qt::AlignVCenter));
+        line->setFrame(c.border());
+      } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
+        box->setReadOnly(c.readOnly());
+        box->setFrameStyle(c.border() ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame);
+      }
+      break;
+    default: break;
+  }
+}
+
+QWidget* makeTextField(Control& c, QWidget* parent, ControlEvents* events) {
+  if (c.multiline()) {
+    auto* box = new QPlainTextEdit(parent);
+    box->viewport()->installEventFilter(events);
+    box->viewport()->setMouseTracking(true);
+    box->viewport()->setAttribute(Qt::WA_NoMousePropagation);
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [&c, box] {
+      std::string text = utf8(box->toPlainText());
+      if (text != c.caption()) c.userSetText(text);
+    });
+    return box;
+  }
+  auto* line = new QLineEdit(parent);
+  QObject::connect(line, &QLineEdit::textEdited, line, [&c](const QString& text) { c.userSetText(utf8(text)); });
+  return line;
+}
+
+}  // namespace
+
+QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent) {
+  auto* events = new ControlEvents(pf, c, nullptr);
+  QWidget* w = nullptr;
+  switch (c.kind()) {
+    case Kind::Panel:
+    case Kind::Line: w = new QFrame(parent); break;
+    case Kind::Frame: w = new QGroupBox(parent); break;
+    case Kind::Label: {
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setWordWrap(true);
+      w = label;
+      break;
+    }
+    case Kind::TextField: w = makeTextField(c, parent, events); break;
+    case Kind::Button: {
+      auto* button = new QPushButton(parent);
+      button->setAutoDefault(false);
+      QObject::connect(button, &QPushButton::clicked, button, [&pf, &c] { pf.dispatchFor(c, &Control::onClick); });
+      w = button;
+      break;
+    }
+    case Kind::Picture: w = new PictureWidget(parent); break;
+    case Kind::Window:
+    case Kind::Menu:
+    case Kind::Timer: break;
+  }
+  if (!w) {
+    delete events;
+    return nullptr;
+  }
+  events->setParent(w);
+  w->installEventFilter(events);
+  w->setObjectName(qs(c.name()));
+  w->setMouseTracking(true);
+  // A control keeps its mouse events: a move over a label is not also a move
+  // over the panel beneath it.
+  w->setAttribute(Qt::WA_NoMousePropagation);
+  if (c.keyFilter) {
+    // Everything typed must pass the filter: no input method, no pasting by mouse.
+    w->setAttribute(Qt::WA_InputMethodEnabled, false);
+    w->setContextMenuPolicy(Qt::NoContextMenu);
+    w->setAcceptDrops(false);
+  }
+  applyToWidget(pf, c, w, kAllProperties);
+  return w;
+}
+
+void applyToWidget(QtPlatform& pf, Control& c, QWidget* w, std::uint32_t what) {
+  if (what & DirtyGeometry) w->setGeometry(px(c.x()), px(c.y()), px(c.width()), px(c.height()));
+  if (what & DirtyFont) w->setFont(fontOf(c));
+  if (what & DirtyColors) applyColors(c, w);
+  if (what & DirtyMisc) applyMisc(pf, c, w);
+  if (what & DirtyCaption) applyCaption(c, w);
+  if (what & DirtyEnabled) w->setEnabled(c.enabled());
+  if (what & DirtyVisible) w->setVisible(c.visible());
+}
+
+}  // namespace fumac::qt

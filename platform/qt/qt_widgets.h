@@ -1,0 +1,27 @@
+// The widgets that show the controls of a window's client area, and how a
+// control's properties and events are carried over to them.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/control.h"
+
+class QWidget;
+
+namespace fumac {
+class QtPlatform;
+}
+
+namespace fumac::qt {
+
+// Every property at once, for a freshly made widget.
+constexpr std::uint32_t kAllProperties = 0xffffffffu;
+
+// Makes the widget of a control inside `parent`, wired to the control's
+// events, with all its properties applied. Menu items and timers have none.
+QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent);
+
+// Brings the widget in line with the properties named by `what`.
+void applyToWidget(QtPlatform& pf, Control& c, QWidget* w, std::uint32_t what);
+
+}  // namespace fumac::qt

@@ -1,0 +1,252 @@
+// The desktop front end end to end: the player types a name and an age,
+// enters the game, looks in the mirror and closes the main window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_platform.h"
+#include "shell/game.h"
+
+namespace {
+
+using namespace fumac;
+
+QWidget* topLevel(const QString& name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name) return w;
+  return nullptr;
+}
+
+// Runs the event loop until the condition holds; false if it never does.
+template <class Pred>
+bool waitFor(Pred done) {
+  QDeadlineTimer deadline(10000);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(2);
+  }
+  return true;
+}
+
+void key(QWidget* w, int code, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, code, mods, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, code, mods, text);
+  QApplication::sendEvent(w, &release);
+}
+
+void typeText(QWidget* w, const QString& text) {
+  for (QChar ch : text) key(w, ch.toUpper().unicode(), QString(ch));
+}
+
+void click(QWidget* w) {
+  const QPointF at = w->rect().center();
+  const QPointF global = w->mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
+// Ends the event loop with a failure if the program does not end by itself.
+class Watchdog {
+ public:
+  Watchdog() {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [] {
+      ADD_FAILURE() << "the program did not end";
+      QCoreApplication::exit(99);
+    });
+    timer_.start(20000);
+  }
+
+ private:
+  QTimer timer_;
+};
+
+TEST(QtKeys, KeysTypeTheCharactersTheFiltersExpect) {
+  auto typed = [](int code, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    return qt::typedChar(QKeyEvent(QEvent::KeyPress, code, mods, text));
+  };
+  EXPECT_EQ(typed(Qt::Key_5, "5"), U'5');
+  EXPECT_EQ(typed(Qt::Key_Backspace, "\b"), U'\b');
+  EXPECT_EQ(typed(Qt::Key_Return, "\r"), U'\r');
+  EXPECT_EQ(typed(Qt::Key_V, "\x16", Qt::ControlModifier), char32_t{22});
+  EXPECT_EQ(typed(Qt::Key_Delete, "\x7f"), char32_t{0});
+  EXPECT_EQ(typed(Qt::Key_Left, ""), char32_t{0});
+  EXPECT_EQ(typed(0x10d, QString::fromUtf8("č")), U'č');
+}
+
+TEST(QtFrontEnd, PlayerEntersLooksInTheMirrorAndClosesTheWindow) {
+  QTemporaryDir programDir, workDir;
+  ASSERT_TRUE(programDir.isValid() && workDir.isValid());
+  ASSERT_TRUE(QDir(programDir.path()).mkpath("Data"));
+  {
+    QFile slotNames(programDir.filePath("Data/loa.dat"));
+    ASSERT_TRUE(slotNames.open(QIODevice::WriteOnly));
+    slotNames.write("Pozice1\r\nPozice2\r\nPozice3\r\n");
+  }
+
+  QtPlatform pf(programDir.path().toStdString(), workDir.path().toStdString());
+  Game game(pf);
+  game.start();
+
+  QWidget* intro = topLevel("Uvod");
+  ASSERT_TRUE(intro && intro->isVisible());
+  auto* name = intro->findChild<QLineEdit*>("Text1");
+  auto* age = intro->findChild<QLineEdit*>("Text2");
+  QWidget* enter = intro->findChild<QWidget*>("Image6");
+  ASSERT_TRUE(name && age && enter);
+
+  // Ctrl+V pastes into a field without a filter, but the age field refuses it.
+  QGuiApplication::clipboard()->setText("77");
+  QLineEdit probe;
+  key(&probe, Qt::Key_V, "\x16", Qt::ControlModifier);
+  EXPECT_EQ(probe.text(), "77");
+  key(age, Qt::Key_V, "\x16", Qt::ControlModifier);
+  EXPECT_EQ(age->text(), "");
+
+  typeText(name, "Petr");
+  typeText(age, "1a5");
+  key(age, Qt::Key_Backspace, "\b");
+  EXPECT_EQ(name->text(), "Petr");
+  EXPECT_EQ(age->text(), "15");
+  EXPECT_EQ(game.uvod["Text1"].caption(), "Petr");
+  EXPECT_EQ(game.uvod["Text2"].caption(), "15");
+
+  // The welcome box comes up while the intro is still on screen; close it.
+  QString welcome;
+  bool introShownUnderBox = false, mainShownUnderBox = true;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    closer.stop();
+    welcome = box->text();
+    introShownUnderBox = intro->isVisible();
+    QWidget* main = topLevel("Form2");
+    mainShownUnderBox = main && main->isVisible();
+    EXPECT_EQ(box->windowTitle(), "Fumac");
+    box->button(QMessageBox::Ok)->click();
+  });
+  closer.start(10);
+  click(enter);
+  closer.stop();
+  EXPECT_TRUE(welcome.startsWith(QString::fromUtf8("Vítej v této hře!"))) << welcome.toStdString();
+  EXPECT_TRUE(introShownUnderBox);
+  EXPECT_FALSE(mainShownUnderBox);
+
+  QWidget* main = topLevel("Form2");
+  ASSERT_TRUE(main);
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_FALSE(intro->isVisible());
+  auto* bar = main->findChild<QMenuBar*>();
+  ASSERT_TRUE(bar);
+  QStringList shownMenus;
+  for (QAction* a : bar->actions())
+    if (a->isVisible()) shownMenus << a->text();
+  EXPECT_EQ(shownMenus, QStringList({QString::fromUtf8("Kam půjdeš?"), "Doma", "Ty", "Hra"}));
+
+  // "Ty" → "Pohled do zrcadla" opens the mirror, which its tick keeps filled.
+  auto* ty = main->findChild<QMenu*>("ty");
+  ASSERT_TRUE(ty);
+  QWidget* mirror = main->findChild<QWidget*>("zrcadlo");
+  ASSERT_TRUE(mirror);
+  EXPECT_FALSE(mirror->isVisible());
+  ty->popup(bar->mapToGlobal(QPoint(0, bar->height())));
+  QAction* look = nullptr;
+  for (QAction* a : ty->actions())
+    if (a->objectName() == QString::fromUtf8("pohleddozrcadla")) look = a;
+  ASSERT_TRUE(look && look->isVisible());
+  look->trigger();
+  ty->hide();
+  EXPECT_TRUE(mirror->isVisible());
+  auto* days = mirror->findChild<QLineEdit*>(QString::fromUtf8("dnya"));
+  auto* named = mirror->findChild<QLineEdit*>("named");
+  ASSERT_TRUE(days && named);
+  EXPECT_EQ(named->text(), "Petr");
+  EXPECT_TRUE(waitFor([&] { return days->text() == "1"; })) << days->text().toStdString();
+
+  // The close box ends the game in order, from inside the event loop.
+  QTimer::singleShot(0, main, [main] { main->close(); });
+  Watchdog watchdog;
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(pf.ended());
+  EXPECT_FALSE(main->isVisible());
+
+  const ReadResult log = pf.files().readLines(Place::Working, "Spusteni.txt");
+  ASSERT_TRUE(log.ok) << log.error;
+  ASSERT_EQ(log.lines.size(), 2u);
+  EXPECT_EQ(log.lines[0].rfind("Petr15", 0), 0u) << log.lines[0];
+  EXPECT_TRUE(log.lines[0].ends_with("Zapnutí Fumače")) << log.lines[0];
+  EXPECT_EQ(log.lines[1].rfind("Petr15", 0), 0u) << log.lines[1];
+  EXPECT_TRUE(log.lines[1].ends_with("Vypnurí Fumače")) << log.lines[1];
+}
+
+TEST(QtFrontEnd, EndingTheProgramUnwindsAMessageBoxStillOpen) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
+  Window w("Pokus", pf.observerSlot());
+  w.geometry(0, 0, 3000, 2000);
+  Control& asker = w.timer("asker");
+  Control& ender = w.timer("ender");
+  int asked = 0, afterBox = 0, endings = 0;
+  asker.onTick = [&] {
+    ++asked;
+    pf.messageBox("Otázka");
+    ++afterBox;
+  };
+  ender.onTick = [&] {
+    if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) return;
+    ++endings;
+    pf.endProgram();
+  };
+  w.setVisible(true);
+  asker.setInterval(1);
+  ender.setInterval(1);
+
+  Watchdog watchdog;
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(pf.ended());
+  EXPECT_EQ(asked, 1);  // its ticks were dropped while its box was open
+  EXPECT_EQ(afterBox, 0);
+  EXPECT_EQ(endings, 1);
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(top->isVisible()) << top->metaObject()->className() << " " << top->objectName().toStdString();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  // A hung front end fails the run instead of blocking it.
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] {
+    std::fprintf(stderr, "qt_smoke: watchdog fired, the front end hangs\n");
+    std::_Exit(1);
+  });
+  watchdog.start(90000);
+  return RUN_ALL_TESTS();
+}
