@@ -49,7 +49,8 @@ void PictureWidget::setPicture(const QString& file, const QString& label) {
   if (file == file_ && label == label_) return;
   file_ = file;
   label_ = label;
-  renderer_ = svgRenderer(file);
+  renderer_ = nullptr;  // looked up when first painted: hidden pictures cost nothing
+  resolved_ = false;
   cache_ = QPixmap();
   update();
 }
@@ -65,10 +66,19 @@ void PictureWidget::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
 }
 
+void PictureWidget::hideEvent(QHideEvent* e) {
+  cache_ = QPixmap();  // drawn again when it shows
+  QWidget::hideEvent(e);
+}
+
 void PictureWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (back_) p.fillRect(rect(), *back_);
   if (file_.isEmpty()) return;
+  if (!resolved_) {
+    renderer_ = svgRenderer(file_);
+    resolved_ = true;
+  }
   if (!renderer_) {
     p.fillRect(rect(), kMissingPlate);
     p.setPen(kMissingText);

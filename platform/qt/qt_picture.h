@@ -30,10 +30,12 @@ class PictureWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   QString file_, label_;
   QSvgRenderer* renderer_ = nullptr;
+  bool resolved_ = false;
   std::optional<QColor> back_;
   QPixmap cache_;  // the picture at the current size
 };

@@ -20,7 +20,7 @@ using qt::qs;
 QtPlatform::QtPlatform(std::filesystem::path programDir, std::filesystem::path workDir)
     : Platform(std::make_unique<TextFiles>(programDir, workDir)),
       programDir_(programDir),
-      sound_(workDir, programDir / "sounds") {
+      sound_(workDir, programDir / "sounds", programDir) {
   observer_ = this;
   // Windows are hidden, never closed; only the game decides when it is over.
   QGuiApplication::setQuitOnLastWindowClosed(false);

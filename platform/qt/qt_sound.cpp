@@ -1,7 +1,6 @@
 #include "platform/qt/qt_sound.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 #include <system_error>
 
 #include "platform/qt/qt_text.h"
@@ -10,10 +9,24 @@ namespace fumac::qt {
 
 namespace fs = std::filesystem;
 
-SoundPlayer::SoundPlayer(fs::path workDir, fs::path soundsDir)
-    : workDir_(std::move(workDir)), soundsDir_(std::move(soundsDir)) {}
+SoundPlayer::SoundPlayer(fs::path workDir, fs::path soundsDir, fs::path moduleDir)
+    : workDir_(std::move(workDir)), soundsDir_(std::move(soundsDir)), moduleDir_(std::move(moduleDir)) {}
 
-SoundPlayer::~SoundPlayer() { delete effect_; }
+SoundPlayer::~SoundPlayer() = default;
+
+bool SoundPlayer::loadModule() {
+  if (!tried_) {
+    tried_ = true;
+    // Loaded once and never unloaded: the module's player lives to the end.
+    auto* lib = new QLibrary(pathText(moduleDir_ / "libfumac_sound.so"));
+    if (lib->load()) {
+      play_ = reinterpret_cast<void (*)(const char*)>(lib->resolve("fumacSoundPlay"));
+      stop_ = reinterpret_cast<void (*)()>(lib->resolve("fumacSoundStop"));
+    }
+    if (!play_ || !stop_) play_ = nullptr, stop_ = nullptr;
+  }
+  return play_ != nullptr;
+}
 
 QString SoundPlayer::locate(const std::string& file) const {
   if (file.empty()) return {};
@@ -30,14 +43,12 @@ QString SoundPlayer::locate(const std::string& file) const {
 void SoundPlayer::play(const std::string& file) {
   stop();
   const QString path = locate(file);
-  if (path.isEmpty()) return;
-  if (!effect_) effect_ = new QSoundEffect;
-  effect_->setSource(QUrl::fromLocalFile(path));
-  effect_->play();
+  if (path.isEmpty() || !loadModule()) return;
+  play_(path.toUtf8().constData());
 }
 
 void SoundPlayer::stop() {
-  if (effect_) effect_->stop();
+  if (stop_) stop_();
 }
 
 }  // namespace fumac::qt

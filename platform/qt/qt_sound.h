@@ -5,13 +5,14 @@
 #include <filesystem>
 #include <string>
 
-class QSoundEffect;
 
 namespace fumac::qt {
 
 class SoundPlayer {
  public:
-  SoundPlayer(std::filesystem::path workDir, std::filesystem::path soundsDir);
+  // moduleDir: where the sound module lies (next to the program).
+  SoundPlayer(std::filesystem::path workDir, std::filesystem::path soundsDir,
+              std::filesystem::path moduleDir);
   ~SoundPlayer();
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -27,8 +28,11 @@ class SoundPlayer {
   QString locate(const std::string& file) const;
 
  private:
-  std::filesystem::path workDir_, soundsDir_;
-  QSoundEffect* effect_ = nullptr;  // made on the first sound
+  bool loadModule();
+  std::filesystem::path workDir_, soundsDir_, moduleDir_;
+  bool tried_ = false;  // the module is loaded on the first sound, once
+  void (*play_)(const char*) = nullptr;
+  void (*stop_)() = nullptr;
 };
 
 }  // namespace fumac::qt

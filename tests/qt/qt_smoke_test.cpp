@@ -201,6 +201,21 @@ TEST(QtFrontEnd, PlayerEntersLooksInTheMirrorAndClosesTheWindow) {
   EXPECT_TRUE(log.lines[1].ends_with("Vypnurí Fumače")) << log.lines[1];
 }
 
+// Sound is a module loaded on the first sound that is found, from the program's folder.
+TEST(QtFrontEnd, TheFirstSoundLoadsTheSoundModule) {
+  auto moduleLoaded = [] {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libfumac_sound.so");
+  };
+  QTemporaryDir workDir;
+  QtPlatform pf(QCoreApplication::applicationDirPath().toStdString(), workDir.path().toStdString());
+  pf.playSound("nic-takoveho.wav");
+  EXPECT_FALSE(moduleLoaded()) << "a missing sound loads nothing";
+  pf.playSound("rokáč.wav");
+  EXPECT_TRUE(moduleLoaded());
+  pf.playSound("shoot.wav");  // replaces the one playing, without a hitch
+}
+
 TEST(QtFrontEnd, EndingTheProgramUnwindsAMessageBoxStillOpen) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
