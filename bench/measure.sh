@@ -20,7 +20,7 @@ startup_ms() {  # program, window name pattern
   t0=$(date +%s%N)
   "$1" > /dev/null 2>&1 &
   pid=$!
-  xdotool search --sync --onlyvisible --name "$2" > /dev/null
+  until xdotool search --onlyvisible --name "$2" > /dev/null 2>&1; do sleep 0.005; done
   t1=$(date +%s%N)
   kill "$pid"; wait "$pid" 2> /dev/null || true
   echo $(((t1 - t0) / 1000000))
