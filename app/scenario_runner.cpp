@@ -296,6 +296,12 @@ void ScenarioRunner::exec(const Line& l) {
     bool data = w[1].rfind("Data/", 0) == 0;
     std::string err = platform_->files().writeLines(data ? Place::Program : Place::Working, w[1], content);
     if (!err.empty()) fail(l, "cannot write " + w[1] + ": " + err);
+  } else if (cmd == "delete") {
+    need(1);
+    bool data = w[1].rfind("Data", 0) == 0;
+    std::error_code ec;
+    fs::remove_all(platform_->files().resolve(data ? Place::Program : Place::Working, w[1]), ec);
+    if (ec) fail(l, "cannot delete " + w[1] + ": " + ec.message());
   } else if (cmd == "start") {
     afterEnd();
     if (game_) fail(l, "the program has already started");
