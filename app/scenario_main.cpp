@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  fs::path dataDir = (ec ? fs::path(argv[0]) : exe).parent_path() / "Data";
+  // The Data folder as the program is installed, never the one a player has used.
+  fs::path dataDir = (ec ? fs::path(argv[0]) : exe).parent_path() / "default-data";
 
   fumac::ScenarioRunner runner(dataDir);
   int passed = 0, failed = 0;
