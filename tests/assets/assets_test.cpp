@@ -8,6 +8,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <vector>
 #include <sstream>
 
 #include "platform/headless/headless_platform.h"
@@ -54,50 +55,72 @@ std::set<std::string> soundsNamed() {
   return names;
 }
 
-TEST(Assets, EveryPictureExistsAndParses) {
-  auto names = picturesNamed();
-  ASSERT_FALSE(names.empty());
-  for (const auto& n : names) {
-    fs::path p = kSource / "assets" / "pictures" / (n + ".svg");
-    ASSERT_TRUE(fs::exists(p)) << p;
-    QSvgRenderer r(QString::fromStdString(p.string()));
-    EXPECT_TRUE(r.isValid()) << p;
-    EXPECT_FALSE(r.viewBoxF().isEmpty()) << p;
+// Checks one WAV file: RIFF/WAVE, PCM format, samples inside the file.
+void expectPlainWav(const fs::path& p) {
+  const std::string n = p.filename().string();
+  ASSERT_TRUE(fs::exists(p)) << n;
+  std::string d = readAll(p);
+  ASSERT_GE(d.size(), 44u) << n;
+  EXPECT_EQ(d.substr(0, 4), "RIFF") << n;
+  EXPECT_EQ(d.substr(8, 4), "WAVE") << n;
+  bool fmt = false, data = false;
+  for (std::size_t at = 12; at + 8 <= d.size();) {
+    std::uint32_t size;
+    std::memcpy(&size, d.data() + at + 4, 4);
+    std::string id = d.substr(at, 4);
+    if (id == "fmt ") {
+      std::uint16_t format, channels;
+      std::memcpy(&format, d.data() + at + 8, 2);
+      std::memcpy(&channels, d.data() + at + 10, 2);
+      EXPECT_EQ(format, 1) << n << ": PCM";
+      EXPECT_GE(channels, 1) << n;
+      fmt = true;
+    } else if (id == "data") {
+      EXPECT_GT(size, 0u) << n;
+      EXPECT_LE(at + 8 + size, d.size()) << n << ": the samples run past the file";
+      data = true;
+    }
+    at += 8 + size + (size & 1);
   }
+  EXPECT_TRUE(fmt && data) << n;
 }
 
-TEST(Assets, EverySoundExistsAndIsAPlainWav) {
+void expectSvg(const fs::path& p) {
+  ASSERT_TRUE(fs::exists(p)) << p;
+  QSvgRenderer r(QString::fromStdString(p.string()));
+  EXPECT_TRUE(r.isValid()) << p;
+  EXPECT_FALSE(r.viewBoxF().isEmpty()) << p;
+}
+
+TEST(Assets, EveryPictureTheWindowsShowExistsAndParses) {
+  auto names = picturesNamed();
+  ASSERT_FALSE(names.empty());
+  for (const auto& n : names) expectSvg(kSource / "assets" / "pictures" / (n + ".svg"));
+}
+
+TEST(Assets, EveryPictureFileParses) {
+  int count = 0;
+  for (const auto& e : fs::directory_iterator(kSource / "assets" / "pictures")) {
+    if (e.path().extension() != ".svg") continue;
+    expectSvg(e.path());
+    ++count;
+  }
+  EXPECT_GE(count, 28);
+}
+
+TEST(Assets, EverySoundTheCodeNamesIsAPlainWav) {
   auto names = soundsNamed();
   ASSERT_FALSE(names.empty());
-  for (const auto& n : names) {
-    fs::path p = kSource / "assets" / "sounds" / fs::u8path(n);
-    ASSERT_TRUE(fs::exists(p)) << n;
-    std::string d = readAll(p);
-    ASSERT_GE(d.size(), 44u) << n;
-    EXPECT_EQ(d.substr(0, 4), "RIFF") << n;
-    EXPECT_EQ(d.substr(8, 4), "WAVE") << n;
-    // Walk the chunks to the format and the samples.
-    bool fmt = false, data = false;
-    for (std::size_t at = 12; at + 8 <= d.size();) {
-      std::uint32_t size;
-      std::memcpy(&size, d.data() + at + 4, 4);
-      std::string id = d.substr(at, 4);
-      if (id == "fmt ") {
-        std::uint16_t format, channels;
-        std::memcpy(&format, d.data() + at + 8, 2);
-        std::memcpy(&channels, d.data() + at + 10, 2);
-        EXPECT_EQ(format, 1) << n << ": PCM";
-        EXPECT_GE(channels, 1) << n;
-        fmt = true;
-      } else if (id == "data") {
-        EXPECT_GT(size, 0u) << n;
-        EXPECT_LE(at + 8 + size, d.size()) << n << ": the samples run past the file";
-        data = true;
-      }
-      at += 8 + size + (size & 1);
-    }
-    EXPECT_TRUE(fmt && data) << n;
-  }
+  for (const auto& n : names) expectPlainWav(kSource / "assets" / "sounds" / fs::u8path(n));
+}
+
+TEST(Assets, AllTwentyTwoSoundsOfTheGameAreThere) {
+  std::vector<std::string> all{"bigdaddyhopodnik.wav", "bigdaddypoprava.wav", "cikáni.wav",
+                               "kluk1.wav", "rokáč.wav", "shoot.wav"};
+  for (int i = 1; i <= 6; ++i) all.push_back("bigdaddy" + std::to_string(i) + ".wav");
+  for (int i = 1; i <= 10; ++i) all.push_back("dealer" + std::to_string(i) + ".wav");
+  ASSERT_EQ(all.size(), 22u);
+  for (const auto& n : all) expectPlainWav(kSource / "assets" / "sounds" / fs::u8path(n));
 }
 
 TEST(Assets, StaySmall) {
