@@ -197,7 +197,19 @@ QWidget* makeTextField(Control& c, QWidget* parent, ControlEvents* events) {
     return box;
   }
   auto* line = new QLineEdit(parent);
-  QObject::connect(line, &QLineEdit::textEdited, line, [&c](const QString& text) { c.userSetText(utf8(text)); });
+  QObject::connect(line, &QLineEdit::textEdited, line, [&c, line](const QString& text) {
+    // Text that came by another way than the keys (a middle-click paste) must
+    // pass the key filter too; otherwise the field keeps what it had.
+    if (c.keyFilter) {
+      for (char32_t ch : text.toStdU32String()) {
+        if (!c.keyFilter(ch)) {
+          line->setText(qs(c.caption()));
+          return;
+        }
+      }
+    }
+    c.userSetText(utf8(text));
+  });
   return line;
 }
 
