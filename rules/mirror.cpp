@@ -55,18 +55,21 @@ Mirror::Mirror(Game& g, Window& w, bool homeTown) : g_(g), w_(w), homeTown_(home
     bool filled = main || (std::string(f.name) != "named" && std::string(f.name) != "age");
     if (filled) fields_.push_back({&box, &(g.s.*f.var)});
   }
-  w.add(Kind::Label, "drogy", panel_)
-      .geometry(5880, 360, 1500, 375)
-      .setCaption("Drogy")
-      .font(13.5, true)
-      .setForeColor(Rgb{0, 0, 128})
-      .setBackColor(kCyan);
-  w.add(Kind::Label, "prace", panel_)
-      .geometry(1680, 4320, 1500, 375)
-      .setCaption("Práce")
-      .font(13.5, true)
-      .setForeColor(Rgb{0, 0, 255})
-      .setBackColor(kCyan);
+  // Headings: the goods' column, and the work block (empty for now).
+  const struct {
+    const char* name;
+    const char* caption;
+    int x, y;
+    Rgb colour;
+  } headings[] = {{"drogy", "Drogy", 5880, 360, {0, 0, 128}}, {"prace", "Práce", 1680, 4320, {0, 0, 255}}};
+  for (const auto& h : headings) {
+    w.add(Kind::Label, h.name, panel_)
+        .geometry(h.x, h.y, 1500, 375)
+        .setCaption(h.caption)
+        .font(13.5, true)
+        .setForeColor(h.colour)
+        .setBackColor(kCyan);
+  }
   // Thin lines between the blocks on the left, and round the right column.
   const int lines[][4] = {{120, 1260, 4200, 15},  {120, 3300, 4200, 15},  {4320, 240, 4700, 15},
                           {4320, 4560, 4700, 15}, {4320, 240, 15, 4335},  {9020, 240, 15, 4335}};
