@@ -91,7 +91,6 @@ Mirror::Mirror(Game& g, Window& w, bool homeTown) : g_(g), w_(w), homeTown_(home
         .setBackColor(Rgb{128, 255, 255})
         .font(9.75, true)
         .setVisible(false);
-    homePicture_ = &w["domaobrázek"];
   }
 
   timer_ = &w["zrcadlotimer"];
@@ -113,8 +112,9 @@ void Mirror::close() {
 void Mirror::refresh() {
   if (plantButton_) {
     double seeds = g_.s.marianka;
-    if (homePicture_->visible() && seeds > 1) plantButton_->setVisible(true);
-    if (!homePicture_->visible() && seeds > 1) plantButton_->setVisible(false);
+    const bool home = g_.atHome();
+    if (home && seeds > 1) plantButton_->setVisible(true);
+    if (!home && seeds > 1) plantButton_->setVisible(false);
   }
   for (const Field& f : fields_) f.box->setCaption(f.var->text());
 }

@@ -29,7 +29,6 @@ class Mirror {
   Control* panel_;
   Control* timer_;
   Control* plantButton_ = nullptr;
-  Control* homePicture_ = nullptr;
   std::vector<Field> fields_;
 };
 

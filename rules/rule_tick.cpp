@@ -3,6 +3,7 @@
 #include "rules/carrying_limits.h"
 #include "rules/condition_rules.h"
 #include "shell/game.h"
+#include "town/scene.h"
 
 namespace fumac {
 
@@ -22,10 +23,6 @@ RuleTick::RuleTick(Game& g) : g_(g) {
   money_ = &w["prašule"];
   smoke_ = &w["dejsicigáro"];
   rockMenu_ = &w["Rockclub2"];
-  home_ = &w["domaobrázek"];
-  rockPicture_ = &w["rokáč"];
-  whereTo_ = &w["kampůjdeš"];
-  homeMenu_ = &w["doma"];
   place_ = &w["p2"];
   train_ = &w["vlak"];
   clubItem_ = &w["bigdaddyhopodnik"];
@@ -59,18 +56,18 @@ void RuleTick::tick() {
 void RuleTick::plantColour() {
   double stage = g_.s.rust;
   for (int s = 1; s <= 5; ++s) {
-    if (stage == s) (*plant_).setBackColor(Rgb{50 * s, 0, 0});
+    if (stage == s) plant_->setBackColor(Rgb{50 * s, 0, 0});
   }
 }
 
 void RuleTick::ripePlant() {
   if (plant_->visible() && plant_->backColor() == Rgb{250, 0, 0}) {
-    (*harvest_).setVisible(true);
+    harvest_->setVisible(true);
     g_.setMessage(kRipe);
   }
 }
 
-void RuleTick::moneyShown() { (*money_).setCaption(g_.s.penize.text()); }
+void RuleTick::moneyShown() { money_->setCaption(g_.s.penize.text()); }
 
 void RuleTick::dayTurn() {
   if (g_.s.sekundy > 120) {
@@ -81,42 +78,38 @@ void RuleTick::dayTurn() {
 }
 
 void RuleTick::cigarettes() {
-  if (g_.s.cigarety > 0) (*smoke_).setVisible(true);
-  if (g_.s.cigarety < 1) (*smoke_).setVisible(false);
+  if (g_.s.cigarety > 0) smoke_->setVisible(true);
+  if (g_.s.cigarety < 1) smoke_->setVisible(false);
 }
 
 void RuleTick::drunkInRockClub() {
-  if ((*rockMenu_).visible() && g_.s.strizlivost < 26) {
+  if (rockMenu_->visible() && g_.s.strizlivost < 26) {
     g_.box(kThrownOut);
-    (*home_).setVisible(true);
-    (*rockPicture_).setVisible(false);
-    (*whereTo_).setVisible(true);
-    (*homeMenu_).setVisible(true);
-    (*place_).setCaption("Doma");
+    showHome(g_, placeNamed("Rockclub"));
+    place_->setCaption("Doma");
     g_.s.sekundy += 45;
     g_.s.nalada -= 15;
-    (*rockMenu_).setVisible(false);
   }
 }
 
 void RuleTick::flagsToWindow() {
   GameState& s = g_.s;
-  if (s.bigdaddyobchod == 1) (*train_).setVisible(true);
-  if (s.bigdaddyobchod == 0) (*train_).setVisible(false);
-  if (s.podnikznamy == 1) (*clubItem_).setVisible(true);
-  if (s.podnikznamy == 0) (*clubItem_).setVisible(false);
-  if (s.nadraziznamo == 1) (*stationItem_).setVisible(true);
-  if (s.marniceznama == 1) (*morgueItem_).setVisible(true);
-  if (s.zakazka == 1) (*order1_).setVisible(true);
-  if (s.zakazka == 2) (*order2_).setVisible(true);
-  if (s.zasadil == 1) (*plant_).setVisible(true);
-  if (s.zasadil == 0) (*plant_).setVisible(false);
-  (*saveLoad_).setEnabled((*home_).visible());
-  if (s.telefon == 0) (*usePhone_).setVisible(false);
-  if (s.telefon == 1) (*usePhone_).setVisible(true);
+  if (s.bigdaddyobchod == 1) train_->setVisible(true);
+  if (s.bigdaddyobchod == 0) train_->setVisible(false);
+  if (s.podnikznamy == 1) clubItem_->setVisible(true);
+  if (s.podnikznamy == 0) clubItem_->setVisible(false);
+  if (s.nadraziznamo == 1) stationItem_->setVisible(true);
+  if (s.marniceznama == 1) morgueItem_->setVisible(true);
+  if (s.zakazka == 1) order1_->setVisible(true);
+  if (s.zakazka == 2) order2_->setVisible(true);
+  if (s.zasadil == 1) plant_->setVisible(true);
+  if (s.zasadil == 0) plant_->setVisible(false);
+  saveLoad_->setEnabled(g_.atHome());
+  if (s.telefon == 0) usePhone_->setVisible(false);
+  if (s.telefon == 1) usePhone_->setVisible(true);
   if (s.telefon == 2) {
-    (*usePhone_).setVisible(false);
-    (*buyPhone_).setVisible(false);
+    usePhone_->setVisible(false);
+    buyPhone_->setVisible(false);
   }
 }
 

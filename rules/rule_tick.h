@@ -23,9 +23,8 @@ class RuleTick {
   void carryingLimits();
   Game& g_;
   // The controls the tick touches, looked up once.
-  Control *plant_, *harvest_, *money_, *smoke_, *rockMenu_, *home_, *rockPicture_, *whereTo_,
-      *homeMenu_, *place_, *train_, *clubItem_, *stationItem_, *morgueItem_, *order1_, *order2_,
-      *saveLoad_, *usePhone_, *buyPhone_;
+  Control *plant_, *harvest_, *money_, *smoke_, *rockMenu_, *place_, *train_, *clubItem_,
+      *stationItem_, *morgueItem_, *order1_, *order2_, *saveLoad_, *usePhone_, *buyPhone_;
 };
 
 }  // namespace fumac

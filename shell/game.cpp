@@ -24,6 +24,7 @@ Game::Game(Platform& platform)
   intro = std::make_unique<IntroWindow>(*this);
   // The main window: its frame first, then its panels from the bottom up.
   main = std::make_unique<MainWindow>(*this);
+  homePicture_ = &form2["domaobrázek"];
   mirror = std::make_unique<Mirror>(*this, form2, true);
   saveSlots = std::make_unique<SaveSlots>(*this);
   ruleTick = std::make_unique<RuleTick>(*this);
@@ -48,8 +49,6 @@ void Game::resetYearCount() {
   double d = s.den.num();
   yearsCounted = d > 365 ? static_cast<int>(std::floor((d - 1) / 365)) : 0;
 }
-
-bool Game::atHome() { return form2["domaobrázek"].visible(); }
 
 void Game::setMessage(const std::string& text) { form2["p"].setCaption(text); }
 

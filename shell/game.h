@@ -49,8 +49,9 @@ class Game {
   // Brings the year count in line with the day counter (start, load).
   void resetYearCount();
 
-  // Is the player at home? (the home picture is showing)
-  bool atHome();
+  // The home picture: while it shows, the player is at home.
+  Control& homePicture() { return *homePicture_; }
+  bool atHome() const { return homePicture_->visible(); }
   void setMessage(const std::string& text);  // the status line `p`
 
   std::unique_ptr<IntroWindow> intro;
@@ -63,6 +64,9 @@ class Game {
   std::unique_ptr<Shops> shops;
   std::unique_ptr<HomeActions> homeActions;
   std::unique_ptr<SaveSlots> saveSlots;
+
+ private:
+  Control* homePicture_ = nullptr;
 };
 
 }  // namespace fumac

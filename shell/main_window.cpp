@@ -234,19 +234,18 @@ void MainWindow::startUp() {
   g_.pf.random().seed(static_cast<std::uint32_t>(g_.pf.secondsSinceMidnight()));
   w["named"].setCaption(g_.uvod["Text1"].caption());
   w["age"].setCaption(g_.uvod["Text2"].caption());
+  // The start values: every saved number 0 but these; the name, age and the
+  // phone numbers are the intro's and the draws below.
+  for (Var* v : s.saved()) {
+    if (v != &s.jmeno && v != &s.vek && v != &s.cislodealera && v != &s.cislobigdaddyho) *v = 0;
+  }
   s.penize = 300;
   s.strizlivost = 100;
   s.nalada = 100;
   s.zivotnost = 100;
-  w["Timer1"].setInterval(10);
-  w["časovač"].setInterval(1000);
-  for (Var* v : s.saved()) {
-    if (v == &s.jmeno || v == &s.vek || v == &s.cislodealera || v == &s.cislobigdaddyho ||
-        v == &s.penize || v == &s.strizlivost || v == &s.nalada || v == &s.zivotnost)
-      continue;
-    *v = 0;
-  }
   s.den = 1;
+  w["Timer1"].setInterval(10);  // they tick once the start-up has finished
+  w["časovač"].setInterval(1000);
   s.cislodealera = std::floor(10000 + 89999 * g_.rnd());
   s.cislobigdaddyho = std::floor(10000 + 89999 * g_.rnd());
   g_.resetYearCount();

@@ -2,20 +2,12 @@
 
 #include "shell/game.h"
 #include "town/place_table.h"
+#include "town/scene.h"
 
 namespace fumac {
 
 Places::Places(Game& g) : g_(g) {
   for (const PlaceRow& p : kPlaces) g.form2[p.item].onClick = [this, &p] { enter(p); };
-}
-
-void Places::showScene(const PlaceRow& place) {
-  Window& w = g_.form2;
-  w[place.picture].setVisible(true);
-  w["domaobrázek"].setVisible(false);
-  w[place.menu].setVisible(true);
-  w["doma"].setVisible(false);
-  w["kampůjdeš"].setVisible(false);
 }
 
 void Places::enter(const PlaceRow& place) {
@@ -28,7 +20,7 @@ void Places::enter(const PlaceRow& place) {
 
   g_.setMessage(place.entryText);
   if (place.boxFirst) g_.box(place.boxText);
-  showScene(place);
+  showPlace(g_, place);
   s.penize -= place.fee;
   s.sekundy += place.seconds;
   s.nalada -= place.mood;

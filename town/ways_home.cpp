@@ -5,6 +5,7 @@
 #include "shell/game.h"
 #include "town/place_table.h"
 #include "town/road_events.h"
+#include "town/scene.h"
 
 namespace fumac {
 
@@ -14,15 +15,6 @@ WaysHome::WaysHome(Game& g) : g_(g) {
       if (way.item == p.wayHome) g.form2[p.wayHome].onClick = [this, &p, &way] { goHome(p, way); };
     }
   }
-}
-
-void WaysHome::showHome(const PlaceRow& place) {
-  Window& w = g_.form2;
-  w["domaobrázek"].setVisible(true);
-  w[place.menu].setVisible(false);
-  w[place.picture].setVisible(false);
-  w["kampůjdeš"].setVisible(true);
-  w["doma"].setVisible(true);
 }
 
 void WaysHome::goHome(const PlaceRow& place, const Way& way) {
@@ -44,7 +36,7 @@ void WaysHome::goHome(const PlaceRow& place, const Way& way) {
     }
   }
   g_.setMessage("Jsi doma");
-  showHome(place);
+  showHome(g_, place);
   g_.form2["p2"].setCaption("Doma");
   s.sekundy += place.returnSeconds;
   s.nalada -= place.returnMood;

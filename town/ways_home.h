@@ -11,8 +11,6 @@ class WaysHome {
  public:
   explicit WaysHome(Game& g);
   void goHome(const PlaceRow& place, const Way& way);
-  // The scene switch alone: home's picture and menus instead of the place's.
-  void showHome(const PlaceRow& place);
 
  private:
   Game& g_;
