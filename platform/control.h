@@ -120,14 +120,9 @@ class Control {
   // for a message box): such ticks are dropped, not queued.
   void fire();
 
+  // The player's events; platform/input.h runs them for both backends.
   Handler onClick, onDblClick, onMouseMove, onOpen, onTick;
   KeyFilter keyFilter;
-
-  // A character typed by the player, through the key filter and the length
-  // limit; '\b' deletes the last character. Returns whether it was accepted.
-  bool typeChar(char32_t ch);
-  // The player edited the text directly (backends keep the model in step).
-  void userSetText(const std::string& s);
 
   // True when the control, its parents and its window are shown.
   bool shownOnScreen() const;
@@ -208,9 +203,11 @@ class Window : public Control {
   std::vector<std::unique_ptr<Control>> standIns_;
 };
 
-// Runs a handler if one is set.
+// Runs a handler if one is set, from a copy: it may replace itself meanwhile.
 inline void run(const Handler& h) {
-  if (h) h();
+  if (!h) return;
+  Handler copy = h;
+  copy();
 }
 
 }  // namespace fumac

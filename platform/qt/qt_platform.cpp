@@ -45,23 +45,8 @@ void QtPlatform::guarded(F&& f) {
   }
 }
 
-void QtPlatform::dispatch(const Handler& h) {
-  if (!h) return;
-  Handler copy = h;  // the handler may replace itself while it runs
-  guarded([&] { copy(); });
-}
-
-void QtPlatform::dispatchFor(Control& c, Handler Control::*which) {
-  if (ended() || !(c.*which) || !c.enabledOnScreen()) return;
-  dispatch(c.*which);
-}
-
-bool QtPlatform::keyAccepted(Control& c, char32_t ch) {
-  if (!c.keyFilter) return true;
-  bool accepted = false;
-  KeyFilter filter = c.keyFilter;
-  guarded([&] { accepted = filter(ch); });
-  return accepted;
+void QtPlatform::dispatch(const std::function<void()>& event) {
+  guarded([&] { event(); });
 }
 
 QString QtPlatform::pictureFile(const std::string& picture) const {

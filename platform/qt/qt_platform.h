@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -44,13 +45,10 @@ class QtPlatform : public Platform, public ControlObserver {
 
   void controlChanged(Control& c, std::uint32_t what) override;
 
-  // Runs a game handler for an event of the toolkit. Nothing runs once the
-  // program has ended, and no exception gets out into Qt's event loop.
-  void dispatch(const Handler& h);
-  // The same for one of a control's handlers; a disabled control does nothing.
-  void dispatchFor(Control& c, Handler Control::*which);
-  // Asks the control's key filter whether the character may be typed.
-  bool keyAccepted(Control& c, char32_t ch);
+  // Hands an event of the toolkit to the game (a call into platform/input.h).
+  // Nothing runs once the program has ended, and no exception gets out into
+  // Qt's event loop.
+  void dispatch(const std::function<void()>& event);
 
   // The SVG file of a picture named in the model; empty for no picture.
   QString pictureFile(const std::string& picture) const;

@@ -11,6 +11,8 @@ namespace fumac::qt {
 // 15 twips make one pixel at 96 dpi; Qt scales pixels up on denser screens.
 constexpr int kTwipsPerPixel = 15;
 int px(int twips);
+// The twips at a position in pixels.
+int twips(double pixels);
 
 inline QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 inline std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }

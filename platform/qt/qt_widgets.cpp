@@ -9,6 +9,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
+#include "platform/hit_test.h"
+#include "platform/input.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_platform.h"
@@ -18,40 +22,37 @@ namespace fumac::qt {
 
 namespace {
 
-// Carries the toolkit's mouse and key events of one widget to its control.
-// Clicks on anything but a button count when the button is let go over the
-// control it was pressed on; the release that ends a double click is no click.
+// Carries the toolkit's mouse and key events of one widget to its control,
+// through the game's shared input rules. Clicks on anything but a button
+// count when the button is let go over the control it was pressed on (as the
+// hit test sees it); the release that ends a double click is no click.
 class ControlEvents : public QObject {
  public:
   ControlEvents(QtPlatform& pf, Control& c, QObject* parent) : QObject(parent), pf_(pf), c_(c) {}
 
   bool eventFilter(QObject* watched, QEvent* e) override {
+    auto* widget = static_cast<QWidget*>(watched);
     switch (e->type()) {
       case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) pressed_ = true;
+        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) pressed_ = underPointer(widget, e);
         break;
       case QEvent::MouseButtonRelease: {
-        auto* me = static_cast<QMouseEvent*>(e);
-        if (me->button() != Qt::LeftButton) break;
-        const bool click = pressed_ && !afterDouble_ && c_.kind() != Kind::Button &&
-                           static_cast<QWidget*>(watched)->rect().contains(me->position().toPoint());
+        if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) break;
+        const bool click = pressed_ && !afterDouble_ && c_.kind() != Kind::Button && underPointer(widget, e);
         pressed_ = afterDouble_ = false;
-        if (click) pf_.dispatchFor(c_, &Control::onClick);
+        if (click) pf_.dispatch([this] { input::click(c_); });
         break;
       }
       case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) break;
         pressed_ = afterDouble_ = true;
-        pf_.dispatchFor(c_, &Control::onDblClick);
+        pf_.dispatch([this] { input::doubleClick(c_); });
         break;
       case QEvent::MouseMove:
-        if (c_.onMouseMove) pf_.dispatchFor(c_, &Control::onMouseMove);
+        if (c_.onMouseMove) pf_.dispatch([this] { input::hover(c_); });
         break;
       case QEvent::KeyPress:
-        if (c_.keyFilter) {
-          const char32_t ch = typedChar(*static_cast<QKeyEvent*>(e));
-          if (ch != 0 && !pf_.keyAccepted(c_, ch)) return true;  // the character is discarded
-        }
+        if (c_.kind() == Kind::TextField) return keyPress(widget, *static_cast<QKeyEvent*>(e));
         break;
       default: break;
     }
@@ -59,6 +60,53 @@ class ControlEvents : public QObject {
   }
 
  private:
+  // Whether the control takes the pointer where the event happened. The
+  // toolkit brought the event to this widget; the point is kept inside the
+  // control so that rounding twips to pixels at its edge changes nothing.
+  bool underPointer(QWidget* widget, QEvent* e) const {
+    const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
+    if (!widget->rect().contains(at)) return false;
+    const Rect r = visibleRect(c_);
+    if (r.empty()) return false;
+    QWidget* client = widget->window()->findChild<QWidget*>(QStringLiteral("client"));
+    if (!client) return false;
+    const QPoint inClient = widget->mapTo(client, at);
+    const Point p{std::clamp(twips(inClient.x() + 0.5), r.x, r.x + r.w - 1),
+                  std::clamp(twips(inClient.y() + 0.5), r.y, r.y + r.h - 1)};
+    return hitTest(c_.window(), p) == &c_;
+  }
+
+  // Characters and Backspace are typed by the game's rules at the caret; other
+  // keys (arrows, Delete, Ctrl+C) are the toolkit's, once the key filter has
+  // let their character through. What the toolkit changes comes back through
+  // input::replaceText.
+  bool keyPress(QWidget* widget, const QKeyEvent& e) {
+    const char32_t ch = typedChar(e);
+    if (ch == 0) return false;
+    auto* line = qobject_cast<QLineEdit*>(widget);
+    if (!line || (ch < 0x20 && ch != U'\b')) {
+      bool allowed = false;
+      pf_.dispatch([&] { allowed = input::keyAllowed(c_, ch); });
+      return !allowed;
+    }
+    auto chars = [&](int utf16) { return QStringView(line->text()).left(utf16).toUcs4().size(); };
+    input::Caret caret;
+    if (line->hasSelectedText()) {
+      caret.start = static_cast<std::size_t>(chars(line->selectionStart()));
+      caret.end = static_cast<std::size_t>(chars(line->selectionEnd()));
+    } else {
+      caret.start = caret.end = static_cast<std::size_t>(chars(line->cursorPosition()));
+    }
+    bool typed = false;
+    pf_.dispatch([&] { typed = input::typeChar(c_, ch, caret); });
+    if (typed && !pf_.ended()) {
+      const std::u32string now = line->text().toStdU32String();
+      line->setCursorPosition(
+          static_cast<int>(QString::fromStdU32String(now.substr(0, std::min(caret.start, now.size()))).size()));
+    }
+    return true;
+  }
+
   QtPlatform& pf_;
   Control& c_;
   bool pressed_ = false, afterDouble_ = false;
@@ -184,31 +232,28 @@ void applyMisc(QtPlatform& pf, Control& c, QWidget* w) {
   }
 }
 
-QWidget* makeTextField(Control& c, QWidget* parent, ControlEvents* events) {
+QWidget* makeTextField(QtPlatform& pf, Control& c, QWidget* parent, ControlEvents* events) {
   if (c.multiline()) {
     auto* box = new QPlainTextEdit(parent);
     box->viewport()->installEventFilter(events);
     box->viewport()->setMouseTracking(true);
     box->viewport()->setAttribute(Qt::WA_NoMousePropagation);
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [&c, box] {
-      std::string text = utf8(box->toPlainText());
-      if (text != c.caption()) c.userSetText(text);
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [&pf, &c, box] {
+      const std::string text = utf8(box->toPlainText());
+      if (text == c.caption()) return;
+      bool taken = false;
+      pf.dispatch([&] { taken = input::replaceText(c, text); });
+      if (!taken && !pf.ended()) box->setPlainText(qs(c.caption()));
     });
     return box;
   }
   auto* line = new QLineEdit(parent);
-  QObject::connect(line, &QLineEdit::textEdited, line, [&c, line](const QString& text) {
-    // Text that came by another way than the keys (a middle-click paste) must
-    // pass the key filter too; otherwise the field keeps what it had.
-    if (c.keyFilter) {
-      for (char32_t ch : text.toStdU32String()) {
-        if (!c.keyFilter(ch)) {
-          line->setText(qs(c.caption()));
-          return;
-        }
-      }
-    }
-    c.userSetText(utf8(text));
+  QObject::connect(line, &QLineEdit::textEdited, line, [&pf, &c, line](const QString& text) {
+    // Text that came by another way than typed characters (a paste, Delete)
+    // must pass the key filter too; otherwise the field keeps what it had.
+    bool taken = false;
+    pf.dispatch([&] { taken = input::replaceText(c, utf8(text)); });
+    if (!taken && !pf.ended()) line->setText(qs(c.caption()));
   });
   return line;
 }
@@ -229,11 +274,11 @@ QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent) {
       w = label;
       break;
     }
-    case Kind::TextField: w = makeTextField(c, parent, events); break;
+    case Kind::TextField: w = makeTextField(pf, c, parent, events); break;
     case Kind::Button: {
       auto* button = new QPushButton(parent);
       button->setAutoDefault(false);
-      QObject::connect(button, &QPushButton::clicked, button, [&pf, &c] { pf.dispatchFor(c, &Control::onClick); });
+      QObject::connect(button, &QPushButton::clicked, button, [&pf, &c] { pf.dispatch([&c] { input::click(c); }); });
       w = button;
       break;
     }
