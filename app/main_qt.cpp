@@ -9,7 +9,10 @@
 int main(int argc, char** argv) {
   fumac::ignoreFileSizeSignal();
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Fumač"));
+  // Window managers read the class as Latin-1: keep it plain ASCII. The
+  // windows carry their proper titles themselves.
+  QApplication::setApplicationName(QStringLiteral("fumac"));
+  QApplication::setDesktopFileName(QStringLiteral("fumac"));
   const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
   const std::filesystem::path workDir = fumac::workingFolder();
 

@@ -48,8 +48,9 @@ SaveSlots::SaveSlots(Game& g) : g_(g) {
       .font(12, true)
       .setMaxLength(15)
       .setBorder(true);
-  w.add(Kind::Button, "saveok", &panel).geometry(1680, 1920, 735, 375).setCaption("OK").font(9.75, true).onClick =
-      [this] { confirmName(); };
+  Control& ok = w.add(Kind::Button, "saveok", &panel).geometry(1680, 1920, 735, 375).setCaption("OK").font(9.75, true);
+  ok.onClick = [this] { confirmName(); };
+  w["pozík"].setDefaultAction(&ok);
   for (int i = 0; i < 3; ++i) {
     w[kSaveItems[i]].onClick = [this, i] { save(i + 1); };
     w[kLoadItems[i]].onClick = [this, i] { load(i + 1); };
@@ -70,6 +71,7 @@ void SaveSlots::save(int slot) {
     return;
   }
   g_.form2["Savus"].setVisible(true);
+  g_.form2["pozík"].takeFocus(true);  // the player types the name over the old one
   lockMenus(true);
   g_.s.vybranapozice = slot;
 }

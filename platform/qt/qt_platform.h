@@ -52,8 +52,10 @@ class QtPlatform : public Platform, public ControlObserver {
   void dispatch(const Handler& h);
   // The same for one of a control's handlers; a disabled control does nothing.
   void dispatchFor(Control& c, Handler Control::*which);
-  // Asks the control's key filter whether the character may be typed.
+  // Asks the control whether the character may be typed (key filter, code page).
   bool keyAccepted(Control& c, char32_t ch);
+  // A key the model handles itself (Enter presses a field's default action).
+  void typeFor(Control& c, char32_t ch);
 
   // The SVG file of a picture named in the model; empty for no picture.
   QString pictureFile(const std::string& picture) const;
