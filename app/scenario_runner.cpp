@@ -83,6 +83,7 @@ void ScenarioRunner::parse(const std::string& text) {
             char e = raw[i++];
             if (e == 'b') word += '\b';
             else if (e == 'n') word += '\n';
+            else if (e == 'r') word += '\r';
             else word += e;
           } else if (d == '"') {
             closed = true;
@@ -223,6 +224,8 @@ std::string ScenarioRunner::property(const std::string& path, const Line& l) {
   if (prop == "forecolor") return c.foreColor() ? c.foreColor()->text() : "";
   if (prop == "interval") return std::to_string(c.interval());
   if (prop == "tooltip") return c.tooltip();
+  if (prop == "focused") return boolText(c.focused());
+  if (prop == "selected") return boolText(c.selected());
   fail(l, "unknown property " + prop);
 }
 
@@ -303,6 +306,13 @@ void ScenarioRunner::exec(const Line& l) {
     requireReachable(c, l);
     if (c.kind() != Kind::TextField) fail(l, w[1] + " is not a text field");
     input::typeText(c, w[2]);
+  } else if (cmd == "paste") {
+    need(2);
+    afterEnd();
+    Control& c = control(w[1], l);
+    requireReachable(c, l);
+    if (c.kind() != Kind::TextField) fail(l, w[1] + " is not a text field");
+    input::paste(c, w[2]);
   } else if (cmd == "click" || cmd == "dblclick" || cmd == "hover") {
     need(1);
     afterEnd();

@@ -37,6 +37,7 @@ enum Dirty : std::uint32_t {
   DirtyMisc = 1u << 7,  // tooltip, picture, read-only, length, alignment
   DirtyInterval = 1u << 8,
   DirtyStacking = 1u << 9,  // the order of the control's children has changed
+  DirtyFocus = 1u << 10,    // the control was given the keyboard focus
 };
 
 class Control;
@@ -124,6 +125,21 @@ class Control {
   Handler onClick, onDblClick, onMouseMove, onOpen, onTick;
   KeyFilter keyFilter;
 
+  // Text fields: what the player types and pastes goes through
+  // platform/input.h. A single-line field never holds a line break, and no
+  // field holds a character the game's 8-bit text files cannot keep: what
+  // the player sees is what gets saved.
+  //
+  // The control Enter presses in a single-line field (the entry picture, OK).
+  Control* defaultAction() const { return defaultAction_; }
+  Control& setDefaultAction(Control* c);
+  // Gives the field the keyboard focus, its whole text selected if asked.
+  Control& takeFocus(bool selectAll);
+  bool focused() const;
+  // Whether the whole text is selected, so that typing replaces it.
+  bool selected() const { return selected_; }
+  void deselect() { selected_ = false; }
+
   // True when the control, its parents and its window are shown.
   bool shownOnScreen() const;
   bool enabledOnScreen() const;
@@ -156,6 +172,8 @@ class Control {
   Align align_ = Align::Left;
   int interval_ = 0;
   bool busy_ = false;
+  Control* defaultAction_ = nullptr;
+  bool selected_ = false;
 };
 
 // A top-level window. It owns its controls and knows each by its name.
@@ -190,10 +208,12 @@ class Window : public Control {
   const std::vector<std::string>& stacking() const { return stacking_; }
 
   Handler onCloseBox;  // the window's close box
+  Control* focus() const { return focus_; }  // the control last given the focus
 
   void notify(Control& c, std::uint32_t what);
 
  private:
+  friend class Control;
   ControlObserver** observer_;
   std::vector<std::unique_ptr<Control>> owned_;
   std::vector<Control*> order_;
@@ -201,6 +221,7 @@ class Window : public Control {
   std::vector<std::string> stacking_;
   std::vector<std::string> missing_;
   std::vector<std::unique_ptr<Control>> standIns_;
+  Control* focus_ = nullptr;
 };
 
 // Runs a handler if one is set, from a copy: it may replace itself meanwhile.

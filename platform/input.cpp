@@ -1,8 +1,8 @@
 #include "platform/input.h"
 
 #include <algorithm>
-#include <map>
 
+#include "platform/cp1250.h"
 #include "platform/utf8.h"
 
 namespace fumac::input {
@@ -38,19 +38,25 @@ bool closeBox(Window& w) {
   return true;
 }
 
-Caret caretAtEnd(const Control& field) {
+Caret scriptCaret(const Control& field) {
   const std::size_t n = utf8::length(field.caption());
-  return Caret{n, n};
+  return Caret{field.selected() ? 0 : n, n};
 }
 
 bool keyAllowed(Control& field, char32_t ch) {
-  if (!field.keyFilter) return true;
-  KeyFilter filter = field.keyFilter;  // it may replace itself too
-  return filter(ch);
+  if (field.keyFilter) {
+    KeyFilter filter = field.keyFilter;  // it may replace itself too
+    if (!filter(ch)) return false;
+  }
+  return ch < 0x20 || cp1250::canHold(ch);
 }
 
 bool typeChar(Control& field, char32_t ch, Caret& caret) {
   if (!editable(field)) return false;
+  if ((ch == U'\r' || ch == U'\n') && !field.multiline()) {
+    Control* target = field.defaultAction();
+    return target && click(*target);
+  }
   if (!keyAllowed(field, ch)) return false;
   std::u32string text = utf8::decode(field.caption());
   std::size_t start = std::min({caret.start, caret.end, text.size()});
@@ -63,18 +69,21 @@ bool typeChar(Control& field, char32_t ch, Caret& caret) {
     text.erase(start, end - start);
   } else {
     if (ch < 0x20 || ch == 0x7f) return false;  // other control characters insert nothing
+    text.erase(start, end - start);
     const std::size_t limit = field.maxLength() > 0 ? static_cast<std::size_t>(field.maxLength()) : SIZE_MAX;
-    if (text.size() - (end - start) + 1 > limit) return false;
-    text.replace(start, end - start, 1, ch);
+    // The character takes the selection's place; a full field takes nothing.
+    if (text.size() + 1 > limit) return false;
+    text.insert(start, 1, ch);
     ++start;
   }
   caret = Caret{start, start};
+  field.deselect();
   field.setCaption(utf8::encode(text));
   return true;
 }
 
 bool typeChar(Control& field, char32_t ch) {
-  Caret caret = caretAtEnd(field);
+  Caret caret = scriptCaret(field);
   return typeChar(field, ch, caret);
 }
 
@@ -82,24 +91,36 @@ void typeText(Control& field, const std::string& utf8Text) {
   for (char32_t ch : utf8::decode(utf8Text)) typeChar(field, ch);
 }
 
-bool replaceText(Control& field, const std::string& utf8Text) {
-  if (!editable(field)) return false;
-  const std::u32string now = utf8::decode(utf8Text);
-  if (field.maxLength() > 0 && now.size() > static_cast<std::size_t>(field.maxLength())) return false;
-  if (field.keyFilter) {
-    // Each character the new text holds more often than the old one is new.
-    std::map<char32_t, int> had;
-    for (char32_t ch : utf8::decode(field.caption())) ++had[ch];
-    for (char32_t ch : now) {
-      if (had[ch] > 0) {
-        --had[ch];
+const std::string& replaceText(Control& field, const std::string& utf8Text) {
+  // The text the field had is clean already, so cleaning the whole new text
+  // only ever touches what came in.
+  const std::u32string in = utf8::decode(utf8Text);
+  std::u32string out;
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    char32_t ch = in[i];
+    if (ch == U'\r' || ch == U'\n') {
+      if (ch == U'\r' && i + 1 < in.size() && in[i + 1] == U'\n') ++i;  // CR LF is one break
+      if (field.multiline()) {
+        out += U'\n';
         continue;
       }
-      if (!keyAllowed(field, ch)) return false;
+      ch = U' ';
+    } else if (ch == U'\t') {
+      ch = U' ';
     }
+    if (ch < 0x20 || !keyAllowed(field, ch)) continue;
+    out += ch;
   }
-  field.setCaption(utf8Text);
-  return true;
+  if (field.maxLength() > 0 && out.size() > static_cast<std::size_t>(field.maxLength()))
+    out.resize(static_cast<std::size_t>(field.maxLength()));
+  field.deselect();
+  field.setCaption(utf8::encode(out));
+  return field.caption();
+}
+
+void paste(Control& field, const std::string& utf8Text) {
+  if (field.readOnly()) return;
+  replaceText(field, field.selected() ? utf8Text : field.caption() + utf8Text);
 }
 
 }  // namespace fumac::input

@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
 #include <algorithm>
 
 #include "platform/hit_test.h"
@@ -35,24 +34,28 @@ class ControlEvents : public QObject {
     switch (e->type()) {
       case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) pressed_ = underPointer(widget, e);
+        if (swallowMouse()) {
+          // A read-only field shows its text and nothing else: no cursor, no selection.
+          return true;
+        }
         break;
       case QEvent::MouseButtonRelease: {
         if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) break;
         const bool click = pressed_ && !afterDouble_ && c_.kind() != Kind::Button && underPointer(widget, e);
         pressed_ = afterDouble_ = false;
         if (click) pf_.dispatch([this] { input::click(c_); });
-        break;
+        return swallowMouse();
       }
       case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) break;
         pressed_ = afterDouble_ = true;
         pf_.dispatch([this] { input::doubleClick(c_); });
-        break;
+        return swallowMouse();
       case QEvent::MouseMove:
         if (c_.onMouseMove) pf_.dispatch([this] { input::hover(c_); });
-        break;
+        return swallowMouse();
       case QEvent::KeyPress:
-        if (c_.kind() == Kind::TextField) return keyPress(widget, *static_cast<QKeyEvent*>(e));
+        if (c_.kind() == Kind::TextField && !c_.readOnly()) return keyPress(widget, *static_cast<QKeyEvent*>(e));
         break;
       default: break;
     }
@@ -76,14 +79,19 @@ class ControlEvents : public QObject {
     return hitTest(c_.window(), p) == &c_;
   }
 
-  // Characters and Backspace are typed by the game's rules at the caret; other
-  // keys (arrows, Delete, Ctrl+C) are the toolkit's, once the key filter has
-  // let their character through. What the toolkit changes comes back through
+  // Characters and Backspace are typed by the game's rules at the caret, and
+  // Enter in a single-line field presses its default action; other keys
+  // (arrows, Delete, Ctrl+C) are the toolkit's, once the key filter has let
+  // their character through. What the toolkit changes comes back through
   // input::replaceText.
   bool keyPress(QWidget* widget, const QKeyEvent& e) {
     const char32_t ch = typedChar(e);
     if (ch == 0) return false;
     auto* line = qobject_cast<QLineEdit*>(widget);
+    if (line && ch == U'\r') {
+      pf_.dispatch([this] { input::typeChar(c_, U'\r'); });
+      return true;
+    }
     if (!line || (ch < 0x20 && ch != U'\b')) {
       bool allowed = false;
       pf_.dispatch([&] { allowed = input::keyAllowed(c_, ch); });
@@ -106,6 +114,8 @@ class ControlEvents : public QObject {
     }
     return true;
   }
+
+  bool swallowMouse() const { return c_.kind() == Kind::TextField && c_.readOnly(); }
 
   QtPlatform& pf_;
   Control& c_;
@@ -192,7 +202,11 @@ void applyCaption(Control& c, QWidget* w) {
     case Kind::TextField: {
       const QString text = qs(c.caption());
       if (auto* line = qobject_cast<QLineEdit*>(w)) {
-        if (line->text() != text) line->setText(text);
+        if (line->text() != text) {
+          line->setText(text);
+          // A field the player cannot edit shows the beginning of a long text.
+          if (c.readOnly()) line->setCursorPosition(0);
+        }
       } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
         if (box->toPlainText() != text) box->setPlainText(text);
       }
@@ -218,13 +232,23 @@ void applyMisc(QtPlatform& pf, Control& c, QWidget* w) {
       static_cast<PictureWidget*>(w)->setPicture(pf.pictureFile(c.picture()), qs(c.name()));
       break;
     case Kind::TextField:
+      // A read-only field is for looking at: it takes no focus and no text cursor.
+      w->setFocusPolicy(c.readOnly() ? Qt::NoFocus : Qt::StrongFocus);
+      if (c.readOnly()) w->setCursor(Qt::ArrowCursor);
+      else w->unsetCursor();
       if (auto* line = qobject_cast<QLineEdit*>(w)) {
         line->setReadOnly(c.readOnly());
+        if (c.readOnly()) {
+          line->deselect();
+          line->setCursorPosition(0);
+        }
         line->setMaxLength(c.maxLength() > 0 ? c.maxLength() : 32767);
         line->setAlignment(alignmentOf(c.align(), Qt::AlignVCenter));
         line->setFrame(c.border());
       } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
         box->setReadOnly(c.readOnly());
+        box->setTextInteractionFlags(c.readOnly() ? Qt::NoTextInteraction : Qt::TextEditorInteraction);
+        box->viewport()->setCursor(c.readOnly() ? Qt::ArrowCursor : Qt::IBeamCursor);
         box->setFrameStyle(c.border() ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame);
       }
       break;
@@ -241,19 +265,25 @@ QWidget* makeTextField(QtPlatform& pf, Control& c, QWidget* parent, ControlEvent
     QObject::connect(box, &QPlainTextEdit::textChanged, box, [&pf, &c, box] {
       const std::string text = utf8(box->toPlainText());
       if (text == c.caption()) return;
-      bool taken = false;
-      pf.dispatch([&] { taken = input::replaceText(c, text); });
-      if (!taken && !pf.ended()) box->setPlainText(qs(c.caption()));
+      std::string kept = text;
+      pf.dispatch([&] { kept = input::replaceText(c, text); });
+      if (kept != text && !pf.ended()) box->setPlainText(qs(kept));
     });
     return box;
   }
   auto* line = new QLineEdit(parent);
   QObject::connect(line, &QLineEdit::textEdited, line, [&pf, &c, line](const QString& text) {
-    // Text that came by another way than typed characters (a paste, Delete)
-    // must pass the key filter too; otherwise the field keeps what it had.
-    bool taken = false;
-    pf.dispatch([&] { taken = input::replaceText(c, utf8(text)); });
-    if (!taken && !pf.ended()) line->setText(qs(c.caption()));
+    // However the text came (Ctrl+V, a middle-click paste, Delete, an input
+    // method, a drop), the field keeps only what it may hold; the widget then
+    // shows exactly that.
+    const int cursor = line->cursorPosition();
+    QString kept = text;
+    pf.dispatch([&] { kept = qs(input::replaceText(c, utf8(text))); });
+    if (kept != text && !pf.ended()) {
+      if (line->text() != kept) line->setText(kept);
+      const int lost = static_cast<int>(text.size() - kept.size());
+      line->setCursorPosition(std::clamp(cursor - lost, 0, static_cast<int>(kept.size())));
+    }
   });
   return line;
 }
@@ -298,12 +328,6 @@ QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent) {
   // A control keeps its mouse events: a move over a label is not also a move
   // over the panel beneath it.
   w->setAttribute(Qt::WA_NoMousePropagation);
-  if (c.keyFilter) {
-    // Everything typed must pass the filter: no input method, no pasting by mouse.
-    w->setAttribute(Qt::WA_InputMethodEnabled, false);
-    w->setContextMenuPolicy(Qt::NoContextMenu);
-    w->setAcceptDrops(false);
-  }
   applyToWidget(pf, c, w, kAllProperties);
   return w;
 }
@@ -316,6 +340,13 @@ void applyToWidget(QtPlatform& pf, Control& c, QWidget* w, std::uint32_t what) {
   if (what & DirtyCaption) applyCaption(c, w);
   if (what & DirtyEnabled) w->setEnabled(c.enabled());
   if (what & DirtyVisible) w->setVisible(c.visible());
+  if (what & DirtyFocus) {
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+      if (c.selected()) line->selectAll();
+      else line->end(false);
+    }
+  }
 }
 
 }  // namespace fumac::qt

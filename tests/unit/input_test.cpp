@@ -63,16 +63,14 @@ TEST_F(InputTest, TypingAtTheCaretThroughTheFilterAndTheLengthLimit) {
   EXPECT_EQ(field.caption(), "Pá!");
 }
 
-TEST_F(InputTest, TextFromAPasteIsTakenWholeOrNotAtAll) {
+TEST_F(InputTest, EditedTextKeepsWhatTheFieldMayHold) {
   field.setMaxLength(4);
   field.keyFilter = [](char32_t c) { return c >= U'0' && c <= U'9'; };
   field.setCaption("12");
-  EXPECT_FALSE(input::replaceText(field, "12x"));
-  EXPECT_FALSE(input::replaceText(field, "12345"));
-  EXPECT_EQ(field.caption(), "12");
-  EXPECT_TRUE(input::replaceText(field, "2"));  // Delete: nothing new to ask the filter about
-  EXPECT_TRUE(input::replaceText(field, "2789"));
-  EXPECT_EQ(field.caption(), "2789");
+  EXPECT_EQ(input::replaceText(field, "1x2"), "12");
+  EXPECT_EQ(input::replaceText(field, "123456"), "1234");
+  EXPECT_EQ(input::replaceText(field, "2"), "2");  // Delete
+  EXPECT_EQ(field.caption(), "2");
 }
 
 TEST_F(InputTest, OnlyAFieldOnScreenEnabledAndWritableTakesKeys) {
@@ -83,7 +81,7 @@ TEST_F(InputTest, OnlyAFieldOnScreenEnabledAndWritableTakesKeys) {
   EXPECT_FALSE(input::typeChar(field, U'a'));
   field.setEnabled(true);
   w.setVisible(false);
-  EXPECT_FALSE(input::replaceText(field, "a"));
+  EXPECT_FALSE(input::typeChar(field, U'a'));
   w.setVisible(true);
   EXPECT_TRUE(input::typeChar(field, U'a'));
 }
