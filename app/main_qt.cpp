@@ -1,6 +1,8 @@
 // The desktop program: the game in its Qt windows.
 #include <QApplication>
+#include <QSettings>
 #include <filesystem>
+#include <memory>
 
 #include "platform/qt/qt_platform.h"
 #include "shell/game.h"
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path workDir = std::filesystem::current_path();
 
   fumac::QtPlatform platform(programDir, workDir);
+  // The windows' sizes are the player's: kept in ~/.config/fumac/fumac.conf.
+  platform.rememberWindowsIn(std::make_unique<QSettings>(QStringLiteral("fumac"), QStringLiteral("fumac")));
   fumac::Game game(platform);
   try {
     game.start();
