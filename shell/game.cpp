@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "characters/phone.h"
 #include "characters/prices.h"
 #include "rules/mirror.h"
 #include "rules/rule_tick.h"
@@ -33,6 +34,7 @@ Game::Game(Platform& platform)
   waysHome = std::make_unique<WaysHome>(*this);
   shops = std::make_unique<Shops>(*this);
   homeActions = std::make_unique<HomeActions>(*this);
+  phone = std::make_unique<Phone>(*this);
 }
 
 Game::~Game() = default;
