@@ -23,7 +23,7 @@ Game::Game(Platform& platform)
       hra2("hra2", platform.observerSlot()) {
   s.setDecimalSeparator(pf.decimalSeparator());
   intro = std::make_unique<IntroWindow>(*this);
-  // The main window: its frame first, then its panels from the bottom up.
+  // The main window: its frame first, then the parts that add its panels.
   main = std::make_unique<MainWindow>(*this);
   homePicture_ = &form2["domaobrázek"];
   mirror = std::make_unique<Mirror>(*this, form2, true);
@@ -35,6 +35,8 @@ Game::Game(Platform& platform)
   shops = std::make_unique<Shops>(*this);
   homeActions = std::make_unique<HomeActions>(*this);
   phone = std::make_unique<Phone>(*this);
+  // Every part has built its panels, in whatever order: now they are stacked.
+  main->stackPanels();
 }
 
 Game::~Game() = default;
