@@ -28,8 +28,12 @@ QtPlatform::QtPlatform(std::filesystem::path programDir, std::filesystem::path w
   QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
-QtPlatform::~QtPlatform() {
+QtPlatform::~QtPlatform() { shutDown(); }
+
+void QtPlatform::shutDown() {
   observer_ = nullptr;
+  for (auto& [c, t] : timers_) delete t;
+  timers_.clear();
   windows_.clear();
 }
 

@@ -35,6 +35,9 @@ class QtPlatform : public Platform, public ControlObserver {
   // programDir: where Data, pictures and sounds lie; workDir: the working folder.
   QtPlatform(std::filesystem::path programDir, std::filesystem::path workDir);
   ~QtPlatform() override;
+  // Takes the windows off the screen and lets go of the game's controls: done
+  // before the game is destroyed, so no widget outlives what it shows.
+  void shutDown();
 
   void messageBox(const std::string& text) override;
   void playSound(const std::string& file) override;
