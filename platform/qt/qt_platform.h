@@ -18,6 +18,7 @@
 #include "platform/qt/qt_sound.h"
 
 class QMessageBox;
+class QSettings;
 class QTimer;
 
 namespace fumac {
@@ -53,6 +54,12 @@ class QtPlatform : public Platform, public ControlObserver {
   // Qt's event loop.
   void dispatch(const std::function<void()>& event);
 
+  // Where the zoom of each window is kept between runs; without a store
+  // (tests) every window opens at its own size and nothing is kept.
+  void rememberWindowsIn(std::unique_ptr<QSettings> store);
+  double rememberedScale(const std::string& window) const;
+  void rememberScale(const std::string& window, double scale);
+
   // The SVG file of a picture named in the model; empty for no picture.
   QString pictureFile(const std::string& picture) const;
 
@@ -71,6 +78,7 @@ class QtPlatform : public Platform, public ControlObserver {
   std::map<const Control*, QTimer*> timers_;
   std::map<const Window*, std::unique_ptr<qt::QtWindow>> windows_;
   std::vector<QPointer<QMessageBox>> boxes_;  // open message boxes, innermost last
+  std::unique_ptr<QSettings> settings_;
 };
 
 // The time format of the system with seconds and without a time zone.

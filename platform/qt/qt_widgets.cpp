@@ -2,16 +2,17 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/hit_test.h"
 #include "platform/input.h"
+#include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_platform.h"
@@ -63,19 +64,22 @@ class ControlEvents : public QObject {
   }
 
  private:
-  // Whether the control takes the pointer where the event happened. The
-  // toolkit brought the event to this widget; the point is kept inside the
-  // control so that rounding twips to pixels at its edge changes nothing.
+  // Whether the control takes the pointer where the event happened, as the
+  // game's hit test sees it. The toolkit brought the event to this widget:
+  // the point is found in proportion to the widget, whatever the window's
+  // zoom, and kept inside the control so that rounding at its edge changes
+  // nothing.
   bool underPointer(QWidget* widget, QEvent* e) const {
-    const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
-    if (!widget->rect().contains(at)) return false;
+    const QPointF at = static_cast<QMouseEvent*>(e)->position();
+    if (!widget->rect().contains(at.toPoint()) || widget->width() <= 0 || widget->height() <= 0) return false;
     const Rect r = visibleRect(c_);
     if (r.empty()) return false;
-    QWidget* client = widget->window()->findChild<QWidget*>(QStringLiteral("client"));
-    if (!client) return false;
-    const QPoint inClient = widget->mapTo(client, at);
-    const Point p{std::clamp(twips(inClient.x() + 0.5), r.x, r.x + r.w - 1),
-                  std::clamp(twips(inClient.y() + 0.5), r.y, r.y + r.h - 1)};
+    const Point o = originOf(c_);
+    const auto along = [](double pos, int pixels, int twips) {
+      return static_cast<int>(std::lround(pos * twips / pixels));
+    };
+    const Point p{std::clamp(o.x + along(at.x(), widget->width(), c_.width()), r.x, r.x + r.w - 1),
+                  std::clamp(o.y + along(at.y(), widget->height(), c_.height()), r.y, r.y + r.h - 1)};
     return hitTest(c_.window(), p) == &c_;
   }
 
@@ -137,14 +141,14 @@ void setRoles(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, Q
   w->setPalette(pal);
 }
 
-QFont fontOf(const Control& c) {
+QFont fontOf(const Control& c, double scale) {
   // The windows were laid out for a narrow sans-serif; Arial and its metric
   // twins fit the texts into their boxes, wider faces break them.
   static const QStringList families = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                                        QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")};
   QFont f = QApplication::font();
   f.setFamilies(families);
-  f.setPointSizeF(c.fontSize());
+  f.setPointSizeF(c.fontSize() * scale);
   f.setBold(c.bold());
   f.setItalic(c.italic());
   return f;
@@ -198,7 +202,7 @@ void applyCaption(Control& c, QWidget* w) {
   switch (c.kind()) {
     case Kind::Label: static_cast<QLabel*>(w)->setText(qs(c.caption())); break;
     case Kind::Button: static_cast<QPushButton*>(w)->setText(literalCaption(c.caption())); break;
-    case Kind::Frame: static_cast<QGroupBox*>(w)->setTitle(literalCaption(c.caption())); break;
+    case Kind::Frame: static_cast<FrameWidget*>(w)->setTitle(qs(c.caption())); break;
     case Kind::TextField: {
       const QString text = qs(c.caption());
       if (auto* line = qobject_cast<QLineEdit*>(w)) {
@@ -290,13 +294,13 @@ QWidget* makeTextField(QtPlatform& pf, Control& c, QWidget* parent, ControlEvent
 
 }  // namespace
 
-QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent) {
+QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent, double scale) {
   auto* events = new ControlEvents(pf, c, nullptr);
   QWidget* w = nullptr;
   switch (c.kind()) {
     case Kind::Panel:
     case Kind::Line: w = new QFrame(parent); break;
-    case Kind::Frame: w = new QGroupBox(parent); break;
+    case Kind::Frame: w = new FrameWidget(parent); break;
     case Kind::Label: {
       auto* label = new QLabel(parent);
       label->setTextFormat(Qt::PlainText);
@@ -312,7 +316,13 @@ QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent) {
       w = button;
       break;
     }
-    case Kind::Picture: w = new PictureWidget(parent); break;
+    case Kind::Picture: {
+      auto* picture = new PictureWidget(parent);
+      // A picture the player can click looks and feels like a button.
+      picture->setClickable(c.onClick || c.onDblClick);
+      w = picture;
+      break;
+    }
     case Kind::Window:
     case Kind::Menu:
     case Kind::Timer: break;
@@ -328,13 +338,13 @@ QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent) {
   // A control keeps its mouse events: a move over a label is not also a move
   // over the panel beneath it.
   w->setAttribute(Qt::WA_NoMousePropagation);
-  applyToWidget(pf, c, w, kAllProperties);
+  applyToWidget(pf, c, w, kAllProperties, scale);
   return w;
 }
 
-void applyToWidget(QtPlatform& pf, Control& c, QWidget* w, std::uint32_t what) {
-  if (what & DirtyGeometry) w->setGeometry(px(c.x()), px(c.y()), px(c.width()), px(c.height()));
-  if (what & DirtyFont) w->setFont(fontOf(c));
+void applyToWidget(QtPlatform& pf, Control& c, QWidget* w, std::uint32_t what, double scale) {
+  if (what & DirtyGeometry) w->setGeometry(scaledRect(c.x(), c.y(), c.width(), c.height(), scale));
+  if (what & DirtyFont) w->setFont(fontOf(c, scale));
   if (what & DirtyColors) applyColors(c, w);
   if (what & DirtyMisc) applyMisc(pf, c, w);
   if (what & DirtyCaption) applyCaption(c, w);
