@@ -7,6 +7,7 @@
 
 #include "fumac_install_dirs.h"
 #include "platform/game_folders.h"
+#include "platform/process_setup.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/game.h"
 
@@ -31,8 +32,7 @@ void printHelp(const fumac::GameFolders& folders) {
 
 int main(int argc, char** argv) {
   const std::filesystem::path programDir = fumac::programFolder(argv[0]);
-  std::error_code ec;
-  const fumac::GameFolders folders = fumac::gameFolders(programDir, std::filesystem::current_path(ec));
+  const fumac::GameFolders folders = fumac::gameFolders(programDir, fumac::workingFolder());
 
   // These answer at once, without a window (and so without a display).
   for (int i = 1; i < argc; ++i) {
@@ -46,9 +46,13 @@ int main(int argc, char** argv) {
     }
   }
 
+  fumac::ignoreFileSizeSignal();
   QApplication app(argc, argv);  // takes the options that are Qt's
-  QApplication::setApplicationName(QStringLiteral("Fumač"));
+  // Window managers read the class as Latin-1: keep it plain ASCII. The
+  // windows carry their proper titles themselves.
+  QApplication::setApplicationName(QStringLiteral("fumac"));
   QApplication::setApplicationVersion(QStringLiteral(FUMAC_VERSION));
+  // The installed menu entry, which Wayland matches the windows to.
   QGuiApplication::setDesktopFileName(QStringLiteral("cz.fumac.fumac"));
   if (argc > 1) {
     std::fprintf(stderr, "fumac: neznámá volba %s\nNápovědu vypíše fumac --help\n", argv[1]);
@@ -66,6 +70,7 @@ int main(int argc, char** argv) {
     game.start();
   } catch (const fumac::ProgramEnded&) {
   }
-  if (platform.ended()) return 0;
-  return app.exec();
+  const int status = platform.ended() ? 0 : app.exec();
+  platform.shutDown();  // the front end goes before the game it shows
+  return status;
 }
