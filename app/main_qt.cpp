@@ -1,8 +1,10 @@
 // The desktop program: the game in its Qt windows.
 #include <QApplication>
+#include <QSettings>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "fumac_install_dirs.h"
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
                  folders.data.c_str(), unprepared.c_str());
 
   fumac::QtPlatform platform(folders);
+  // The windows' sizes are the player's: kept in ~/.config/fumac/fumac.conf.
+  platform.rememberWindowsIn(std::make_unique<QSettings>(QStringLiteral("fumac"), QStringLiteral("fumac")));
   fumac::Game game(platform);
   try {
     game.start();

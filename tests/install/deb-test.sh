@@ -63,7 +63,7 @@ else
   cd "$tmp/elsewhere"
   check "the packaged game answers --version" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     timeout 10 "$root/usr/bin/fumac" --version
-  if HOME="$tmp/home" XDG_DATA_HOME="$tmp/xdg" QT_QPA_PLATFORM=offscreen LD_PRELOAD="$driver" \
+  if HOME="$tmp/home" XDG_DATA_HOME="$tmp/xdg" XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORM=offscreen LD_PRELOAD="$driver" \
       timeout 90 "$root/usr/bin/fumac" > "$tmp/play.log" 2>&1; then rc=0; else rc=$?; fi
   check "the packaged game plays start, save and load" test "$rc" = 0
   check "the packaged play went through" grep -q '^play-driver: done' "$tmp/play.log"

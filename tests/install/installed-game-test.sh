@@ -53,7 +53,7 @@ check "an unknown option is refused" test "$rc" = 2
 
 # --- a whole play --------------------------------------------------------------
 play() {
-  HOME="$tmp/home" XDG_DATA_HOME=$1 QT_QPA_PLATFORM=offscreen FUMAC_PLAY=${2:-} \
+  HOME="$tmp/home" XDG_DATA_HOME=$1 XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORM=offscreen FUMAC_PLAY=${2:-} \
     LD_PRELOAD="$driver" timeout 90 "$fumac" > "$tmp/play.log" 2>&1
 }
 if play "$tmp/xdg"; then rc=0; else rc=$?; fi
@@ -66,6 +66,7 @@ check "slot name in the data folder" test "$(head -n1 "$data/Data/loa.dat" 2>/de
 check "launch log in the data folder" test "$(wc -l < "$data/Spusteni.txt" 2>/dev/null)" = 2
 check "launch log records the start" grep -q $'^Petr15.*Zapnut\xed Fuma\xe8e\r$' "$data/Spusteni.txt"
 check "launch log records the end" grep -q $'^Petr15.*Vypnur\xed Fuma\xe8e\r$' "$data/Spusteni.txt"
+check "window sizes in the config folder" test -f "$tmp/config/fumac/fumac.conf"
 check "nothing in the working folder" test -z "$(ls -A "$tmp/elsewhere")"
 # (The sound server's client library keeps its own ~/.config/pulse.)
 check "nothing in the home folder" test -z "$(find "$tmp/home" -mindepth 1 ! -path "$tmp/home/.config" \
