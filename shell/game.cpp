@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "characters/dealer.h"
 #include "characters/prices.h"
 #include "rules/mirror.h"
 #include "rules/rule_tick.h"
@@ -25,6 +26,7 @@ Game::Game(Platform& platform)
   // The main window: its frame first, then its panels from the bottom up.
   main = std::make_unique<MainWindow>(*this);
   homePicture_ = &form2["domaobrázek"];
+  dealer = std::make_unique<Dealer>(*this);
   mirror = std::make_unique<Mirror>(*this, form2, true);
   saveSlots = std::make_unique<SaveSlots>(*this);
   ruleTick = std::make_unique<RuleTick>(*this);
