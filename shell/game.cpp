@@ -4,11 +4,12 @@
 
 #include "characters/dealer.h"
 #include "characters/prices.h"
+#include "platform/number_text.h"
 #include "rules/mirror.h"
 #include "rules/rule_tick.h"
 #include "shell/intro_window.h"
 #include "shell/main_window.h"
-#include "state/save_slots.h"
+#include "shell/save_slots.h"
 #include "town/home_actions.h"
 #include "town/places.h"
 #include "town/shops.h"
@@ -23,7 +24,7 @@ Game::Game(Platform& platform)
       hra2("hra2", platform.observerSlot()) {
   s.setDecimalSeparator(pf.decimalSeparator());
   intro = std::make_unique<IntroWindow>(*this);
-  // The main window: its frame first, then its panels from the bottom up.
+  // The main window: its frame first, then the parts that add its panels.
   main = std::make_unique<MainWindow>(*this);
   homePicture_ = &form2["domaobrázek"];
   dealer = std::make_unique<Dealer>(*this);
@@ -35,6 +36,8 @@ Game::Game(Platform& platform)
   waysHome = std::make_unique<WaysHome>(*this);
   shops = std::make_unique<Shops>(*this);
   homeActions = std::make_unique<HomeActions>(*this);
+  // Every part has built its panels, in whatever order: now they are stacked.
+  main->stackPanels();
 }
 
 Game::~Game() = default;
@@ -49,7 +52,7 @@ Window* Game::window(const std::string& name) {
 
 void Game::resetYearCount() {
   double d = s.den.num();
-  yearsCounted = d > 365 ? static_cast<int>(std::floor((d - 1) / 365)) : 0;
+  yearsCounted = d > 365 ? saturatingInteger<int>(std::floor((d - 1) / 365)) : 0;
 }
 
 void Game::setMessage(const std::string& text) { form2["p"].setCaption(text); }
