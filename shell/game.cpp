@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "characters/boys.h"
 #include "characters/dealer.h"
+#include "characters/homeless.h"
 #include "characters/prices.h"
 #include "platform/number_text.h"
 #include "rules/mirror.h"
@@ -27,6 +29,8 @@ Game::Game(Platform& platform)
   // The main window: its frame first, then the parts that add its panels.
   main = std::make_unique<MainWindow>(*this);
   homePicture_ = &form2["domaobrázek"];
+  boys = std::make_unique<Boys>(*this);
+  homeless = std::make_unique<Homeless>(*this);
   dealer = std::make_unique<Dealer>(*this);
   mirror = std::make_unique<Mirror>(*this, form2, true);
   saveSlots = std::make_unique<SaveSlots>(*this);

@@ -23,6 +23,8 @@ class Shops;
 class HomeActions;
 class SaveSlots;
 class Dealer;
+class Boys;
+class Homeless;
 
 class Game {
  public:
@@ -66,6 +68,8 @@ class Game {
   std::unique_ptr<HomeActions> homeActions;
   std::unique_ptr<SaveSlots> saveSlots;
   std::unique_ptr<Dealer> dealer;
+  std::unique_ptr<Boys> boys;
+  std::unique_ptr<Homeless> homeless;
 
  private:
   Control* homePicture_ = nullptr;
