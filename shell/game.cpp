@@ -5,6 +5,7 @@
 #include "characters/boys.h"
 #include "characters/dealer.h"
 #include "characters/homeless.h"
+#include "characters/phone.h"
 #include "characters/prices.h"
 #include "platform/number_text.h"
 #include "rules/mirror.h"
@@ -40,6 +41,7 @@ Game::Game(Platform& platform)
   waysHome = std::make_unique<WaysHome>(*this);
   shops = std::make_unique<Shops>(*this);
   homeActions = std::make_unique<HomeActions>(*this);
+  phone = std::make_unique<Phone>(*this);
   // Every part has built its panels, in whatever order: now they are stacked.
   main->stackPanels();
 }

@@ -25,6 +25,7 @@ class SaveSlots;
 class Dealer;
 class Boys;
 class Homeless;
+class Phone;
 
 class Game {
  public:
@@ -70,6 +71,7 @@ class Game {
   std::unique_ptr<Dealer> dealer;
   std::unique_ptr<Boys> boys;
   std::unique_ptr<Homeless> homeless;
+  std::unique_ptr<Phone> phone;
 
  private:
   Control* homePicture_ = nullptr;
