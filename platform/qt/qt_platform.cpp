@@ -20,9 +20,12 @@ namespace fumac {
 using qt::qs;
 
 QtPlatform::QtPlatform(std::filesystem::path programDir, std::filesystem::path workDir)
-    : Platform(std::make_unique<TextFiles>(programDir, workDir)),
-      programDir_(programDir),
-      sound_(workDir, programDir / "sounds", programDir) {
+    : QtPlatform(GameFolders{false, programDir, programDir, workDir, programDir}) {}
+
+QtPlatform::QtPlatform(const GameFolders& folders)
+    : Platform(std::make_unique<TextFiles>(folders.data, folders.work)),
+      assetsDir_(folders.assets),
+      sound_(folders.work, folders.assets / "sounds", folders.modules) {
   observer_ = this;
   // Windows are hidden, never closed; only the game decides when it is over.
   QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -74,7 +77,7 @@ void QtPlatform::dispatch(const std::function<void()>& event) {
 
 QString QtPlatform::pictureFile(const std::string& picture) const {
   if (picture.empty()) return {};
-  return qt::pathText(programDir_ / "pictures" / std::filesystem::u8path(picture + ".svg"));
+  return qt::pathText(assetsDir_ / "pictures" / std::filesystem::u8path(picture + ".svg"));
 }
 
 QWidget* QtPlatform::boxParent() const {

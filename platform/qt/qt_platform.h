@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/game_folders.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_sound.h"
 
@@ -33,7 +34,10 @@ constexpr int kMinTickMs = 25;
 
 class QtPlatform : public Platform, public ControlObserver {
  public:
-  // programDir: where Data, pictures and sounds lie; workDir: the working folder.
+  // Pictures and sounds from folders.assets, Data below folders.data, the
+  // launch log in folders.work, the sound module from folders.modules.
+  explicit QtPlatform(const GameFolders& folders);
+  // Everything in programDir (as in a build tree); workDir: the working folder.
   QtPlatform(std::filesystem::path programDir, std::filesystem::path workDir);
   ~QtPlatform() override;
   // Takes the windows off the screen and lets go of the game's controls: done
@@ -72,7 +76,7 @@ class QtPlatform : public Platform, public ControlObserver {
   void timerChanged(Control& timer);
   QWidget* boxParent() const;
 
-  std::filesystem::path programDir_;
+  std::filesystem::path assetsDir_;
   qt::SoundPlayer sound_;
   QObject context_;  // owns the timers
   std::map<const Control*, QTimer*> timers_;
