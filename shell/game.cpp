@@ -5,8 +5,10 @@
 #include "characters/prices.h"
 #include "rules/mirror.h"
 #include "rules/rule_tick.h"
+#include "secondtown/second_window.h"
 #include "shell/intro_window.h"
 #include "shell/main_window.h"
+#include "shell/town_window.h"
 #include "state/save_slots.h"
 #include "town/home_actions.h"
 #include "town/places.h"
@@ -24,7 +26,7 @@ Game::Game(Platform& platform)
   intro = std::make_unique<IntroWindow>(*this);
   // The main window: its frame first, then its panels from the bottom up.
   main = std::make_unique<MainWindow>(*this);
-  homePicture_ = &form2["domaobrázek"];
+  homeTown = std::make_unique<TownWindow>(form2, "domaobrázek", "doma");
   mirror = std::make_unique<Mirror>(*this, form2, true);
   saveSlots = std::make_unique<SaveSlots>(*this);
   ruleTick = std::make_unique<RuleTick>(*this);
@@ -33,6 +35,7 @@ Game::Game(Platform& platform)
   waysHome = std::make_unique<WaysHome>(*this);
   shops = std::make_unique<Shops>(*this);
   homeActions = std::make_unique<HomeActions>(*this);
+  second = std::make_unique<SecondWindow>(*this);
 }
 
 Game::~Game() = default;
@@ -50,6 +53,10 @@ void Game::resetYearCount() {
   yearsCounted = d > 365 ? static_cast<int>(std::floor((d - 1) / 365)) : 0;
 }
 
-void Game::setMessage(const std::string& text) { form2["p"].setCaption(text); }
+Control& Game::homePicture() { return homeTown->basePicture(); }
+
+bool Game::atHome() const { return homeTown->atBase(); }
+
+void Game::setMessage(const std::string& text) { homeTown->setMessage(text); }
 
 }  // namespace fumac
