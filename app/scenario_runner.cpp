@@ -6,6 +6,7 @@
 
 #include "platform/cp1250.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/hit_test.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "shell/game.h"
@@ -166,6 +167,16 @@ void ScenarioRunner::execNext() {
   exec(l);
 }
 
+void ScenarioRunner::startGame(const Line& l) {
+  game_ = std::make_unique<Game>(*platform_);
+  // A release build goes on past a name that does not exist; a test must not.
+  for (Window* w : game_->windows()) {
+    if (!w->missingNames().empty())
+      fail(l, "the program uses a control that does not exist: " + w->name() + "." + w->missingNames().front());
+  }
+  game_->start();
+}
+
 void ScenarioRunner::ensureGame(const Line& l) {
   if (ended_) fail(l, "the program has ended");
   if (!game_) fail(l, "the program has not been started");
@@ -183,51 +194,16 @@ Control& ScenarioRunner::control(const std::string& path, const Line& l) {
   return *c;
 }
 
-namespace {
-
-struct Rect {
-  int x, y, w, h;
-  bool contains(const Rect& o) const {
-    return o.x >= x && o.y >= y && o.x + o.w <= x + w && o.y + o.h <= y + h;
-  }
-};
-
-Rect absolute(const Control& c) {
-  Rect r{c.x(), c.y(), c.width(), c.height()};
-  for (const Control* p = c.parent(); p; p = p->parent()) {
-    r.x += p->x();
-    r.y += p->y();
-  }
-  return r;
-}
-
-// Is the control completely hidden under a shown panel stacked above it?
-const Control* coveredBy(const Control& c) {
-  Rect r = absolute(c);
-  for (const Control* level = &c; level; level = level->parent()) {
-    const auto& siblings = level->parent() ? level->parent()->children() : level->window().children();
-    bool above = false;
-    for (const Control* s : siblings) {
-      if (s == level) {
-        above = true;
-        continue;
-      }
-      if (!above || s->kind() != Kind::Panel || !s->shownOnScreen()) continue;
-      if (absolute(*s).contains(r)) return s;
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void ScenarioRunner::requireReachable(Control& c, const Line& l) {
   if (platform_->boxOpen())
     fail(l, c.path() + " cannot be reached: a message box is open: " + quote(platform_->boxes().back()->text));
   if (!c.shownOnScreen()) fail(l, c.path() + " is not shown");
   if (!c.enabledOnScreen()) fail(l, c.path() + " is not enabled");
-  if (c.kind() != Kind::Menu && c.kind() != Kind::Window) {
-    if (const Control* cover = coveredBy(c)) fail(l, c.path() + " is hidden under " + cover->path());
+  if (takesPointer(c) && !reachablePoint(c)) {
+    const Rect r = visibleRect(c);
+    if (r.empty()) fail(l, c.path() + " has no place on screen to be clicked");
+    const Control* cover = hitTest(c.window(), Point{r.x + r.w / 2, r.y + r.h / 2});
+    fail(l, c.path() + " is hidden under " + (cover ? cover->path() : std::string("?")));
   }
 }
 
@@ -305,15 +281,11 @@ void ScenarioRunner::exec(const Line& l) {
   } else if (cmd == "start") {
     afterEnd();
     if (game_) fail(l, "the program has already started");
-    game_ = std::make_unique<Game>(*platform_);
-    game_->start();
+    startGame(l);
   } else if (cmd == "newgame") {
     need(2);
     afterEnd();
-    if (!game_) {
-      game_ = std::make_unique<Game>(*platform_);
-      game_->start();
-    }
+    if (!game_) startGame(l);
     Control& name = control("Uvod.Text1", l);
     Control& age = control("Uvod.Text2", l);
     for (char32_t ch : utf8::decode(w[1])) name.typeChar(ch);

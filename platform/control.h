@@ -36,6 +36,7 @@ enum Dirty : std::uint32_t {
   DirtyGeometry = 1u << 6,
   DirtyMisc = 1u << 7,  // tooltip, picture, read-only, length, alignment
   DirtyInterval = 1u << 8,
+  DirtyStacking = 1u << 9,  // the order of the control's children has changed
 };
 
 class Control;
@@ -62,6 +63,8 @@ class Control {
   const std::string& name() const { return name_; }
   Control* parent() const { return parent_; }
   Window& window() const { return *window_; }
+  // The children in stacking order, bottom first: a later child lies above
+  // an earlier one and takes the clicks where they overlap.
   const std::vector<Control*>& children() const { return children_; }
   std::string path() const;  // "Form2.p"
 
@@ -164,15 +167,32 @@ class Control {
 class Window : public Control {
  public:
   Window(std::string name, ControlObserver** observer);
+  ~Window() override;
 
   Control& add(Kind kind, const std::string& name, Control* parent = nullptr);
   Control& menu(const std::string& name, const std::string& caption, Control* parent = nullptr);
   Control& timer(const std::string& name);
 
+  // Looks a control up; nullptr when there is none.
   Control* find(const std::string& name) const;
-  Control& operator[](const std::string& name) const;  // throws when missing
-  const std::vector<Control*>& all() const { return order_; }
+  // Resolves a control a part of the game relies on: do it when that part is
+  // built, not when a player's event needs it. A name that does not exist is
+  // a fault of the program: a debug build stops at once, naming it; a release
+  // build reports it, records it (missingNames) and hands back a stand-in
+  // control that is never shown, so the game goes on.
+  Control& resolve(const std::string& name);
+  Control& operator[](const std::string& name) { return resolve(name); }
+  const std::vector<std::string>& missingNames() const { return missing_; }
+
+  const std::vector<Control*>& all() const { return order_; }  // in the order they were made
   std::vector<Control*> menuBar() const;  // top-level menu items, in order
+
+  // The stacking table: names of controls, bottom first. Each named control
+  // is moved above its unnamed siblings, the named ones in the table's order,
+  // whatever order they were built in. Names of controls not built (yet) are
+  // passed over. Apply it once everything is built; it may be set again.
+  void setStacking(std::vector<std::string> bottomToTop);
+  const std::vector<std::string>& stacking() const { return stacking_; }
 
   Handler onCloseBox;  // the window's close box
 
@@ -183,6 +203,9 @@ class Window : public Control {
   std::vector<std::unique_ptr<Control>> owned_;
   std::vector<Control*> order_;
   std::map<std::string, Control*> byName_;
+  std::vector<std::string> stacking_;
+  std::vector<std::string> missing_;
+  std::vector<std::unique_ptr<Control>> standIns_;
 };
 
 // Runs a handler if one is set.

@@ -24,7 +24,7 @@ Game::Game(Platform& platform)
       hra2("hra2", platform.observerSlot()) {
   s.setDecimalSeparator(pf.decimalSeparator());
   intro = std::make_unique<IntroWindow>(*this);
-  // The main window: its frame first, then its panels from the bottom up.
+  // The main window: its frame first, then the parts that add its panels.
   main = std::make_unique<MainWindow>(*this);
   homeTown = std::make_unique<TownWindow>(form2, "domaobrázek", "doma");
   mirror = std::make_unique<Mirror>(*this, form2, true);
@@ -36,6 +36,8 @@ Game::Game(Platform& platform)
   shops = std::make_unique<Shops>(*this);
   homeActions = std::make_unique<HomeActions>(*this);
   second = std::make_unique<SecondWindow>(*this);
+  // Every part has built its panels, in whatever order: now they are stacked.
+  main->stackPanels();
 }
 
 Game::~Game() = default;

@@ -134,7 +134,14 @@ void QtWindow::applyWindow(std::uint32_t what) {
   }
 }
 
+void QtWindow::restack(const Control& parent) {
+  // Raising each child in turn, bottom first, leaves them in the model's order.
+  for (const Control* k : parent.children())
+    if (auto it = widgets_.find(k); it != widgets_.end()) it->second->raise();
+}
+
 void QtWindow::apply(Control& c, std::uint32_t what) {
+  if (what & DirtyStacking) restack(c);
   if (&c == &model_) {
     applyWindow(what);
     return;

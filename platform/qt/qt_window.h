@@ -49,6 +49,7 @@ class QtWindow {
   void buildMenuBar();
   void addMenuItem(Control& item, QWidget* container);
   void applyWindow(std::uint32_t what);
+  void restack(const Control& parent);
   void applyAction(Control& c, QAction* a, std::uint32_t what);
 
   QtPlatform& pf_;

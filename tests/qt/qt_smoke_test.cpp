@@ -20,7 +20,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/hit_test.h"
 #include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/game.h"
 
@@ -199,6 +201,47 @@ TEST(QtFrontEnd, PlayerEntersLooksInTheMirrorAndClosesTheWindow) {
   EXPECT_TRUE(log.lines[0].ends_with("Zapnutí Fumače")) << log.lines[0];
   EXPECT_EQ(log.lines[1].rfind("Petr15", 0), 0u) << log.lines[1];
   EXPECT_TRUE(log.lines[1].ends_with("Vypnurí Fumače")) << log.lines[1];
+}
+
+// The widgets lie as the model stacks them: under every point the widget Qt
+// delivers the mouse to is the one the model's hit test names.
+TEST(QtFrontEnd, WidgetsStackAsTheModelSaysAndCoversTakeTheClicks) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
+  Window w("Vrstvy", pf.observerSlot());
+  w.geometry(0, 0, 6000, 4500);
+  w.add(Kind::Picture, "picture").geometry(0, 0, 6000, 4500);
+  Control& top = w.add(Kind::Panel, "top").geometry(300, 300, 3000, 3000);
+  Control& low = w.add(Kind::Panel, "low").geometry(1500, 1500, 3000, 2400);
+  Control& cover = w.add(Kind::Label, "cover", &top).geometry(0, 0, 1500, 1500);
+  Control& choice = w.add(Kind::Label, "choice", &top).geometry(300, 300, 1500, 300);
+  int choiceClicks = 0, coverClicks = 0;
+  choice.onClick = [&] { ++choiceClicks; };
+  cover.onClick = [&] { ++coverClicks; };
+  w.setVisible(true);
+  // Applied once the widgets exist: they must follow.
+  w.setStacking({"low", "top", "choice", "cover"});
+  (void)low;
+  QWidget* client = topLevel("Vrstvy")->findChild<QWidget*>("client");
+  ASSERT_TRUE(client);
+  auto widgetName = [&](int x, int y) {
+    QWidget* under = client->childAt(qt::px(x), qt::px(y));
+    return under ? under->objectName().toStdString() : std::string();
+  };
+  auto modelName = [&](int x, int y) {
+    Control* c = hitTest(w, Point{x, y});
+    return c ? c->name() : std::string();
+  };
+  for (int y = 150; y < 4500; y += 300)
+    for (int x = 150; x < 6000; x += 300) EXPECT_EQ(widgetName(x, y), modelName(x, y)) << x << "," << y;
+
+  QWidget* coverWidget = client->findChild<QWidget*>("cover");
+  ASSERT_TRUE(coverWidget);
+  EXPECT_EQ(client->childAt(qt::px(900), qt::px(700)), coverWidget);
+  click(coverWidget);
+  EXPECT_EQ(coverClicks, 1);
+  EXPECT_EQ(choiceClicks, 0);
 }
 
 // Sound is a module loaded on the first sound that is found, from the program's folder.
