@@ -2,14 +2,19 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "platform/process_setup.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/game.h"
 
 int main(int argc, char** argv) {
+  fumac::ignoreFileSizeSignal();
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Fumač"));
+  // Window managers read the class as Latin-1: keep it plain ASCII. The
+  // windows carry their proper titles themselves.
+  QApplication::setApplicationName(QStringLiteral("fumac"));
+  QApplication::setDesktopFileName(QStringLiteral("fumac"));
   const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
-  const std::filesystem::path workDir = std::filesystem::current_path();
+  const std::filesystem::path workDir = fumac::workingFolder();
 
   fumac::QtPlatform platform(programDir, workDir);
   fumac::Game game(platform);
@@ -17,6 +22,7 @@ int main(int argc, char** argv) {
     game.start();
   } catch (const fumac::ProgramEnded&) {
   }
-  if (platform.ended()) return 0;
-  return app.exec();
+  const int status = platform.ended() ? 0 : app.exec();
+  platform.shutDown();  // the front end goes before the game it shows
+  return status;
 }

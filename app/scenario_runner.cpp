@@ -82,6 +82,7 @@ void ScenarioRunner::parse(const std::string& text) {
             char e = raw[i++];
             if (e == 'b') word += '\b';
             else if (e == 'n') word += '\n';
+            else if (e == 'r') word += '\r';
             else word += e;
           } else if (d == '"') {
             closed = true;
@@ -222,6 +223,8 @@ std::string ScenarioRunner::property(const std::string& path, const Line& l) {
   if (prop == "forecolor") return c.foreColor() ? c.foreColor()->text() : "";
   if (prop == "interval") return std::to_string(c.interval());
   if (prop == "tooltip") return c.tooltip();
+  if (prop == "focused") return boolText(c.focused());
+  if (prop == "selected") return boolText(c.selected());
   fail(l, "unknown property " + prop);
 }
 
@@ -302,6 +305,13 @@ void ScenarioRunner::exec(const Line& l) {
     requireReachable(c, l);
     if (c.kind() != Kind::TextField) fail(l, w[1] + " is not a text field");
     for (char32_t ch : utf8::decode(w[2])) c.typeChar(ch);
+  } else if (cmd == "paste") {
+    need(2);
+    afterEnd();
+    Control& c = control(w[1], l);
+    requireReachable(c, l);
+    if (c.kind() != Kind::TextField) fail(l, w[1] + " is not a text field");
+    c.paste(w[2]);
   } else if (cmd == "click" || cmd == "dblclick" || cmd == "hover") {
     need(1);
     afterEnd();

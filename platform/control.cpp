@@ -141,28 +141,6 @@ void Control::fire() {
   onTick();
 }
 
-bool Control::typeChar(char32_t ch) {
-  if (readOnly_) return false;
-  if (keyFilter && !keyFilter(ch)) return false;
-  if (ch == U'\b') {
-    auto text = utf8::decode(caption_);
-    if (text.empty()) return false;
-    text.pop_back();
-    caption_ = utf8::encode(text);
-    changed(DirtyCaption);
-    return true;
-  }
-  if (ch < 0x20) return false;  // other control characters insert nothing
-  if (maxLength_ > 0 && utf8::length(caption_) >= static_cast<std::size_t>(maxLength_)) return false;
-  caption_ += utf8::encode(ch);
-  changed(DirtyCaption);
-  return true;
-}
-
-void Control::userSetText(const std::string& s) {
-  caption_ = s;  // the widget already shows it
-}
-
 bool Control::shownOnScreen() const {
   for (const Control* c = this; c; c = c->parent_) {
     if (!c->visible_) return false;

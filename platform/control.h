@@ -37,6 +37,7 @@ enum Dirty : std::uint32_t {
   DirtyMisc = 1u << 7,  // tooltip, picture, read-only, length, alignment
   DirtyInterval = 1u << 8,
   DirtyStacking = 1u << 9,  // the order of the control's children has changed
+  DirtyFocus = 1u << 10,    // the control was given the keyboard focus
 };
 
 class Control;
@@ -123,11 +124,30 @@ class Control {
   Handler onClick, onDblClick, onMouseMove, onOpen, onTick;
   KeyFilter keyFilter;
 
-  // A character typed by the player, through the key filter and the length
-  // limit; '\b' deletes the last character. Returns whether it was accepted.
+  // Text fields (platform/text_input.cpp). A single-line field never holds a
+  // line break, and no field holds a character the game's 8-bit text files
+  // cannot keep: what the player sees is what gets saved.
+  //
+  // A character typed by the player, through the key filter, the code page
+  // and the length limit; '\b' deletes the last character (or the selected
+  // text), Enter ('\r' or '\n') in a single-line field presses its default
+  // action. Returns whether the character was taken.
   bool typeChar(char32_t ch);
-  // The player edited the text directly (backends keep the model in step).
-  void userSetText(const std::string& s);
+  // Whether a typed character may go in (key filter and code page).
+  bool canType(char32_t ch) const;
+  // Text pasted by the player at the end of the field (over the selection):
+  // a line break becomes a blank, characters that cannot be typed are left out.
+  void paste(const std::string& s);
+  // The player edited the text in a widget; the field keeps what it may hold
+  // of it (as if pasted) and returns that, for the widget to show.
+  const std::string& userSetText(const std::string& s);
+  // The control Enter presses in a single-line field (the entry picture, OK).
+  Control* defaultAction() const { return defaultAction_; }
+  Control& setDefaultAction(Control* c);
+  // Gives the field the keyboard focus, its whole text selected if asked.
+  Control& takeFocus(bool selectAll);
+  bool focused() const;
+  bool selected() const { return selected_; }
 
   // True when the control, its parents and its window are shown.
   bool shownOnScreen() const;
@@ -161,6 +181,8 @@ class Control {
   Align align_ = Align::Left;
   int interval_ = 0;
   bool busy_ = false;
+  Control* defaultAction_ = nullptr;
+  bool selected_ = false;
 };
 
 // A top-level window. It owns its controls and knows each by its name.
@@ -195,10 +217,12 @@ class Window : public Control {
   const std::vector<std::string>& stacking() const { return stacking_; }
 
   Handler onCloseBox;  // the window's close box
+  Control* focus() const { return focus_; }  // the control last given the focus
 
   void notify(Control& c, std::uint32_t what);
 
  private:
+  friend class Control;
   ControlObserver** observer_;
   std::vector<std::unique_ptr<Control>> owned_;
   std::vector<Control*> order_;
@@ -206,6 +230,7 @@ class Window : public Control {
   std::vector<std::string> stacking_;
   std::vector<std::string> missing_;
   std::vector<std::unique_ptr<Control>> standIns_;
+  Control* focus_ = nullptr;
 };
 
 // Runs a handler if one is set.

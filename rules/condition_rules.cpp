@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/number_text.h"
 #include "shell/game.h"
 #include "shell/town_window.h"
 
@@ -42,7 +43,7 @@ void announcedDayTurn(Game& g) {
 void checkYearTurn(Game& g) {
   double den = g.s.den;
   if (den <= 365) return;
-  int due = static_cast<int>(std::floor((den - 1) / 365));
+  int due = saturatingInteger<int>(std::floor((den - 1) / 365));
   if (due <= g.yearsCounted) return;
   ++g.yearsCounted;  // counted before the box, so the other tick does not repeat it
   g.box("Právě uplynul další rok");

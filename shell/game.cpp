@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "characters/prices.h"
+#include "platform/number_text.h"
 #include "rules/mirror.h"
 #include "rules/rule_tick.h"
 #include "secondtown/second_window.h"
 #include "shell/intro_window.h"
 #include "shell/main_window.h"
+#include "shell/save_slots.h"
 #include "shell/town_window.h"
-#include "state/save_slots.h"
 #include "town/home_actions.h"
 #include "town/places.h"
 #include "town/shops.h"
@@ -52,7 +53,7 @@ Window* Game::window(const std::string& name) {
 
 void Game::resetYearCount() {
   double d = s.den.num();
-  yearsCounted = d > 365 ? static_cast<int>(std::floor((d - 1) / 365)) : 0;
+  yearsCounted = d > 365 ? saturatingInteger<int>(std::floor((d - 1) / 365)) : 0;
 }
 
 Control& Game::homePicture() { return homeTown->basePicture(); }

@@ -39,6 +39,8 @@ IntroWindow::IntroWindow(Game& g) : g_(g) {
   age_->setTooltip("Mazat jde jen \"DELETE\" !!!");
   age_->keyFilter = digitOnly;
   picture("Image5", "intro_arrow_age", 2160, 4920, 4575, 705);
+  // Enter in either field is a click on the entry picture.
+  for (const char* field : {"Text1", "Text2"}) w[field].setDefaultAction(&w["Image6"]);
 
   clock_ = &w.timer("Timer1");
   clock_->onTick = [this] {

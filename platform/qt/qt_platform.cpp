@@ -26,8 +26,12 @@ QtPlatform::QtPlatform(std::filesystem::path programDir, std::filesystem::path w
   QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
-QtPlatform::~QtPlatform() {
+QtPlatform::~QtPlatform() { shutDown(); }
+
+void QtPlatform::shutDown() {
   observer_ = nullptr;
+  for (auto& [c, t] : timers_) delete t;
+  timers_.clear();
   windows_.clear();
 }
 
@@ -57,11 +61,14 @@ void QtPlatform::dispatchFor(Control& c, Handler Control::*which) {
 }
 
 bool QtPlatform::keyAccepted(Control& c, char32_t ch) {
-  if (!c.keyFilter) return true;
   bool accepted = false;
-  KeyFilter filter = c.keyFilter;
-  guarded([&] { accepted = filter(ch); });
+  guarded([&] { accepted = c.canType(ch); });
   return accepted;
+}
+
+void QtPlatform::typeFor(Control& c, char32_t ch) {
+  if (!c.enabledOnScreen()) return;
+  guarded([&] { c.typeChar(ch); });
 }
 
 QString QtPlatform::pictureFile(const std::string& picture) const {

@@ -34,6 +34,9 @@ class QtPlatform : public Platform, public ControlObserver {
   // programDir: where Data, pictures and sounds lie; workDir: the working folder.
   QtPlatform(std::filesystem::path programDir, std::filesystem::path workDir);
   ~QtPlatform() override;
+  // Takes the windows off the screen and lets go of the game's controls: done
+  // before the game is destroyed, so no widget outlives what it shows.
+  void shutDown();
 
   void messageBox(const std::string& text) override;
   void playSound(const std::string& file) override;
@@ -49,8 +52,10 @@ class QtPlatform : public Platform, public ControlObserver {
   void dispatch(const Handler& h);
   // The same for one of a control's handlers; a disabled control does nothing.
   void dispatchFor(Control& c, Handler Control::*which);
-  // Asks the control's key filter whether the character may be typed.
+  // Asks the control whether the character may be typed (key filter, code page).
   bool keyAccepted(Control& c, char32_t ch);
+  // A key the model handles itself (Enter presses a field's default action).
+  void typeFor(Control& c, char32_t ch);
 
   // The SVG file of a picture named in the model; empty for no picture.
   QString pictureFile(const std::string& picture) const;

@@ -18,10 +18,11 @@ bool SoundPlayer::loadModule() {
   if (!tried_) {
     tried_ = true;
     // Loaded once and never unloaded: the module's player lives to the end.
-    auto* lib = new QLibrary(pathText(moduleDir_ / "libfumac_sound.so"));
-    if (lib->load()) {
-      play_ = reinterpret_cast<void (*)(const char*)>(lib->resolve("fumacSoundPlay"));
-      stop_ = reinterpret_cast<void (*)()>(lib->resolve("fumacSoundStop"));
+    static QLibrary lib;
+    lib.setFileName(pathText(moduleDir_ / "libfumac_sound.so"));
+    if (lib.load()) {
+      play_ = reinterpret_cast<void (*)(const char*)>(lib.resolve("fumacSoundPlay"));
+      stop_ = reinterpret_cast<void (*)()>(lib.resolve("fumacSoundStop"));
     }
     if (!play_ || !stop_) play_ = nullptr, stop_ = nullptr;
   }

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_picture.h"
@@ -29,6 +30,10 @@ class ControlEvents : public QObject {
     switch (e->type()) {
       case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) pressed_ = true;
+        if (swallowMouse()) {
+          // A read-only field shows its text and nothing else: no cursor, no selection.
+          return true;
+        }
         break;
       case QEvent::MouseButtonRelease: {
         auto* me = static_cast<QMouseEvent*>(e);
@@ -37,28 +42,37 @@ class ControlEvents : public QObject {
                            static_cast<QWidget*>(watched)->rect().contains(me->position().toPoint());
         pressed_ = afterDouble_ = false;
         if (click) pf_.dispatchFor(c_, &Control::onClick);
-        break;
+        return swallowMouse();
       }
       case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) break;
         pressed_ = afterDouble_ = true;
         pf_.dispatchFor(c_, &Control::onDblClick);
-        break;
+        return swallowMouse();
       case QEvent::MouseMove:
         if (c_.onMouseMove) pf_.dispatchFor(c_, &Control::onMouseMove);
-        break;
-      case QEvent::KeyPress:
-        if (c_.keyFilter) {
-          const char32_t ch = typedChar(*static_cast<QKeyEvent*>(e));
-          if (ch != 0 && !pf_.keyAccepted(c_, ch)) return true;  // the character is discarded
+        return swallowMouse();
+      case QEvent::KeyPress: {
+        if (c_.kind() != Kind::TextField || c_.readOnly()) break;
+        auto* ke = static_cast<QKeyEvent*>(e);
+        const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+        if (enter && !c_.multiline()) {
+          // Enter goes to the model, which presses the field's default action.
+          pf_.typeFor(c_, U'\r');
+          return true;
         }
+        const char32_t ch = typedChar(*ke);
+        if (ch != 0 && !pf_.keyAccepted(c_, ch)) return true;  // the character is discarded
         break;
+      }
       default: break;
     }
     return false;
   }
 
  private:
+  bool swallowMouse() const { return c_.kind() == Kind::TextField && c_.readOnly(); }
+
   QtPlatform& pf_;
   Control& c_;
   bool pressed_ = false, afterDouble_ = false;
@@ -144,7 +158,11 @@ void applyCaption(Control& c, QWidget* w) {
     case Kind::TextField: {
       const QString text = qs(c.caption());
       if (auto* line = qobject_cast<QLineEdit*>(w)) {
-        if (line->text() != text) line->setText(text);
+        if (line->text() != text) {
+          line->setText(text);
+          // A field the player cannot edit shows the beginning of a long text.
+          if (c.readOnly()) line->setCursorPosition(0);
+        }
       } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
         if (box->toPlainText() != text) box->setPlainText(text);
       }
@@ -170,13 +188,23 @@ void applyMisc(QtPlatform& pf, Control& c, QWidget* w) {
       static_cast<PictureWidget*>(w)->setPicture(pf.pictureFile(c.picture()), qs(c.name()));
       break;
     case Kind::TextField:
+      // A read-only field is for looking at: it takes no focus and no text cursor.
+      w->setFocusPolicy(c.readOnly() ? Qt::NoFocus : Qt::StrongFocus);
+      if (c.readOnly()) w->setCursor(Qt::ArrowCursor);
+      else w->unsetCursor();
       if (auto* line = qobject_cast<QLineEdit*>(w)) {
         line->setReadOnly(c.readOnly());
+        if (c.readOnly()) {
+          line->deselect();
+          line->setCursorPosition(0);
+        }
         line->setMaxLength(c.maxLength() > 0 ? c.maxLength() : 32767);
         line->setAlignment(alignmentOf(c.align(), Qt::AlignVCenter));
         line->setFrame(c.border());
       } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
         box->setReadOnly(c.readOnly());
+        box->setTextInteractionFlags(c.readOnly() ? Qt::NoTextInteraction : Qt::TextEditorInteraction);
+        box->viewport()->setCursor(c.readOnly() ? Qt::ArrowCursor : Qt::IBeamCursor);
         box->setFrameStyle(c.border() ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame);
       }
       break;
@@ -198,17 +226,16 @@ QWidget* makeTextField(Control& c, QWidget* parent, ControlEvents* events) {
   }
   auto* line = new QLineEdit(parent);
   QObject::connect(line, &QLineEdit::textEdited, line, [&c, line](const QString& text) {
-    // Text that came by another way than the keys (a middle-click paste) must
-    // pass the key filter too; otherwise the field keeps what it had.
-    if (c.keyFilter) {
-      for (char32_t ch : text.toStdU32String()) {
-        if (!c.keyFilter(ch)) {
-          line->setText(qs(c.caption()));
-          return;
-        }
-      }
+    // However the text came (keys, Ctrl+V, a middle-click paste, an input
+    // method, a drop), the field keeps only what it may hold; the widget then
+    // shows exactly that.
+    const int cursor = line->cursorPosition();
+    const QString kept = qs(c.userSetText(utf8(text)));
+    if (kept != text) {
+      if (line->text() != kept) line->setText(kept);
+      const int lost = static_cast<int>(text.size() - kept.size());
+      line->setCursorPosition(std::clamp(cursor - lost, 0, static_cast<int>(kept.size())));
     }
-    c.userSetText(utf8(text));
   });
   return line;
 }
@@ -253,12 +280,6 @@ QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent) {
   // A control keeps its mouse events: a move over a label is not also a move
   // over the panel beneath it.
   w->setAttribute(Qt::WA_NoMousePropagation);
-  if (c.keyFilter) {
-    // Everything typed must pass the filter: no input method, no pasting by mouse.
-    w->setAttribute(Qt::WA_InputMethodEnabled, false);
-    w->setContextMenuPolicy(Qt::NoContextMenu);
-    w->setAcceptDrops(false);
-  }
   applyToWidget(pf, c, w, kAllProperties);
   return w;
 }
@@ -271,6 +292,13 @@ void applyToWidget(QtPlatform& pf, Control& c, QWidget* w, std::uint32_t what) {
   if (what & DirtyCaption) applyCaption(c, w);
   if (what & DirtyEnabled) w->setEnabled(c.enabled());
   if (what & DirtyVisible) w->setVisible(c.visible());
+  if (what & DirtyFocus) {
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+      if (c.selected()) line->selectAll();
+      else line->end(false);
+    }
+  }
 }
 
 }  // namespace fumac::qt

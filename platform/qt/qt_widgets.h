@@ -14,8 +14,8 @@ class QtPlatform;
 
 namespace fumac::qt {
 
-// Every property at once, for a freshly made widget.
-constexpr std::uint32_t kAllProperties = 0xffffffffu;
+// Every property at once, for a freshly made widget (which takes no focus).
+constexpr std::uint32_t kAllProperties = 0xffffffffu & ~std::uint32_t{DirtyFocus};
 
 // Makes the widget of a control inside `parent`, wired to the control's
 // events, with all its properties applied. Menu items and timers have none.

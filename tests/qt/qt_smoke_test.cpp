@@ -126,6 +126,18 @@ TEST(QtFrontEnd, PlayerEntersLooksInTheMirrorAndClosesTheWindow) {
   key(age, Qt::Key_V, "\x16", Qt::ControlModifier);
   EXPECT_EQ(age->text(), "");
 
+  // A pasted line break becomes a blank and an emoji stays out, in the widget
+  // and in the model alike; a typed emoji is refused too.
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("Pe\r\ntr\xF0\x9F\x98\x80"));
+  key(name, Qt::Key_V, "\x16", Qt::ControlModifier);
+  EXPECT_EQ(name->text(), "Pe tr");
+  EXPECT_EQ(game.uvod["Text1"].caption(), "Pe tr");
+  key(name, 0, QString::fromUtf8("\xF0\x9F\x98\x80"));
+  EXPECT_EQ(name->text(), "Pe tr");
+  name->selectAll();
+  key(name, Qt::Key_Backspace, "\b");
+  EXPECT_EQ(game.uvod["Text1"].caption(), "");
+
   typeText(name, "Petr");
   typeText(age, "1a5");
   key(age, Qt::Key_Backspace, "\b");
