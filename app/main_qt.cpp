@@ -1,6 +1,8 @@
 // The desktop program: the game in its Qt windows.
 #include <QApplication>
+#include <QSettings>
 #include <filesystem>
+#include <memory>
 
 #include "platform/process_setup.h"
 #include "platform/qt/qt_platform.h"
@@ -17,6 +19,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path workDir = fumac::workingFolder();
 
   fumac::QtPlatform platform(programDir, workDir);
+  // The windows' sizes are the player's: kept in ~/.config/fumac/fumac.conf.
+  platform.rememberWindowsIn(std::make_unique<QSettings>(QStringLiteral("fumac"), QStringLiteral("fumac")));
   fumac::Game game(platform);
   try {
     game.start();

@@ -86,7 +86,8 @@ Mirror::Mirror(Game& g, Window& w, bool homeTown) : g_(g), w_(w), homeTown_(home
 
   if (main) {
     plantButton_ = &w.add(Kind::Button, "zasaď", panel_);
-    plantButton_->geometry(8040, 1200, 1095, 375)
+    // Narrow enough to stay inside the goods column's frame line.
+    plantButton_->geometry(8040, 1200, 915, 375)
         .setCaption("zasaď")
         .setBackColor(Rgb{128, 255, 255})
         .font(9.75, true)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "characters/phone.h"
 #include "characters/prices.h"
 #include "platform/number_text.h"
 #include "rules/mirror.h"
@@ -36,6 +37,7 @@ Game::Game(Platform& platform)
   waysHome = std::make_unique<WaysHome>(*this);
   shops = std::make_unique<Shops>(*this);
   homeActions = std::make_unique<HomeActions>(*this);
+  phone = std::make_unique<Phone>(*this);
   second = std::make_unique<SecondWindow>(*this);
   // Every part has built its panels, in whatever order: now they are stacked.
   main->stackPanels();

@@ -22,9 +22,9 @@ class WaysHome;
 class Shops;
 class HomeActions;
 class SaveSlots;
+class Phone;
 class TownWindow;
 class SecondWindow;
-class RuleList;
 
 class Game {
  public:
@@ -70,6 +70,7 @@ class Game {
   std::unique_ptr<Shops> shops;
   std::unique_ptr<HomeActions> homeActions;
   std::unique_ptr<SaveSlots> saveSlots;
+  std::unique_ptr<Phone> phone;
   std::unique_ptr<SecondWindow> second;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/qt/qt_sound.h"
 
 class QMessageBox;
+class QSettings;
 class QTimer;
 
 namespace fumac {
@@ -57,6 +58,12 @@ class QtPlatform : public Platform, public ControlObserver {
   // A key the model handles itself (Enter presses a field's default action).
   void typeFor(Control& c, char32_t ch);
 
+  // Where the zoom of each window is kept between runs; without a store
+  // (tests) every window opens at its own size and nothing is kept.
+  void rememberWindowsIn(std::unique_ptr<QSettings> store);
+  double rememberedScale(const std::string& window) const;
+  void rememberScale(const std::string& window, double scale);
+
   // The SVG file of a picture named in the model; empty for no picture.
   QString pictureFile(const std::string& picture) const;
 
@@ -75,6 +82,7 @@ class QtPlatform : public Platform, public ControlObserver {
   std::map<const Control*, QTimer*> timers_;
   std::map<const Window*, std::unique_ptr<qt::QtWindow>> windows_;
   std::vector<QPointer<QMessageBox>> boxes_;  // open message boxes, innermost last
+  std::unique_ptr<QSettings> settings_;
 };
 
 // The time format of the system with seconds and without a time zone.

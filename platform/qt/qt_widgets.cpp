@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -10,6 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_platform.h"
@@ -93,14 +93,14 @@ void setRoles(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, Q
   w->setPalette(pal);
 }
 
-QFont fontOf(const Control& c) {
+QFont fontOf(const Control& c, double scale) {
   // The windows were laid out for a narrow sans-serif; Arial and its metric
   // twins fit the texts into their boxes, wider faces break them.
   static const QStringList families = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                                        QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")};
   QFont f = QApplication::font();
   f.setFamilies(families);
-  f.setPointSizeF(c.fontSize());
+  f.setPointSizeF(c.fontSize() * scale);
   f.setBold(c.bold());
   f.setItalic(c.italic());
   return f;
@@ -154,7 +154,7 @@ void applyCaption(Control& c, QWidget* w) {
   switch (c.kind()) {
     case Kind::Label: static_cast<QLabel*>(w)->setText(qs(c.caption())); break;
     case Kind::Button: static_cast<QPushButton*>(w)->setText(literalCaption(c.caption())); break;
-    case Kind::Frame: static_cast<QGroupBox*>(w)->setTitle(literalCaption(c.caption())); break;
+    case Kind::Frame: static_cast<FrameWidget*>(w)->setTitle(qs(c.caption())); break;
     case Kind::TextField: {
       const QString text = qs(c.caption());
       if (auto* line = qobject_cast<QLineEdit*>(w)) {
@@ -242,13 +242,13 @@ QWidget* makeTextField(Control& c, QWidget* parent, ControlEvents* events) {
 
 }  // namespace
 
-QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent) {
+QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent, double scale) {
   auto* events = new ControlEvents(pf, c, nullptr);
   QWidget* w = nullptr;
   switch (c.kind()) {
     case Kind::Panel:
     case Kind::Line: w = new QFrame(parent); break;
-    case Kind::Frame: w = new QGroupBox(parent); break;
+    case Kind::Frame: w = new FrameWidget(parent); break;
     case Kind::Label: {
       auto* label = new QLabel(parent);
       label->setTextFormat(Qt::PlainText);
@@ -264,7 +264,13 @@ QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent) {
       w = button;
       break;
     }
-    case Kind::Picture: w = new PictureWidget(parent); break;
+    case Kind::Picture: {
+      auto* picture = new PictureWidget(parent);
+      // A picture the player can click looks and feels like a button.
+      picture->setClickable(c.onClick || c.onDblClick);
+      w = picture;
+      break;
+    }
     case Kind::Window:
     case Kind::Menu:
     case Kind::Timer: break;
@@ -280,13 +286,13 @@ QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent) {
   // A control keeps its mouse events: a move over a label is not also a move
   // over the panel beneath it.
   w->setAttribute(Qt::WA_NoMousePropagation);
-  applyToWidget(pf, c, w, kAllProperties);
+  applyToWidget(pf, c, w, kAllProperties, scale);
   return w;
 }
 
-void applyToWidget(QtPlatform& pf, Control& c, QWidget* w, std::uint32_t what) {
-  if (what & DirtyGeometry) w->setGeometry(px(c.x()), px(c.y()), px(c.width()), px(c.height()));
-  if (what & DirtyFont) w->setFont(fontOf(c));
+void applyToWidget(QtPlatform& pf, Control& c, QWidget* w, std::uint32_t what, double scale) {
+  if (what & DirtyGeometry) w->setGeometry(scaledRect(c.x(), c.y(), c.width(), c.height(), scale));
+  if (what & DirtyFont) w->setFont(fontOf(c, scale));
   if (what & DirtyColors) applyColors(c, w);
   if (what & DirtyMisc) applyMisc(pf, c, w);
   if (what & DirtyCaption) applyCaption(c, w);

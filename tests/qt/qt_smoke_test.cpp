@@ -177,7 +177,9 @@ TEST(QtFrontEnd, PlayerEntersLooksInTheMirrorAndClosesTheWindow) {
   QStringList shownMenus;
   for (QAction* a : bar->actions())
     if (a->isVisible()) shownMenus << a->text();
-  EXPECT_EQ(shownMenus, QStringList({QString::fromUtf8("Kam půjdeš?"), "Doma", "Ty", "Hra"}));
+  // Each menu carries an Alt+letter of the front end's; the game's captions stay as they are.
+  EXPECT_EQ(shownMenus, QStringList({QString::fromUtf8("&Kam půjdeš?"), "&Doma", "&Ty", "&Hra"}));
+  EXPECT_EQ(game.form2["hra"].caption(), "Hra");
 
   // "Ty" → "Pohled do zrcadla" opens the mirror, which its tick keeps filled.
   auto* ty = main->findChild<QMenu*>("ty");
