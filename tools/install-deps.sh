@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool          # the Qt tests and bench/measure.sh
   clang libclang-rt-dev       # the fuzzers (libFuzzer)
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -177,7 +177,9 @@ TEST(QtFrontEnd, PlayerEntersLooksInTheMirrorAndClosesTheWindow) {
   QStringList shownMenus;
   for (QAction* a : bar->actions())
     if (a->isVisible()) shownMenus << a->text();
-  EXPECT_EQ(shownMenus, QStringList({QString::fromUtf8("Kam půjdeš?"), "Doma", "Ty", "Hra"}));
+  // Each menu carries an Alt+letter of the front end's; the game's captions stay as they are.
+  EXPECT_EQ(shownMenus, QStringList({QString::fromUtf8("&Kam půjdeš?"), "&Doma", "&Ty", "&Hra"}));
+  EXPECT_EQ(game.form2["hra"].caption(), "Hra");
 
   // "Ty" → "Pohled do zrcadla" opens the mirror, which its tick keeps filled.
   auto* ty = main->findChild<QMenu*>("ty");
@@ -254,6 +256,33 @@ TEST(QtFrontEnd, WidgetsStackAsTheModelSaysAndCoversTakeTheClicks) {
   click(coverWidget);
   EXPECT_EQ(coverClicks, 1);
   EXPECT_EQ(choiceClicks, 0);
+}
+
+// Keys typed on screen go through the same rules as a script's: at the caret,
+// over a selection, through the filter and within the length limit.
+TEST(QtFrontEnd, KeysAreTypedAtTheCaretByTheSharedRules) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
+  Window w("Psani", pf.observerSlot());
+  w.geometry(0, 0, 4000, 1000);
+  Control& field = w.add(Kind::TextField, "field").geometry(0, 0, 3000, 300).setMaxLength(3);
+  field.keyFilter = [](char32_t c) { return c == U'\b' || (c >= U'0' && c <= U'9'); };
+  w.setVisible(true);
+  auto* line = topLevel("Psani")->findChild<QLineEdit*>("field");
+  ASSERT_TRUE(line);
+  typeText(line, "12");
+  line->setCursorPosition(1);
+  typeText(line, "5x7");
+  EXPECT_EQ(line->text(), "152");
+  EXPECT_EQ(field.caption(), "152");
+  EXPECT_EQ(line->cursorPosition(), 2);
+  key(line, Qt::Key_Backspace, "\b");
+  EXPECT_EQ(field.caption(), "12");
+  line->selectAll();
+  typeText(line, "9");
+  EXPECT_EQ(field.caption(), "9");
+  EXPECT_EQ(line->text(), "9");
 }
 
 // Sound is a module loaded on the first sound that is found, from the program's folder.
