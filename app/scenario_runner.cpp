@@ -9,6 +9,7 @@
 #include "platform/cp1250.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/hit_test.h"
+#include "platform/input.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "shell/game.h"
@@ -200,7 +201,7 @@ Control& ScenarioRunner::control(const std::string& path, const Line& l) {
 void ScenarioRunner::openMenusAbove(Control& item) {
   std::vector<Control*> above;
   for (Control* m = item.parent(); m; m = m->parent()) above.insert(above.begin(), m);
-  for (Control* m : above) run(m->onOpen);
+  for (Control* m : above) input::openMenu(*m);
 }
 
 void ScenarioRunner::requireReachable(Control& c, const Line& l) {
@@ -314,12 +315,12 @@ void ScenarioRunner::exec(const Line& l) {
     if (!game_) startGame(l);
     Control& name = control("Uvod.Text1", l);
     Control& age = control("Uvod.Text2", l);
-    for (char32_t ch : utf8::decode(w[1])) name.typeChar(ch);
-    for (char32_t ch : utf8::decode(w[2])) age.typeChar(ch);
+    input::typeText(name, w[1]);
+    input::typeText(age, w[2]);
     pending_.push_back(Line{l.number, {"box-starts", "Vítej v této hře!"}, {false, true}});
     Control& enter = control("Uvod.Image6", l);
     requireReachable(enter, l);
-    run(enter.onClick);
+    input::click(enter);
     if (!pending_.empty()) fail(l, "the welcome box did not come");
   } else if (cmd == "type") {
     need(2);
@@ -327,14 +328,14 @@ void ScenarioRunner::exec(const Line& l) {
     Control& c = control(w[1], l);
     requireReachable(c, l);
     if (c.kind() != Kind::TextField) fail(l, w[1] + " is not a text field");
-    for (char32_t ch : utf8::decode(w[2])) c.typeChar(ch);
+    input::typeText(c, w[2]);
   } else if (cmd == "paste") {
     need(2);
     afterEnd();
     Control& c = control(w[1], l);
     requireReachable(c, l);
     if (c.kind() != Kind::TextField) fail(l, w[1] + " is not a text field");
-    c.paste(w[2]);
+    input::paste(c, w[2]);
   } else if (cmd == "click" || cmd == "dblclick" || cmd == "hover") {
     need(1);
     afterEnd();
@@ -344,9 +345,9 @@ void ScenarioRunner::exec(const Line& l) {
       openMenusAbove(c);
       requireReachable(c, l);
     }
-    if (cmd == "click") run(c.onClick);
-    else if (cmd == "dblclick") run(c.onDblClick);
-    else run(c.onMouseMove);
+    if (cmd == "click") input::click(c);
+    else if (cmd == "dblclick") input::doubleClick(c);
+    else input::hover(c);
   } else if (cmd == "open") {
     need(1);
     afterEnd();
@@ -358,14 +359,14 @@ void ScenarioRunner::exec(const Line& l) {
     // The player opens the menus on the way down, each telling the game it opens.
     openMenusAbove(c);
     requireReachable(c, l);
-    run(c.onOpen);
+    input::openMenu(c);
   } else if (cmd == "close") {
     need(1);
     afterEnd();
     Control& c = control(w[1], l);
     if (c.kind() != Kind::Window) fail(l, w[1] + " is not a window");
     requireReachable(c, l);
-    run(static_cast<Window&>(c).onCloseBox);
+    input::closeBox(static_cast<Window&>(c));
   } else if (cmd == "wait") {
     need(1);
     afterEnd();
