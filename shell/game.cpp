@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "characters/boys.h"
+#include "characters/dealer.h"
+#include "characters/homeless.h"
 #include "characters/phone.h"
 #include "characters/prices.h"
 #include "platform/number_text.h"
@@ -27,6 +30,9 @@ Game::Game(Platform& platform)
   // The main window: its frame first, then the parts that add its panels.
   main = std::make_unique<MainWindow>(*this);
   homePicture_ = &form2["domaobrázek"];
+  boys = std::make_unique<Boys>(*this);
+  homeless = std::make_unique<Homeless>(*this);
+  dealer = std::make_unique<Dealer>(*this);
   mirror = std::make_unique<Mirror>(*this, form2, true);
   saveSlots = std::make_unique<SaveSlots>(*this);
   ruleTick = std::make_unique<RuleTick>(*this);

@@ -22,6 +22,9 @@ class WaysHome;
 class Shops;
 class HomeActions;
 class SaveSlots;
+class Dealer;
+class Boys;
+class Homeless;
 class Phone;
 
 class Game {
@@ -65,6 +68,9 @@ class Game {
   std::unique_ptr<Shops> shops;
   std::unique_ptr<HomeActions> homeActions;
   std::unique_ptr<SaveSlots> saveSlots;
+  std::unique_ptr<Dealer> dealer;
+  std::unique_ptr<Boys> boys;
+  std::unique_ptr<Homeless> homeless;
   std::unique_ptr<Phone> phone;
 
  private:
