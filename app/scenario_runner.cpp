@@ -7,6 +7,7 @@
 #include "platform/cp1250.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/hit_test.h"
+#include "platform/input.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "shell/game.h"
@@ -291,12 +292,12 @@ void ScenarioRunner::exec(const Line& l) {
     if (!game_) startGame(l);
     Control& name = control("Uvod.Text1", l);
     Control& age = control("Uvod.Text2", l);
-    for (char32_t ch : utf8::decode(w[1])) name.typeChar(ch);
-    for (char32_t ch : utf8::decode(w[2])) age.typeChar(ch);
+    input::typeText(name, w[1]);
+    input::typeText(age, w[2]);
     pending_.push_back(Line{l.number, {"box-starts", "Vítej v této hře!"}, {false, true}});
     Control& enter = control("Uvod.Image6", l);
     requireReachable(enter, l);
-    run(enter.onClick);
+    input::click(enter);
     if (!pending_.empty()) fail(l, "the welcome box did not come");
   } else if (cmd == "type") {
     need(2);
@@ -304,14 +305,14 @@ void ScenarioRunner::exec(const Line& l) {
     Control& c = control(w[1], l);
     requireReachable(c, l);
     if (c.kind() != Kind::TextField) fail(l, w[1] + " is not a text field");
-    for (char32_t ch : utf8::decode(w[2])) c.typeChar(ch);
+    input::typeText(c, w[2]);
   } else if (cmd == "paste") {
     need(2);
     afterEnd();
     Control& c = control(w[1], l);
     requireReachable(c, l);
     if (c.kind() != Kind::TextField) fail(l, w[1] + " is not a text field");
-    c.paste(w[2]);
+    input::paste(c, w[2]);
   } else if (cmd == "click" || cmd == "dblclick" || cmd == "hover") {
     need(1);
     afterEnd();
@@ -321,27 +322,27 @@ void ScenarioRunner::exec(const Line& l) {
       Control* top = &c;
       while (top->parent()) top = top->parent();
       if (top != &c) {
-        run(top->onOpen);
+        input::openMenu(*top);
         requireReachable(c, l);
       }
     }
-    if (cmd == "click") run(c.onClick);
-    else if (cmd == "dblclick") run(c.onDblClick);
-    else run(c.onMouseMove);
+    if (cmd == "click") input::click(c);
+    else if (cmd == "dblclick") input::doubleClick(c);
+    else input::hover(c);
   } else if (cmd == "open") {
     need(1);
     afterEnd();
     Control& c = control(w[1], l);
     requireReachable(c, l);
     if (c.kind() != Kind::Menu || c.parent()) fail(l, w[1] + " is not a top-level menu");
-    run(c.onOpen);
+    input::openMenu(c);
   } else if (cmd == "close") {
     need(1);
     afterEnd();
     Control& c = control(w[1], l);
     if (c.kind() != Kind::Window) fail(l, w[1] + " is not a window");
     requireReachable(c, l);
-    run(static_cast<Window&>(c).onCloseBox);
+    input::closeBox(static_cast<Window&>(c));
   } else if (cmd == "wait") {
     need(1);
     afterEnd();

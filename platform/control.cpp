@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/utf8.h"
 
 namespace fumac {
 

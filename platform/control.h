@@ -121,33 +121,24 @@ class Control {
   // for a message box): such ticks are dropped, not queued.
   void fire();
 
+  // The player's events; platform/input.h runs them for both backends.
   Handler onClick, onDblClick, onMouseMove, onOpen, onTick;
   KeyFilter keyFilter;
 
-  // Text fields (platform/text_input.cpp). A single-line field never holds a
-  // line break, and no field holds a character the game's 8-bit text files
-  // cannot keep: what the player sees is what gets saved.
+  // Text fields: what the player types and pastes goes through
+  // platform/input.h. A single-line field never holds a line break, and no
+  // field holds a character the game's 8-bit text files cannot keep: what
+  // the player sees is what gets saved.
   //
-  // A character typed by the player, through the key filter, the code page
-  // and the length limit; '\b' deletes the last character (or the selected
-  // text), Enter ('\r' or '\n') in a single-line field presses its default
-  // action. Returns whether the character was taken.
-  bool typeChar(char32_t ch);
-  // Whether a typed character may go in (key filter and code page).
-  bool canType(char32_t ch) const;
-  // Text pasted by the player at the end of the field (over the selection):
-  // a line break becomes a blank, characters that cannot be typed are left out.
-  void paste(const std::string& s);
-  // The player edited the text in a widget; the field keeps what it may hold
-  // of it (as if pasted) and returns that, for the widget to show.
-  const std::string& userSetText(const std::string& s);
   // The control Enter presses in a single-line field (the entry picture, OK).
   Control* defaultAction() const { return defaultAction_; }
   Control& setDefaultAction(Control* c);
   // Gives the field the keyboard focus, its whole text selected if asked.
   Control& takeFocus(bool selectAll);
   bool focused() const;
+  // Whether the whole text is selected, so that typing replaces it.
   bool selected() const { return selected_; }
+  void deselect() { selected_ = false; }
 
   // True when the control, its parents and its window are shown.
   bool shownOnScreen() const;
@@ -233,9 +224,11 @@ class Window : public Control {
   Control* focus_ = nullptr;
 };
 
-// Runs a handler if one is set.
+// Runs a handler if one is set, from a copy: it may replace itself meanwhile.
 inline void run(const Handler& h) {
-  if (h) h();
+  if (!h) return;
+  Handler copy = h;
+  copy();
 }
 
 }  // namespace fumac

@@ -15,9 +15,7 @@ bool takesPointer(const Control& c) {
   return c.kind() != Kind::Timer && c.kind() != Kind::Menu && c.kind() != Kind::Window;
 }
 
-namespace {
-
-Point origin(const Control& c) {
+Point originOf(const Control& c) {
   Point p{c.x(), c.y()};
   for (const Control* q = c.parent(); q; q = q->parent()) {
     p.x += q->x();
@@ -26,11 +24,13 @@ Point origin(const Control& c) {
   return p;
 }
 
+namespace {
+
 Control* hitAmong(const std::vector<Control*>& kids, Point p) {
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     Control* c = *it;
     if (!takesPointer(*c) || !c->visible()) continue;
-    const Point o = origin(*c);
+    const Point o = originOf(*c);
     if (!Rect{o.x, o.y, c->width(), c->height()}.contains(p)) continue;
     if (Control* inner = hitAmong(c->children(), p)) return inner;
     return c;
@@ -41,10 +41,10 @@ Control* hitAmong(const std::vector<Control*>& kids, Point p) {
 }  // namespace
 
 Rect visibleRect(const Control& c) {
-  const Point o = origin(c);
+  const Point o = originOf(c);
   Rect r{o.x, o.y, c.width(), c.height()};
   for (const Control* q = c.parent(); q; q = q->parent()) {
-    const Point qo = origin(*q);
+    const Point qo = originOf(*q);
     r = r.intersected(Rect{qo.x, qo.y, q->width(), q->height()});
   }
   const Window& w = c.window();

@@ -25,6 +25,9 @@ struct Rect {
 // windows are not in the client area.
 bool takesPointer(const Control& c);
 
+// The control's top left corner in its window's client area.
+Point originOf(const Control& c);
+
 // Where the control lies in its window's client area, cut to the parts of
 // its parents it lies within (a child shows only inside its parent).
 Rect visibleRect(const Control& c);

@@ -20,9 +20,12 @@ namespace fumac {
 using qt::qs;
 
 QtPlatform::QtPlatform(std::filesystem::path programDir, std::filesystem::path workDir)
-    : Platform(std::make_unique<TextFiles>(programDir, workDir)),
-      programDir_(programDir),
-      sound_(workDir, programDir / "sounds", programDir) {
+    : QtPlatform(GameFolders{false, programDir, programDir, workDir, programDir}) {}
+
+QtPlatform::QtPlatform(const GameFolders& folders)
+    : Platform(std::make_unique<TextFiles>(folders.data, folders.work)),
+      assetsDir_(folders.assets),
+      sound_(folders.work, folders.assets / "sounds", folders.modules) {
   observer_ = this;
   // Windows are hidden, never closed; only the game decides when it is over.
   QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -68,31 +71,13 @@ void QtPlatform::guarded(F&& f) {
   }
 }
 
-void QtPlatform::dispatch(const Handler& h) {
-  if (!h) return;
-  Handler copy = h;  // the handler may replace itself while it runs
-  guarded([&] { copy(); });
-}
-
-void QtPlatform::dispatchFor(Control& c, Handler Control::*which) {
-  if (ended() || !(c.*which) || !c.enabledOnScreen()) return;
-  dispatch(c.*which);
-}
-
-bool QtPlatform::keyAccepted(Control& c, char32_t ch) {
-  bool accepted = false;
-  guarded([&] { accepted = c.canType(ch); });
-  return accepted;
-}
-
-void QtPlatform::typeFor(Control& c, char32_t ch) {
-  if (!c.enabledOnScreen()) return;
-  guarded([&] { c.typeChar(ch); });
+void QtPlatform::dispatch(const std::function<void()>& event) {
+  guarded([&] { event(); });
 }
 
 QString QtPlatform::pictureFile(const std::string& picture) const {
   if (picture.empty()) return {};
-  return qt::pathText(programDir_ / "pictures" / std::filesystem::u8path(picture + ".svg"));
+  return qt::pathText(assetsDir_ / "pictures" / std::filesystem::u8path(picture + ".svg"));
 }
 
 QWidget* QtPlatform::boxParent() const {

@@ -9,10 +9,12 @@
 #include <QString>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "platform/game_folders.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_sound.h"
 
@@ -32,7 +34,10 @@ constexpr int kMinTickMs = 25;
 
 class QtPlatform : public Platform, public ControlObserver {
  public:
-  // programDir: where Data, pictures and sounds lie; workDir: the working folder.
+  // Pictures and sounds from folders.assets, Data below folders.data, the
+  // launch log in folders.work, the sound module from folders.modules.
+  explicit QtPlatform(const GameFolders& folders);
+  // Everything in programDir (as in a build tree); workDir: the working folder.
   QtPlatform(std::filesystem::path programDir, std::filesystem::path workDir);
   ~QtPlatform() override;
   // Takes the windows off the screen and lets go of the game's controls: done
@@ -48,15 +53,10 @@ class QtPlatform : public Platform, public ControlObserver {
 
   void controlChanged(Control& c, std::uint32_t what) override;
 
-  // Runs a game handler for an event of the toolkit. Nothing runs once the
-  // program has ended, and no exception gets out into Qt's event loop.
-  void dispatch(const Handler& h);
-  // The same for one of a control's handlers; a disabled control does nothing.
-  void dispatchFor(Control& c, Handler Control::*which);
-  // Asks the control whether the character may be typed (key filter, code page).
-  bool keyAccepted(Control& c, char32_t ch);
-  // A key the model handles itself (Enter presses a field's default action).
-  void typeFor(Control& c, char32_t ch);
+  // Hands an event of the toolkit to the game (a call into platform/input.h).
+  // Nothing runs once the program has ended, and no exception gets out into
+  // Qt's event loop.
+  void dispatch(const std::function<void()>& event);
 
   // Where the zoom of each window is kept between runs; without a store
   // (tests) every window opens at its own size and nothing is kept.
@@ -76,7 +76,7 @@ class QtPlatform : public Platform, public ControlObserver {
   void timerChanged(Control& timer);
   QWidget* boxParent() const;
 
-  std::filesystem::path programDir_;
+  std::filesystem::path assetsDir_;
   qt::SoundPlayer sound_;
   QObject context_;  // owns the timers
   std::map<const Control*, QTimer*> timers_;

@@ -10,7 +10,8 @@ namespace fumac::qt {
 
 class SoundPlayer {
  public:
-  // moduleDir: where the sound module lies (next to the program).
+  // moduleDir: where the sound module lies (next to the program in a build,
+  // in the installed library folder lib/fumac otherwise).
   SoundPlayer(std::filesystem::path workDir, std::filesystem::path soundsDir,
               std::filesystem::path moduleDir);
   ~SoundPlayer();

@@ -8,7 +8,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 
+#include "platform/hit_test.h"
+#include "platform/input.h"
 #include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_picture.h"
@@ -19,58 +22,103 @@ namespace fumac::qt {
 
 namespace {
 
-// Carries the toolkit's mouse and key events of one widget to its control.
-// Clicks on anything but a button count when the button is let go over the
-// control it was pressed on; the release that ends a double click is no click.
+// Carries the toolkit's mouse and key events of one widget to its control,
+// through the game's shared input rules. Clicks on anything but a button
+// count when the button is let go over the control it was pressed on (as the
+// hit test sees it); the release that ends a double click is no click.
 class ControlEvents : public QObject {
  public:
   ControlEvents(QtPlatform& pf, Control& c, QObject* parent) : QObject(parent), pf_(pf), c_(c) {}
 
   bool eventFilter(QObject* watched, QEvent* e) override {
+    auto* widget = static_cast<QWidget*>(watched);
     switch (e->type()) {
       case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) pressed_ = true;
+        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) pressed_ = underPointer(widget, e);
         if (swallowMouse()) {
           // A read-only field shows its text and nothing else: no cursor, no selection.
           return true;
         }
         break;
       case QEvent::MouseButtonRelease: {
-        auto* me = static_cast<QMouseEvent*>(e);
-        if (me->button() != Qt::LeftButton) break;
-        const bool click = pressed_ && !afterDouble_ && c_.kind() != Kind::Button &&
-                           static_cast<QWidget*>(watched)->rect().contains(me->position().toPoint());
+        if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) break;
+        const bool click = pressed_ && !afterDouble_ && c_.kind() != Kind::Button && underPointer(widget, e);
         pressed_ = afterDouble_ = false;
-        if (click) pf_.dispatchFor(c_, &Control::onClick);
+        if (click) pf_.dispatch([this] { input::click(c_); });
         return swallowMouse();
       }
       case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) break;
         pressed_ = afterDouble_ = true;
-        pf_.dispatchFor(c_, &Control::onDblClick);
+        pf_.dispatch([this] { input::doubleClick(c_); });
         return swallowMouse();
       case QEvent::MouseMove:
-        if (c_.onMouseMove) pf_.dispatchFor(c_, &Control::onMouseMove);
+        if (c_.onMouseMove) pf_.dispatch([this] { input::hover(c_); });
         return swallowMouse();
-      case QEvent::KeyPress: {
-        if (c_.kind() != Kind::TextField || c_.readOnly()) break;
-        auto* ke = static_cast<QKeyEvent*>(e);
-        const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
-        if (enter && !c_.multiline()) {
-          // Enter goes to the model, which presses the field's default action.
-          pf_.typeFor(c_, U'\r');
-          return true;
-        }
-        const char32_t ch = typedChar(*ke);
-        if (ch != 0 && !pf_.keyAccepted(c_, ch)) return true;  // the character is discarded
+      case QEvent::KeyPress:
+        if (c_.kind() == Kind::TextField && !c_.readOnly()) return keyPress(widget, *static_cast<QKeyEvent*>(e));
         break;
-      }
       default: break;
     }
     return false;
   }
 
  private:
+  // Whether the control takes the pointer where the event happened, as the
+  // game's hit test sees it. The toolkit brought the event to this widget:
+  // the point is found in proportion to the widget, whatever the window's
+  // zoom, and kept inside the control so that rounding at its edge changes
+  // nothing.
+  bool underPointer(QWidget* widget, QEvent* e) const {
+    const QPointF at = static_cast<QMouseEvent*>(e)->position();
+    if (!widget->rect().contains(at.toPoint()) || widget->width() <= 0 || widget->height() <= 0) return false;
+    const Rect r = visibleRect(c_);
+    if (r.empty()) return false;
+    const Point o = originOf(c_);
+    const auto along = [](double pos, int pixels, int twips) {
+      return static_cast<int>(std::lround(pos * twips / pixels));
+    };
+    const Point p{std::clamp(o.x + along(at.x(), widget->width(), c_.width()), r.x, r.x + r.w - 1),
+                  std::clamp(o.y + along(at.y(), widget->height(), c_.height()), r.y, r.y + r.h - 1)};
+    return hitTest(c_.window(), p) == &c_;
+  }
+
+  // Characters and Backspace are typed by the game's rules at the caret, and
+  // Enter in a single-line field presses its default action; other keys
+  // (arrows, Delete, Ctrl+C) are the toolkit's, once the key filter has let
+  // their character through. What the toolkit changes comes back through
+  // input::replaceText.
+  bool keyPress(QWidget* widget, const QKeyEvent& e) {
+    const char32_t ch = typedChar(e);
+    if (ch == 0) return false;
+    auto* line = qobject_cast<QLineEdit*>(widget);
+    if (line && ch == U'\r') {
+      pf_.dispatch([this] { input::typeChar(c_, U'\r'); });
+      return true;
+    }
+    if (!line || (ch < 0x20 && ch != U'\b')) {
+      bool allowed = false;
+      pf_.dispatch([&] { allowed = input::keyAllowed(c_, ch); });
+      return !allowed;
+    }
+    auto chars = [&](int utf16) { return QStringView(line->text()).left(utf16).toUcs4().size(); };
+    input::Caret caret;
+    if (line->hasSelectedText()) {
+      caret.start = static_cast<std::size_t>(chars(line->selectionStart()));
+      caret.end = static_cast<std::size_t>(chars(line->selectionEnd()));
+    } else {
+      caret.start = caret.end = static_cast<std::size_t>(chars(line->cursorPosition()));
+    }
+    bool typed = false;
+    pf_.dispatch([&] { typed = input::typeChar(c_, ch, caret); });
+    if (typed && !pf_.ended()) {
+      const std::u32string now = line->text().toStdU32String();
+      line->setCursorPosition(
+          static_cast<int>(QString::fromStdU32String(now.substr(0, std::min(caret.start, now.size()))).size()));
+    }
+    return true;
+  }
+
   bool swallowMouse() const { return c_.kind() == Kind::TextField && c_.readOnly(); }
 
   QtPlatform& pf_;
@@ -212,26 +260,30 @@ void applyMisc(QtPlatform& pf, Control& c, QWidget* w) {
   }
 }
 
-QWidget* makeTextField(Control& c, QWidget* parent, ControlEvents* events) {
+QWidget* makeTextField(QtPlatform& pf, Control& c, QWidget* parent, ControlEvents* events) {
   if (c.multiline()) {
     auto* box = new QPlainTextEdit(parent);
     box->viewport()->installEventFilter(events);
     box->viewport()->setMouseTracking(true);
     box->viewport()->setAttribute(Qt::WA_NoMousePropagation);
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [&c, box] {
-      std::string text = utf8(box->toPlainText());
-      if (text != c.caption()) c.userSetText(text);
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [&pf, &c, box] {
+      const std::string text = utf8(box->toPlainText());
+      if (text == c.caption()) return;
+      std::string kept = text;
+      pf.dispatch([&] { kept = input::replaceText(c, text); });
+      if (kept != text && !pf.ended()) box->setPlainText(qs(kept));
     });
     return box;
   }
   auto* line = new QLineEdit(parent);
-  QObject::connect(line, &QLineEdit::textEdited, line, [&c, line](const QString& text) {
-    // However the text came (keys, Ctrl+V, a middle-click paste, an input
+  QObject::connect(line, &QLineEdit::textEdited, line, [&pf, &c, line](const QString& text) {
+    // However the text came (Ctrl+V, a middle-click paste, Delete, an input
     // method, a drop), the field keeps only what it may hold; the widget then
     // shows exactly that.
     const int cursor = line->cursorPosition();
-    const QString kept = qs(c.userSetText(utf8(text)));
-    if (kept != text) {
+    QString kept = text;
+    pf.dispatch([&] { kept = qs(input::replaceText(c, utf8(text))); });
+    if (kept != text && !pf.ended()) {
       if (line->text() != kept) line->setText(kept);
       const int lost = static_cast<int>(text.size() - kept.size());
       line->setCursorPosition(std::clamp(cursor - lost, 0, static_cast<int>(kept.size())));
@@ -256,11 +308,11 @@ QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent, double scale)
       w = label;
       break;
     }
-    case Kind::TextField: w = makeTextField(c, parent, events); break;
+    case Kind::TextField: w = makeTextField(pf, c, parent, events); break;
     case Kind::Button: {
       auto* button = new QPushButton(parent);
       button->setAutoDefault(false);
-      QObject::connect(button, &QPushButton::clicked, button, [&pf, &c] { pf.dispatchFor(c, &Control::onClick); });
+      QObject::connect(button, &QPushButton::clicked, button, [&pf, &c] { pf.dispatch([&c] { input::click(c); }); });
       w = button;
       break;
     }

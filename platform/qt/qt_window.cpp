@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/input.h"
 #include "platform/qt/qt_mnemonics.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_platform.h"
@@ -63,7 +64,7 @@ TopLevelWidget::TopLevelWidget(QtPlatform& pf, Window& w) : QWidget(nullptr, kWi
 
 void TopLevelWidget::closeEvent(QCloseEvent* e) {
   e->ignore();
-  pf_.dispatch(w_.onCloseBox);
+  pf_.dispatch([this] { input::closeBox(w_); });
 }
 
 QtWindow::QtWindow(QtPlatform& pf, Window& w) : pf_(pf), model_(w), top_(new TopLevelWidget(pf, w)) {
@@ -131,12 +132,12 @@ void QtWindow::addMenuItem(Control& item, QWidget* container) {
     menu->setObjectName(qs(item.name()));
     for (Control* k : item.children())
       if (k->kind() == Kind::Menu) addMenuItem(*k, menu);
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [this, &item] { pf_.dispatchFor(item, &Control::onOpen); });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this, &item] { pf_.dispatch([&item] { input::openMenu(item); }); });
     action = menu->menuAction();
   } else {
     action = new QAction(container);
     QObject::connect(action, &QAction::triggered, action, [this, &item, action] {
-      pf_.dispatchFor(item, &Control::onClick);
+      pf_.dispatch([&item] { input::click(item); });
       // Qt flips a checkable item by itself; the check mark is the game's to set.
       if (!pf_.ended()) applyAction(item, action, DirtyChecked);
     });

@@ -258,6 +258,33 @@ TEST(QtFrontEnd, WidgetsStackAsTheModelSaysAndCoversTakeTheClicks) {
   EXPECT_EQ(choiceClicks, 0);
 }
 
+// Keys typed on screen go through the same rules as a script's: at the caret,
+// over a selection, through the filter and within the length limit.
+TEST(QtFrontEnd, KeysAreTypedAtTheCaretByTheSharedRules) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
+  Window w("Psani", pf.observerSlot());
+  w.geometry(0, 0, 4000, 1000);
+  Control& field = w.add(Kind::TextField, "field").geometry(0, 0, 3000, 300).setMaxLength(3);
+  field.keyFilter = [](char32_t c) { return c == U'\b' || (c >= U'0' && c <= U'9'); };
+  w.setVisible(true);
+  auto* line = topLevel("Psani")->findChild<QLineEdit*>("field");
+  ASSERT_TRUE(line);
+  typeText(line, "12");
+  line->setCursorPosition(1);
+  typeText(line, "5x7");
+  EXPECT_EQ(line->text(), "152");
+  EXPECT_EQ(field.caption(), "152");
+  EXPECT_EQ(line->cursorPosition(), 2);
+  key(line, Qt::Key_Backspace, "\b");
+  EXPECT_EQ(field.caption(), "12");
+  line->selectAll();
+  typeText(line, "9");
+  EXPECT_EQ(field.caption(), "9");
+  EXPECT_EQ(line->text(), "9");
+}
+
 // Sound is a module loaded on the first sound that is found, from the program's folder.
 TEST(QtFrontEnd, TheFirstSoundLoadsTheSoundModule) {
   auto moduleLoaded = [] {
