@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/headless/headless_platform.h"
+#include "platform/input.h"
 #include "shell/game.h"
 
 namespace fumac {
@@ -20,10 +21,10 @@ void BM_DialPastedText(benchmark::State& state) {
   pf.advance(10);
   Window& w = game.form2;
   w["použijtelefon"].onClick();
-  w["číslo1"].userSetText(std::string(static_cast<std::size_t>(state.range(0)), '7'));
+  input::replaceText(w["číslo1"], std::string(static_cast<std::size_t>(state.range(0)), '7'));
   for (auto _ : state) {
-    w["číslo1"].onDblClick();
-    w["zavolej"].onClick();
+    input::doubleClick(w["číslo1"]);
+    input::click(w["zavolej"]);
   }
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/headless/headless_platform.h"
+#include "platform/input.h"
 #include "shell/game.h"
 
 namespace fumac {
@@ -37,19 +38,19 @@ TEST(PhoneFields, APastedTextOfAnyLengthIsKeptCopiedAndReachesNobody) {
     // A megabyte of digits ending in the dealer's number, and its like
     // with letters and line breaks: nobody answers, nothing else changes.
     for (std::string text : {std::string(size, '1') + "12345", std::string(size, 'x') + "\n12345\n"}) {
-      w["číslo3"].userSetText(text);
-      w["číslo3"].onDblClick();
+      input::replaceText(w["číslo3"], text);
+      input::doubleClick(w["číslo3"]);
       EXPECT_EQ(w["číslo"].caption().size(), text.size());
       w["p"].setCaption("");
-      w["zavolej"].onClick();
+      input::click(w["zavolej"]);
       EXPECT_EQ(w["p"].caption(), "Takové číslo neexistuje");
       EXPECT_FALSE(w["telefonování"].visible());
     }
   }
   // The same field, emptied and filled with the number, reaches him.
-  w["číslo3"].userSetText("12345");
-  w["číslo3"].onDblClick();
-  w["zavolej"].onClick();
+  input::replaceText(w["číslo3"], "12345");
+  input::doubleClick(w["číslo3"]);
+  input::click(w["zavolej"]);
   EXPECT_TRUE(w["telefonování"].visible());
   EXPECT_EQ(w["popistel"].caption(), "Dealer");
   h.pf.advance(1000);  // the game goes on ticking
