@@ -127,7 +127,7 @@ ScenarioResult ScenarioRunner::runText(const std::string& text, std::ostream& lo
   fs::create_directories(programDir_ / "Data", ec);
   platform_ = std::make_unique<HeadlessPlatform>(programDir_, workDir_);
   platform_->whileBoxOpen = [this] {
-    if (cursor_ >= lines_.size() && pending_.empty()) {
+    if (cursor_ >= lines_.size() && pending_.empty() && !pullLine()) {
       std::string text = platform_->boxes().empty() ? "" : platform_->boxes().back()->text;
       throw Failure{lines_.empty() ? 0 : lines_.back().number,
                     "the script ended while a message box was open: " + quote(text)};
@@ -140,7 +140,7 @@ ScenarioResult ScenarioRunner::runText(const std::string& text, std::ostream& lo
   pending_.clear();
   try {
     parse(text);
-    while (cursor_ < lines_.size() || !pending_.empty()) {
+    while (cursor_ < lines_.size() || !pending_.empty() || pullLine()) {
       try {
         execNext();
       } catch (const ProgramEnded&) {
@@ -167,8 +167,37 @@ void ScenarioRunner::execNext() {
     exec(l);
     return;
   }
-  const Line& l = lines_[cursor_++];
+  const Line l = lines_[cursor_++];  // a copy: lines may be pulled in while it runs
   exec(l);
+}
+
+bool ScenarioRunner::pullLine() {
+  if (!source_) return false;
+  for (;;) {
+    std::optional<std::string> text = source_();
+    if (!text) return false;
+    const int number = ++pulled_;
+    std::vector<Line> kept = std::move(lines_);
+    try {
+      parse(*text);
+    } catch (const Failure& f) {
+      lines_ = std::move(kept);
+      throw Failure{number, f.reason};
+    }
+    for (Line& l : lines_) l.number = number;
+    const bool got = !lines_.empty();
+    kept.insert(kept.end(), lines_.begin(), lines_.end());
+    lines_ = std::move(kept);
+    if (got) return true;
+  }
+}
+
+ScenarioResult ScenarioRunner::runSource(const LineSource& next, std::ostream& log) {
+  source_ = next;
+  pulled_ = 0;
+  ScenarioResult r = runText("", log);
+  source_ = nullptr;
+  return r;
 }
 
 void ScenarioRunner::startGame(const Line& l) {
