@@ -1,5 +1,7 @@
 #include "app/scenario_runner.h"
 
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -225,6 +227,12 @@ Control& ScenarioRunner::control(const std::string& path, const Line& l) {
   return *c;
 }
 
+void ScenarioRunner::openMenusAbove(Control& item) {
+  std::vector<Control*> above;
+  for (Control* m = item.parent(); m; m = m->parent()) above.insert(above.begin(), m);
+  for (Control* m : above) input::openMenu(*m);
+}
+
 void ScenarioRunner::requireReachable(Control& c, const Line& l) {
   if (platform_->boxOpen())
     fail(l, c.path() + " cannot be reached: a message box is open: " + quote(platform_->boxes().back()->text));
@@ -305,6 +313,21 @@ void ScenarioRunner::exec(const Line& l) {
     bool data = w[1].rfind("Data/", 0) == 0;
     std::string err = platform_->files().writeLines(data ? Place::Program : Place::Working, w[1], content);
     if (!err.empty()) fail(l, "cannot write " + w[1] + ": " + err);
+  } else if (cmd == "touch") {
+    need(2);
+    // A file's time, read as UTC: "touch Data/sav.dat \"2026-12-12 04:05:00\"".
+    std::tm t{};
+    if (std::sscanf(w[2].c_str(), "%d-%d-%d %d:%d:%d", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
+                    &t.tm_sec) != 6)
+      fail(l, "touch wants \"YYYY-MM-DD hh:mm:ss\"");
+    t.tm_year -= 1900;
+    t.tm_mon -= 1;
+    bool data = w[1].rfind("Data/", 0) == 0;
+    const auto when = std::chrono::system_clock::from_time_t(timegm(&t));
+    std::error_code ec;
+    fs::last_write_time(platform_->files().resolve(data ? Place::Program : Place::Working, w[1]),
+                        fs::file_time_type::clock::from_sys(when), ec);
+    if (ec) fail(l, "cannot touch " + w[1] + ": " + ec.message());
   } else if (cmd == "delete") {
     need(1);
     bool data = w[1].rfind("Data", 0) == 0;
@@ -347,13 +370,9 @@ void ScenarioRunner::exec(const Line& l) {
     afterEnd();
     Control& c = control(w[1], l);
     requireReachable(c, l);
-    if (cmd == "click" && c.kind() == Kind::Menu) {
-      Control* top = &c;
-      while (top->parent()) top = top->parent();
-      if (top != &c) {
-        input::openMenu(*top);
-        requireReachable(c, l);
-      }
+    if (cmd == "click" && c.kind() == Kind::Menu && c.parent()) {
+      openMenusAbove(c);
+      requireReachable(c, l);
     }
     if (cmd == "click") input::click(c);
     else if (cmd == "dblclick") input::doubleClick(c);
@@ -363,7 +382,12 @@ void ScenarioRunner::exec(const Line& l) {
     afterEnd();
     Control& c = control(w[1], l);
     requireReachable(c, l);
-    if (c.kind() != Kind::Menu || c.parent()) fail(l, w[1] + " is not a top-level menu");
+    bool submenu = false;
+    for (const Control* k : c.children()) submenu = submenu || k->kind() == Kind::Menu;
+    if (c.kind() != Kind::Menu || (c.parent() && !submenu)) fail(l, w[1] + " is not a menu that opens");
+    // The player opens the menus on the way down, each telling the game it opens.
+    openMenusAbove(c);
+    requireReachable(c, l);
     input::openMenu(c);
   } else if (cmd == "close") {
     need(1);

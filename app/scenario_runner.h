@@ -54,6 +54,7 @@ class ScenarioRunner {
   void startGame(const Line& l);
   void ensureGame(const Line& l);
   Control& control(const std::string& path, const Line& l);
+  void openMenusAbove(Control& item);
   void requireReachable(Control& c, const Line& l);
   std::string property(const std::string& path, const Line& l);
   void setProperty(const std::string& path, const std::string& value, const Line& l);

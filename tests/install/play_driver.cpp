@@ -3,7 +3,8 @@
 // and plays through the windows the way a player does, with key presses,
 // clicks and menu items only: types a name and an age, enters the game, saves
 // in slot 1, pays for the Rock Club (its sound loads the sound module), walks
-// home, loads slot 1, sees the money back and closes the window. Every
+// home, loads slot 1, sees the money back, puts on the first piece of music
+// and closes the window. Every
 // message box is read and closed with OK.
 //
 // With FUMAC_PLAY=blocked the player's data folder cannot be made: the save
@@ -161,7 +162,9 @@ class Driver {
         {"home again",
          [this] { return (seen("Vrátil jsi se domů") || seen("Po cestě domů tě přepadli")) && menuItem("load"); },
          [] { choose("hra", "load"); }},
-        {"the load", [this] { return seen("Hra byla úspěšně načtena") && money() == "300"; }, end},
+        {"the load", [this] { return seen("Hra byla úspěšně načtena") && money() == "300" && menuItem("Skladba1"); },
+         [] { choose("hra", "Skladba1"); }},
+        {"the music", [] { return true; }, end},
     };
   }
 
