@@ -137,6 +137,7 @@ ScenarioResult ScenarioRunner::runText(const std::string& text, std::ostream& lo
   game_.reset();
   ended_ = false;
   cursor_ = 0;
+  lastRandomLine_ = 0;
   pending_.clear();
   try {
     parse(text);
@@ -147,6 +148,9 @@ ScenarioResult ScenarioRunner::runText(const std::string& text, std::ostream& lo
         ended_ = true;
       }
     }
+    // A draw the game never took means the script expected a roll that did not come.
+    if (const std::size_t left = platform_->random().queued())
+      throw Failure{lastRandomLine_, std::to_string(left) + " queued random draw(s) were never used"};
   } catch (const Failure& f) {
     result = {false, f.line, f.reason};
   } catch (const std::exception& e) {
@@ -257,6 +261,8 @@ std::string ScenarioRunner::property(const std::string& path, const Line& l) {
   if (prop == "caption" || prop == "text") return c.caption();
   if (prop == "fontsize") return fontText(c.fontSize());
   if (prop == "bold") return boolText(c.bold());
+  if (prop == "italic") return boolText(c.italic());
+  if (prop == "readonly") return boolText(c.readOnly());
   if (prop == "backcolor") return c.backColor() ? c.backColor()->text() : "";
   if (prop == "forecolor") return c.foreColor() ? c.foreColor()->text() : "";
   if (prop == "interval") return std::to_string(c.interval());
@@ -277,7 +283,52 @@ void ScenarioRunner::setProperty(const std::string& path, const std::string& val
   else fail(l, "cannot set property " + prop);
 }
 
+namespace {
+
+// Every command with the number of words it takes after its name; -1: any
+// number from the least. A text of several words must be quoted: unquoted,
+// its words would count as arguments and the line is refused.
+struct CommandRow {
+  const char* name;
+  int least, most;
+};
+
+constexpr CommandRow kCommands[] = {
+    {"decimal", 1, 1},      {"clock", 1, 1},        {"random", 1, -1},      {"file", 1, -1},
+    {"touch", 2, 2},        {"delete", 1, 1},       {"start", 0, 0},        {"newgame", 2, 2},
+    {"type", 2, 2},         {"paste", 2, 2},        {"click", 1, 1},        {"dblclick", 1, 1},
+    {"hover", 1, 1},        {"open", 1, 1},         {"close", 1, 1},        {"wait", 1, 1},
+    {"box", 1, 1},          {"box-starts", 1, 1},   {"set", 2, 2},          {"expect", 2, 2},
+    {"sounds", 0, -1},      {"no-sounds", 0, 0},    {"expect-file", 1, -1}, {"expect-line", 3, 3},
+    {"expect-lines", 2, 2}, {"expect-no-file", 1, 1}, {"ended", 0, 0},      {"dump", 0, 0},
+};
+
+std::string argumentsText(int n) { return std::to_string(n) + (n == 1 ? " argument" : " arguments"); }
+
+}  // namespace
+
+void ScenarioRunner::checkArity(const Line& l) {
+  const std::string& cmd = l.words[0];
+  const int given = static_cast<int>(l.words.size()) - 1;
+  for (const CommandRow& row : kCommands) {
+    if (cmd != row.name) continue;
+    if (given < row.least) fail(l, cmd + " needs " + argumentsText(row.least) + ", got " + std::to_string(given));
+    if (row.most >= 0 && given > row.most) {
+      std::string why = cmd + " takes " + argumentsText(row.most) + ", got " + std::to_string(given);
+      for (std::size_t i = 1; i < l.words.size(); ++i)
+        if (!l.quoted[i]) {
+          why += "; a text of several words goes in double quotes";
+          break;
+        }
+      fail(l, why);
+    }
+    return;
+  }
+  fail(l, "unknown command " + cmd);
+}
+
 void ScenarioRunner::exec(const Line& l) {
+  checkArity(l);
   const auto& w = l.words;
   const std::string& cmd = w[0];
   auto need = [&](std::size_t n) {
@@ -307,6 +358,7 @@ void ScenarioRunner::exec(const Line& l) {
       if (!r || *r < 0 || *r >= 1) fail(l, "a draw lies in [0, 1): " + w[i]);
       platform_->random().queue(*r);
     }
+    lastRandomLine_ = l.number;
   } else if (cmd == "file") {
     need(1);
     std::vector<std::string> content(w.begin() + 2, w.end());
@@ -406,6 +458,7 @@ void ScenarioRunner::exec(const Line& l) {
   } else if (cmd == "box" || cmd == "box-starts") {
     need(1);
     afterEnd();
+    if (cmd == "box-starts" && w[1].empty()) fail(l, "box-starts needs the beginning of a text; \"\" matches any box");
     if (!platform_->boxOpen()) fail(l, "no message box is open (expected " + quote(w[1]) + ")");
     const std::string& text = platform_->boxes().back()->text;
     bool match = cmd == "box" ? text == w[1] : text.rfind(w[1], 0) == 0;
@@ -461,6 +514,11 @@ void ScenarioRunner::exec(const Line& l) {
       if (std::to_string(r.lines.size()) != w[2])
         fail(l, w[1] + " has " + std::to_string(r.lines.size()) + " lines");
     }
+  } else if (cmd == "expect-no-file") {
+    bool data = w[1].rfind("Data/", 0) == 0;
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(platform_->files().resolve(data ? Place::Program : Place::Working, w[1]), ec)))
+      fail(l, w[1] + " exists");
   } else if (cmd == "ended") {
     if (!ended_) fail(l, "the program has not ended");
   } else if (cmd == "dump") {

@@ -49,6 +49,7 @@ class ScenarioRunner {
   };
   void parse(const std::string& text);
   void execNext();
+  void checkArity(const Line& l);
   bool pullLine();
   void exec(const Line& l);
   void startGame(const Line& l);
@@ -69,6 +70,7 @@ class ScenarioRunner {
   std::unique_ptr<HeadlessPlatform> platform_;
   std::unique_ptr<Game> game_;
   bool ended_ = false;
+  int lastRandomLine_ = 0;  // the last line that queued random draws
   std::ostream* log_ = nullptr;
   LineSource source_;
   int pulled_ = 0;

@@ -12,6 +12,7 @@ class RandomSource {
   double next();
   // Draws handed out before the generator's own, in order (scenario files).
   void queue(double r) { queued_.push_back(r); }
+  std::size_t queued() const { return queued_.size(); }
 
  private:
   std::uint64_t state_ = 0x853C49E6748FEA9Bull;
