@@ -7,12 +7,16 @@
 // and closes the window. Every
 // message box is read and closed with OK.
 //
+// With FUMAC_PLAY=screenshot it enters the game and saves a picture of the
+// main window at home to $FUMAC_SCREENSHOT (tools/screenshot.sh).
+//
 // With FUMAC_PLAY=blocked the player's data folder cannot be made: the save
 // must say so in its Czech box, and the game must go on to the Rock Club.
 //
 // It prints "play-driver: done" when all went as a player expects and ends
 // the program with exit code 3 and the reason otherwise.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -102,6 +106,8 @@ class Driver {
   Driver() {
     if (qgetenv("FUMAC_PLAY") == "blocked")
       blockedPlay();
+    else if (qgetenv("FUMAC_PLAY") == "screenshot")
+      screenshot();
     else
       wholePlay();
     QObject::connect(&poll_, &QTimer::timeout, [this] { tick(); });
@@ -139,6 +145,22 @@ class Driver {
          },
          [] { choose("kampůjdeš", "Rockclub"); }},
         {"the Rock Club", [this] { return seen("Za vstup do rokáče si zaplatil 20 Kč") && money() == "280"; }, end},
+    };
+  }
+
+  void screenshot() {
+    steps_ = {
+        enter(),
+        {"the main window at home", [this] { return seen("Vítej v této hře!") && money() == "300"; },
+         [this] { shotAt_.start(); }},
+        {"the picture", [this] { return shotAt_.isValid() && shotAt_.elapsed() > 1000; },
+         [] {
+           if (!topLevel("Form2")->grab().save(qEnvironmentVariable("FUMAC_SCREENSHOT"))) {
+             std::fprintf(stderr, "play-driver: FAILED: cannot write the screenshot\n");
+             std::_Exit(3);
+           }
+           end();
+         }},
     };
   }
 
@@ -205,6 +227,7 @@ class Driver {
   bool busy_ = false;
   QStringList boxes_;
   QTimer poll_, watchdog_;
+  QElapsedTimer shotAt_;
 };
 
 bool Driver::done_ = false;

@@ -141,6 +141,25 @@ TEST(QtFrontEnd, PlayerEntersLooksInTheMirrorAndClosesTheWindow) {
   EXPECT_EQ(game.uvod["Text1"].caption(), "");
 
   typeText(name, "Petr");
+  {
+    // Enter in the name field is a click on the entry picture: with no age
+    // yet, the game asks for it and the intro stays.
+    QString asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      answer.stop();
+      asked = box->text();
+      box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(10);
+    key(name, Qt::Key_Return, "\r");
+    answer.stop();
+    EXPECT_EQ(asked, QString::fromUtf8("Vyplňte údaje !!!!!! Jinak se nemůže pokračovat !!!"));
+    EXPECT_TRUE(intro->isVisible());
+    EXPECT_EQ(name->text(), "Petr");
+  }
   typeText(age, "1a5");
   key(age, Qt::Key_Backspace, "\b");
   EXPECT_EQ(name->text(), "Petr");
