@@ -263,6 +263,7 @@ std::string ScenarioRunner::property(const std::string& path, const Line& l) {
   if (prop == "bold") return boolText(c.bold());
   if (prop == "italic") return boolText(c.italic());
   if (prop == "readonly") return boolText(c.readOnly());
+  if (prop == "condensed") return boolText(c.condensed());
   if (prop == "backcolor") return c.backColor() ? c.backColor()->text() : "";
   if (prop == "forecolor") return c.foreColor() ? c.foreColor()->text() : "";
   if (prop == "interval") return std::to_string(c.interval());
