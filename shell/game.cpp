@@ -7,6 +7,7 @@
 #include "rules/rule_tick.h"
 #include "shell/intro_window.h"
 #include "shell/main_window.h"
+#include "shell/music.h"
 #include "state/save_slots.h"
 #include "town/home_actions.h"
 #include "town/places.h"
@@ -33,6 +34,10 @@ Game::Game(Platform& platform)
   waysHome = std::make_unique<WaysHome>(*this);
   shops = std::make_unique<Shops>(*this);
   homeActions = std::make_unique<HomeActions>(*this);
+  // The music menu of every window that has one.
+  music = std::make_unique<Music>(*this);
+  for (Window* w : windows())
+    if (w->find("Skladba1")) music->bindMenu(*w);
 }
 
 Game::~Game() = default;

@@ -22,6 +22,7 @@ class WaysHome;
 class Shops;
 class HomeActions;
 class SaveSlots;
+class Music;
 
 class Game {
  public:
@@ -64,6 +65,7 @@ class Game {
   std::unique_ptr<Shops> shops;
   std::unique_ptr<HomeActions> homeActions;
   std::unique_ptr<SaveSlots> saveSlots;
+  std::unique_ptr<Music> music;
 
  private:
   Control* homePicture_ = nullptr;

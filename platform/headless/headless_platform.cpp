@@ -67,6 +67,14 @@ void HeadlessPlatform::closeTopBox() {
 
 void HeadlessPlatform::playSound(const std::string& file) { sounds_.push_back(file); }
 
+// A piece that starts goes into the sound record like any sound.
+void HeadlessPlatform::playMusic(const std::string& file) {
+  sounds_.push_back(file);
+  music_ = file;
+}
+
+void HeadlessPlatform::stopMusic() { music_.clear(); }
+
 std::vector<std::string> HeadlessPlatform::takeSounds() {
   std::vector<std::string> out;
   out.swap(sounds_);
@@ -110,6 +118,9 @@ std::string HeadlessPlatform::timeText() const {
   return buf;
 }
 
-void HeadlessPlatform::onEnded() { timers_.clear(); }
+void HeadlessPlatform::onEnded() {
+  timers_.clear();
+  music_.clear();
+}
 
 }  // namespace fumac

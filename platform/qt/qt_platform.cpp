@@ -20,13 +20,19 @@ using qt::qs;
 QtPlatform::QtPlatform(std::filesystem::path programDir, std::filesystem::path workDir)
     : Platform(std::make_unique<TextFiles>(programDir, workDir)),
       programDir_(programDir),
-      sound_(workDir, programDir / "sounds", programDir) {
+      sound_(workDir, programDir / "sounds", programDir / "music", programDir) {
   observer_ = this;
   // Windows are hidden, never closed; only the game decides when it is over.
   QGuiApplication::setQuitOnLastWindowClosed(false);
+  // Sound gets ready while the player is still typing a name, so that the
+  // first sound of the game starts as fast as every other.
+  QTimer::singleShot(kSoundWarmUpMs, &context_, [this] {
+    if (!ended()) sound_.warmUp();
+  });
 }
 
 QtPlatform::~QtPlatform() {
+  sound_.shutdown();
   observer_ = nullptr;
   windows_.clear();
 }
@@ -96,6 +102,12 @@ void QtPlatform::playSound(const std::string& file) {
   if (!ended()) sound_.play(file);
 }
 
+void QtPlatform::playMusic(const std::string& file) {
+  if (!ended()) sound_.playMusic(file);
+}
+
+void QtPlatform::stopMusic() { sound_.stopMusic(); }
+
 int QtPlatform::secondsSinceMidnight() const { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
 
 std::string QtPlatform::shortDate() const {
@@ -161,7 +173,7 @@ void QtPlatform::controlChanged(Control& c, std::uint32_t what) {
 
 void QtPlatform::onEnded() {
   for (auto& [c, t] : timers_) t->stop();
-  sound_.stop();
+  sound_.shutdown();
   for (auto& w : windows_) w.second->hide();
   // Every open box returns from its loop; its caller then unwinds as well.
   for (auto& box : boxes_)

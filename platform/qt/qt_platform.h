@@ -28,6 +28,8 @@ class QtWindow;
 // Ticks asked for faster than this come this often: nothing in the game
 // depends on the rate of its fast ticks, and a game at rest stays cheap.
 constexpr int kMinTickMs = 25;
+// How long after start-up the sound module is loaded.
+constexpr int kSoundWarmUpMs = 700;
 
 class QtPlatform : public Platform, public ControlObserver {
  public:
@@ -37,6 +39,8 @@ class QtPlatform : public Platform, public ControlObserver {
 
   void messageBox(const std::string& text) override;
   void playSound(const std::string& file) override;
+  void playMusic(const std::string& file) override;
+  void stopMusic() override;
   int secondsSinceMidnight() const override;
   std::string shortDate() const override;
   std::string timeText() const override;
