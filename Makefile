@@ -1,8 +1,9 @@
-# Fumač: `make run` plays the game, `make test` runs every test.
+# Fumač: `make run` plays the game, `make test` runs every test,
+# `make package` builds the .deb.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build deps clean
+.PHONY: run test build deps package clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -16,6 +17,9 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

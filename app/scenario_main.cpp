@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/scenario_runner.h"
+#include "platform/process_setup.h"
 
 namespace fs = std::filesystem;
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: fumac-scenario FILE|DIR...\n";
     return 2;
   }
+  fumac::ignoreFileSizeSignal();
   std::vector<fs::path> files;
   for (int i = 1; i < argc; ++i) {
     fs::path p = argv[i];

@@ -6,6 +6,8 @@
 
 #include "platform/cp1250.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/hit_test.h"
+#include "platform/input.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "shell/game.h"
@@ -81,6 +83,7 @@ void ScenarioRunner::parse(const std::string& text) {
             char e = raw[i++];
             if (e == 'b') word += '\b';
             else if (e == 'n') word += '\n';
+            else if (e == 'r') word += '\r';
             else word += e;
           } else if (d == '"') {
             closed = true;
@@ -166,6 +169,16 @@ void ScenarioRunner::execNext() {
   exec(l);
 }
 
+void ScenarioRunner::startGame(const Line& l) {
+  game_ = std::make_unique<Game>(*platform_);
+  // A release build goes on past a name that does not exist; a test must not.
+  for (Window* w : game_->windows()) {
+    if (!w->missingNames().empty())
+      fail(l, "the program uses a control that does not exist: " + w->name() + "." + w->missingNames().front());
+  }
+  game_->start();
+}
+
 void ScenarioRunner::ensureGame(const Line& l) {
   if (ended_) fail(l, "the program has ended");
   if (!game_) fail(l, "the program has not been started");
@@ -183,51 +196,16 @@ Control& ScenarioRunner::control(const std::string& path, const Line& l) {
   return *c;
 }
 
-namespace {
-
-struct Rect {
-  int x, y, w, h;
-  bool contains(const Rect& o) const {
-    return o.x >= x && o.y >= y && o.x + o.w <= x + w && o.y + o.h <= y + h;
-  }
-};
-
-Rect absolute(const Control& c) {
-  Rect r{c.x(), c.y(), c.width(), c.height()};
-  for (const Control* p = c.parent(); p; p = p->parent()) {
-    r.x += p->x();
-    r.y += p->y();
-  }
-  return r;
-}
-
-// Is the control completely hidden under a shown panel stacked above it?
-const Control* coveredBy(const Control& c) {
-  Rect r = absolute(c);
-  for (const Control* level = &c; level; level = level->parent()) {
-    const auto& siblings = level->parent() ? level->parent()->children() : level->window().children();
-    bool above = false;
-    for (const Control* s : siblings) {
-      if (s == level) {
-        above = true;
-        continue;
-      }
-      if (!above || s->kind() != Kind::Panel || !s->shownOnScreen()) continue;
-      if (absolute(*s).contains(r)) return s;
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void ScenarioRunner::requireReachable(Control& c, const Line& l) {
   if (platform_->boxOpen())
     fail(l, c.path() + " cannot be reached: a message box is open: " + quote(platform_->boxes().back()->text));
   if (!c.shownOnScreen()) fail(l, c.path() + " is not shown");
   if (!c.enabledOnScreen()) fail(l, c.path() + " is not enabled");
-  if (c.kind() != Kind::Menu && c.kind() != Kind::Window) {
-    if (const Control* cover = coveredBy(c)) fail(l, c.path() + " is hidden under " + cover->path());
+  if (takesPointer(c) && !reachablePoint(c)) {
+    const Rect r = visibleRect(c);
+    if (r.empty()) fail(l, c.path() + " has no place on screen to be clicked");
+    const Control* cover = hitTest(c.window(), Point{r.x + r.w / 2, r.y + r.h / 2});
+    fail(l, c.path() + " is hidden under " + (cover ? cover->path() : std::string("?")));
   }
 }
 
@@ -246,6 +224,8 @@ std::string ScenarioRunner::property(const std::string& path, const Line& l) {
   if (prop == "forecolor") return c.foreColor() ? c.foreColor()->text() : "";
   if (prop == "interval") return std::to_string(c.interval());
   if (prop == "tooltip") return c.tooltip();
+  if (prop == "focused") return boolText(c.focused());
+  if (prop == "selected") return boolText(c.selected());
   fail(l, "unknown property " + prop);
 }
 
@@ -305,23 +285,19 @@ void ScenarioRunner::exec(const Line& l) {
   } else if (cmd == "start") {
     afterEnd();
     if (game_) fail(l, "the program has already started");
-    game_ = std::make_unique<Game>(*platform_);
-    game_->start();
+    startGame(l);
   } else if (cmd == "newgame") {
     need(2);
     afterEnd();
-    if (!game_) {
-      game_ = std::make_unique<Game>(*platform_);
-      game_->start();
-    }
+    if (!game_) startGame(l);
     Control& name = control("Uvod.Text1", l);
     Control& age = control("Uvod.Text2", l);
-    for (char32_t ch : utf8::decode(w[1])) name.typeChar(ch);
-    for (char32_t ch : utf8::decode(w[2])) age.typeChar(ch);
+    input::typeText(name, w[1]);
+    input::typeText(age, w[2]);
     pending_.push_back(Line{l.number, {"box-starts", "Vítej v této hře!"}, {false, true}});
     Control& enter = control("Uvod.Image6", l);
     requireReachable(enter, l);
-    run(enter.onClick);
+    input::click(enter);
     if (!pending_.empty()) fail(l, "the welcome box did not come");
   } else if (cmd == "type") {
     need(2);
@@ -329,7 +305,14 @@ void ScenarioRunner::exec(const Line& l) {
     Control& c = control(w[1], l);
     requireReachable(c, l);
     if (c.kind() != Kind::TextField) fail(l, w[1] + " is not a text field");
-    for (char32_t ch : utf8::decode(w[2])) c.typeChar(ch);
+    input::typeText(c, w[2]);
+  } else if (cmd == "paste") {
+    need(2);
+    afterEnd();
+    Control& c = control(w[1], l);
+    requireReachable(c, l);
+    if (c.kind() != Kind::TextField) fail(l, w[1] + " is not a text field");
+    input::paste(c, w[2]);
   } else if (cmd == "click" || cmd == "dblclick" || cmd == "hover") {
     need(1);
     afterEnd();
@@ -339,27 +322,27 @@ void ScenarioRunner::exec(const Line& l) {
       Control* top = &c;
       while (top->parent()) top = top->parent();
       if (top != &c) {
-        run(top->onOpen);
+        input::openMenu(*top);
         requireReachable(c, l);
       }
     }
-    if (cmd == "click") run(c.onClick);
-    else if (cmd == "dblclick") run(c.onDblClick);
-    else run(c.onMouseMove);
+    if (cmd == "click") input::click(c);
+    else if (cmd == "dblclick") input::doubleClick(c);
+    else input::hover(c);
   } else if (cmd == "open") {
     need(1);
     afterEnd();
     Control& c = control(w[1], l);
     requireReachable(c, l);
     if (c.kind() != Kind::Menu || c.parent()) fail(l, w[1] + " is not a top-level menu");
-    run(c.onOpen);
+    input::openMenu(c);
   } else if (cmd == "close") {
     need(1);
     afterEnd();
     Control& c = control(w[1], l);
     if (c.kind() != Kind::Window) fail(l, w[1] + " is not a window");
     requireReachable(c, l);
-    run(static_cast<Window&>(c).onCloseBox);
+    input::closeBox(static_cast<Window&>(c));
   } else if (cmd == "wait") {
     need(1);
     afterEnd();

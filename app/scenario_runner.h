@@ -38,6 +38,7 @@ class ScenarioRunner {
   void parse(const std::string& text);
   void execNext();
   void exec(const Line& l);
+  void startGame(const Line& l);
   void ensureGame(const Line& l);
   Control& control(const std::string& path, const Line& l);
   void requireReachable(Control& c, const Line& l);

@@ -12,6 +12,7 @@ if [ "${1:-}" != "--inner" ]; then
 fi
 build=$2 idle=$3
 cd "$(mktemp -d)"
+export XDG_CONFIG_HOME=$PWD/config  # the player's remembered window sizes stay out of it
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 hz=$(getconf CLK_TCK)
 

@@ -3,11 +3,15 @@
 #include <cmath>
 
 #include "shell/game.h"
+#include "state/goods.h"
 
 namespace fumac {
 
 void Prices::baseRoll() {
-  for (const auto& r : kBaseRoll) g_.s.*r.price = std::floor(r.range * g_.rnd()) + 1;
+  for (Good id : kRollOrder) {
+    const GoodRow& row = good(id);
+    g_.s.*row.price = std::floor(row.rollRange * g_.rnd()) + 1;
+  }
 }
 
 }  // namespace fumac

@@ -1,8 +1,10 @@
 #include "platform/control.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
-#include "platform/utf8.h"
 
 namespace fumac {
 
@@ -138,28 +140,6 @@ void Control::fire() {
   onTick();
 }
 
-bool Control::typeChar(char32_t ch) {
-  if (readOnly_) return false;
-  if (keyFilter && !keyFilter(ch)) return false;
-  if (ch == U'\b') {
-    auto text = utf8::decode(caption_);
-    if (text.empty()) return false;
-    text.pop_back();
-    caption_ = utf8::encode(text);
-    changed(DirtyCaption);
-    return true;
-  }
-  if (ch < 0x20) return false;  // other control characters insert nothing
-  if (maxLength_ > 0 && utf8::length(caption_) >= static_cast<std::size_t>(maxLength_)) return false;
-  caption_ += utf8::encode(ch);
-  changed(DirtyCaption);
-  return true;
-}
-
-void Control::userSetText(const std::string& s) {
-  caption_ = s;  // the widget already shows it
-}
-
 bool Control::shownOnScreen() const {
   for (const Control* c = this; c; c = c->parent_) {
     if (!c->visible_) return false;
@@ -209,10 +189,46 @@ Control* Window::find(const std::string& name) const {
   return it == byName_.end() ? nullptr : it->second;
 }
 
-Control& Window::operator[](const std::string& name) const {
-  Control* c = find(name);
-  if (!c) throw std::logic_error("no control " + this->name() + "." + name);
-  return *c;
+Window::~Window() = default;
+
+Control& Window::resolve(const std::string& name) {
+  if (Control* c = find(name)) return *c;
+  std::fprintf(stderr, "Fumač: no control %s.%s\n", this->name().c_str(), name.c_str());
+#ifndef NDEBUG
+  std::abort();
+#else
+  missing_.push_back(name);
+  // A stand-in nobody sees: what the game writes to it goes nowhere.
+  standIns_.push_back(std::make_unique<Control>(Kind::Label, name, this, nullptr));
+  standIns_.back()->visible_ = false;
+  return *standIns_.back();
+#endif
+}
+
+void Window::setStacking(std::vector<std::string> bottomToTop) {
+  stacking_ = std::move(bottomToTop);
+  std::vector<Control*> parents;  // each parent whose children move, once
+  std::vector<Control*> named;
+  for (const std::string& n : stacking_) {
+    Control* c = find(n);
+    if (!c || std::find(named.begin(), named.end(), c) != named.end()) continue;
+    named.push_back(c);
+    Control* p = c->parent_ ? c->parent_ : this;
+    if (std::find(parents.begin(), parents.end(), p) == parents.end()) parents.push_back(p);
+  }
+  for (Control* p : parents) {
+    auto& kids = p->children_;
+    std::vector<Control*> rest, top;
+    for (Control* k : kids)
+      if (std::find(named.begin(), named.end(), k) == named.end()) rest.push_back(k);
+    for (Control* c : named)
+      if ((c->parent_ ? c->parent_ : this) == p) top.push_back(c);
+    rest.insert(rest.end(), top.begin(), top.end());
+    if (rest != kids) {
+      kids = std::move(rest);
+      notify(*p, DirtyStacking);
+    }
+  }
 }
 
 std::vector<Control*> Window::menuBar() const {

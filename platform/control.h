@@ -36,6 +36,8 @@ enum Dirty : std::uint32_t {
   DirtyGeometry = 1u << 6,
   DirtyMisc = 1u << 7,  // tooltip, picture, read-only, length, alignment
   DirtyInterval = 1u << 8,
+  DirtyStacking = 1u << 9,  // the order of the control's children has changed
+  DirtyFocus = 1u << 10,    // the control was given the keyboard focus
 };
 
 class Control;
@@ -62,6 +64,8 @@ class Control {
   const std::string& name() const { return name_; }
   Control* parent() const { return parent_; }
   Window& window() const { return *window_; }
+  // The children in stacking order, bottom first: a later child lies above
+  // an earlier one and takes the clicks where they overlap.
   const std::vector<Control*>& children() const { return children_; }
   std::string path() const;  // "Form2.p"
 
@@ -117,14 +121,24 @@ class Control {
   // for a message box): such ticks are dropped, not queued.
   void fire();
 
+  // The player's events; platform/input.h runs them for both backends.
   Handler onClick, onDblClick, onMouseMove, onOpen, onTick;
   KeyFilter keyFilter;
 
-  // A character typed by the player, through the key filter and the length
-  // limit; '\b' deletes the last character. Returns whether it was accepted.
-  bool typeChar(char32_t ch);
-  // The player edited the text directly (backends keep the model in step).
-  void userSetText(const std::string& s);
+  // Text fields: what the player types and pastes goes through
+  // platform/input.h. A single-line field never holds a line break, and no
+  // field holds a character the game's 8-bit text files cannot keep: what
+  // the player sees is what gets saved.
+  //
+  // The control Enter presses in a single-line field (the entry picture, OK).
+  Control* defaultAction() const { return defaultAction_; }
+  Control& setDefaultAction(Control* c);
+  // Gives the field the keyboard focus, its whole text selected if asked.
+  Control& takeFocus(bool selectAll);
+  bool focused() const;
+  // Whether the whole text is selected, so that typing replaces it.
+  bool selected() const { return selected_; }
+  void deselect() { selected_ = false; }
 
   // True when the control, its parents and its window are shown.
   bool shownOnScreen() const;
@@ -158,36 +172,63 @@ class Control {
   Align align_ = Align::Left;
   int interval_ = 0;
   bool busy_ = false;
+  Control* defaultAction_ = nullptr;
+  bool selected_ = false;
 };
 
 // A top-level window. It owns its controls and knows each by its name.
 class Window : public Control {
  public:
   Window(std::string name, ControlObserver** observer);
+  ~Window() override;
 
   Control& add(Kind kind, const std::string& name, Control* parent = nullptr);
   Control& menu(const std::string& name, const std::string& caption, Control* parent = nullptr);
   Control& timer(const std::string& name);
 
+  // Looks a control up; nullptr when there is none.
   Control* find(const std::string& name) const;
-  Control& operator[](const std::string& name) const;  // throws when missing
-  const std::vector<Control*>& all() const { return order_; }
+  // Resolves a control a part of the game relies on: do it when that part is
+  // built, not when a player's event needs it. A name that does not exist is
+  // a fault of the program: a debug build stops at once, naming it; a release
+  // build reports it, records it (missingNames) and hands back a stand-in
+  // control that is never shown, so the game goes on.
+  Control& resolve(const std::string& name);
+  Control& operator[](const std::string& name) { return resolve(name); }
+  const std::vector<std::string>& missingNames() const { return missing_; }
+
+  const std::vector<Control*>& all() const { return order_; }  // in the order they were made
   std::vector<Control*> menuBar() const;  // top-level menu items, in order
 
+  // The stacking table: names of controls, bottom first. Each named control
+  // is moved above its unnamed siblings, the named ones in the table's order,
+  // whatever order they were built in. Names of controls not built (yet) are
+  // passed over. Apply it once everything is built; it may be set again.
+  void setStacking(std::vector<std::string> bottomToTop);
+  const std::vector<std::string>& stacking() const { return stacking_; }
+
   Handler onCloseBox;  // the window's close box
+  Control* focus() const { return focus_; }  // the control last given the focus
 
   void notify(Control& c, std::uint32_t what);
 
  private:
+  friend class Control;
   ControlObserver** observer_;
   std::vector<std::unique_ptr<Control>> owned_;
   std::vector<Control*> order_;
   std::map<std::string, Control*> byName_;
+  std::vector<std::string> stacking_;
+  std::vector<std::string> missing_;
+  std::vector<std::unique_ptr<Control>> standIns_;
+  Control* focus_ = nullptr;
 };
 
-// Runs a handler if one is set.
+// Runs a handler if one is set, from a copy: it may replace itself meanwhile.
 inline void run(const Handler& h) {
-  if (h) h();
+  if (!h) return;
+  Handler copy = h;
+  copy();
 }
 
 }  // namespace fumac

@@ -53,6 +53,8 @@ std::string fromUtf8(std::string_view utf8) {
   return out;
 }
 
+bool canHold(char32_t c) { return c < 0x80 || reverse().count(c) > 0; }
+
 std::string toUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);

@@ -1,11 +1,12 @@
 #include "platform/text_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <random>
+#include <cstdint>
 
 #include "platform/cp1250.h"
 
@@ -20,6 +21,9 @@ fs::path TextFiles::resolve(Place place, std::string_view relative) const {
   const fs::path& root = place == Place::Program ? programDir_ : workDir_;
   return root / fs::u8path(relative);
 }
+
+const char* const kNotAPlainFile = "místo souboru je tam zařízení nebo roura";
+const char* const kFileTooLarge = "soubor je nepřiměřeně velký";
 
 std::string czechReason(int err) {
   switch (err) {
@@ -39,40 +43,79 @@ std::string czechReason(int err) {
   }
 }
 
-ReadResult TextFiles::readLines(Place place, std::string_view relative) const {
-  ReadResult r;
-  fs::path path = resolve(place, relative);
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) {
-    r.error = czechReason(EISDIR);
-    return r;
-  }
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    r.error = czechReason(errno);
-    return r;
-  }
-  std::string bytes;
-  char buf[8192];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  bool failed = std::ferror(f);
-  int err = errno;
-  std::fclose(f);
-  if (failed) {
-    r.error = czechReason(err);
-    return r;
-  }
+std::vector<std::string> decodeLines(std::string_view bytes) {
+  std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < bytes.size()) {
     std::size_t nl = bytes.find('\n', start);
-    std::size_t end = nl == std::string::npos ? bytes.size() : nl;
+    std::size_t end = nl == std::string_view::npos ? bytes.size() : nl;
     std::size_t lineEnd = end;
     if (lineEnd > start && bytes[lineEnd - 1] == '\r') --lineEnd;
-    r.lines.push_back(cp1250::toUtf8(std::string_view(bytes).substr(start, lineEnd - start)));
-    if (nl == std::string::npos) break;
+    lines.push_back(cp1250::toUtf8(bytes.substr(start, lineEnd - start)));
+    if (nl == std::string_view::npos) break;
     start = nl + 1;
   }
+  return lines;
+}
+
+namespace {
+
+// Reads a whole file, refusing anything but a plain file of at most maxBytes:
+// a device, a pipe or a socket in a file's place is never waited on.
+std::string readBytes(const fs::path& path, std::size_t maxBytes, std::string& bytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return czechReason(errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    int err = errno;
+    ::close(fd);
+    return czechReason(err);
+  }
+  if (S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return czechReason(EISDIR);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return kNotAPlainFile;
+  }
+  if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+    ::close(fd);
+    return kFileTooLarge;
+  }
+  bytes.clear();
+  char buf[8192];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      return czechReason(err);
+    }
+    if (n == 0) break;
+    bytes.append(buf, static_cast<std::size_t>(n));
+    if (bytes.size() > maxBytes) {  // it grew while we read
+      ::close(fd);
+      return kFileTooLarge;
+    }
+  }
+  ::close(fd);
+  return {};
+}
+
+}  // namespace
+
+ReadResult TextFiles::readLines(Place place, std::string_view relative, std::size_t maxBytes) const {
+  return readPath(resolve(place, relative), maxBytes);
+}
+
+ReadResult TextFiles::readPath(const fs::path& path, std::size_t maxBytes) {
+  ReadResult r;
+  std::string bytes;
+  r.error = readBytes(path, maxBytes, bytes);
+  if (!r.error.empty()) return r;
+  r.lines = decodeLines(bytes);
   r.ok = true;
   return r;
 }
@@ -103,35 +146,51 @@ bool writeAll(int fd, const std::string& data) {
 
 }  // namespace
 
-std::string TextFiles::writeLines(Place place, std::string_view relative,
-                                  const std::vector<std::string>& lines) const {
+namespace {
+
+// Files the game makes get the usual permissions, as the user's mask allows.
+mode_t newFileMode() {
+  static const mode_t mode = [] {
+    mode_t mask = ::umask(022);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+  }();
+  return mode;
+}
+
+}  // namespace
+
+std::string TextFiles::writeLines(Place place, std::string_view relative, const std::vector<std::string>& lines,
+                                  const ReadBack& check) const {
   fs::path path = resolve(place, relative);
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
   if (ec) return czechReason(ec.value());
 
-  static std::mt19937 rng{std::random_device{}()};
-  fs::path tmp = path;
-  tmp += ".tmp" + std::to_string(rng() % 1000000);
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::string tmpl = path.string() + ".tmpXXXXXX";
+  int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
   if (fd < 0) return czechReason(errno);
+  const fs::path tmp = tmpl;
+  auto fail = [&](const std::string& reason) {
+    ::unlink(tmp.c_str());
+    return reason;
+  };
+  ::fchmod(fd, newFileMode());
   std::string data = encodeLines(lines);
   if (!writeAll(fd, data) || ::fsync(fd) != 0) {
     int err = errno;
     ::close(fd);
-    ::unlink(tmp.c_str());
-    return czechReason(err);
+    return fail(czechReason(err));
   }
-  if (::close(fd) != 0) {
-    int err = errno;
-    ::unlink(tmp.c_str());
-    return czechReason(err);
+  if (::close(fd) != 0) return fail(czechReason(errno));
+  if (check) {
+    // What a later read will see, checked before it replaces the old file.
+    ReadResult back = readPath(tmp, kMaxTextFileBytes);
+    if (!back.ok) return fail(back.error);
+    std::string reason = check(back.lines);
+    if (!reason.empty()) return fail(reason);
   }
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    int err = errno;
-    ::unlink(tmp.c_str());
-    return czechReason(err);
-  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(czechReason(errno));
   int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);

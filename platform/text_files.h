@@ -2,7 +2,9 @@
 // program's own folder or the working folder.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,9 @@
 namespace fumac {
 
 enum class Place { Program, Working };
+
+// The game's text files are a few hundred bytes; nothing bigger is read.
+constexpr std::size_t kMaxTextFileBytes = 64 * 1024;
 
 struct ReadResult {
   bool ok = false;
@@ -25,14 +30,24 @@ class TextFiles {
   const std::filesystem::path& programDir() const { return programDir_; }
   const std::filesystem::path& workDir() const { return workDir_; }
 
-  ReadResult readLines(Place place, std::string_view relative) const;
+  // Only a plain file of at most maxBytes is read; anything else (a device,
+  // a pipe, a folder, a huge file) is refused at once with a Czech reason.
+  ReadResult readLines(Place place, std::string_view relative,
+                       std::size_t maxBytes = kMaxTextFileBytes) const;
+  static ReadResult readPath(const std::filesystem::path& path,
+                             std::size_t maxBytes = kMaxTextFileBytes);
+
+  // Looks at the lines read back from a freshly written file: "" when they
+  // are right, else the Czech reason why not.
+  using ReadBack = std::function<std::string(const std::vector<std::string>&)>;
 
   // Replaces the file whole, safely: the lines go to a temporary file in the
-  // same folder, which is flushed to disk and then renamed over the old file,
-  // so a failure never leaves a half-written file nor loses the old one.
-  // A missing folder is created. Returns an empty text or the Czech reason.
-  std::string writeLines(Place place, std::string_view relative,
-                         const std::vector<std::string>& lines) const;
+  // same folder, which is flushed to disk, read back and checked (when a check
+  // is given), and only then renamed over the old file, so a failure never
+  // leaves a half-written file nor loses the old one, and no temporary file
+  // stays behind. A missing folder is created. Returns "" or the Czech reason.
+  std::string writeLines(Place place, std::string_view relative, const std::vector<std::string>& lines,
+                         const ReadBack& check = {}) const;
 
   // Appends one line (the file is created if missing). Returns the reason or "".
   std::string appendLine(Place place, std::string_view relative, const std::string& line) const;
@@ -43,5 +58,11 @@ class TextFiles {
 
 // The reason behind an errno value, in Czech.
 std::string czechReason(int err);
+extern const char* const kNotAPlainFile;
+extern const char* const kFileTooLarge;
+
+// The lines of a text file's bytes (CR LF or LF breaks, the last one
+// optional), converted from the Czech code page.
+std::vector<std::string> decodeLines(std::string_view bytes);
 
 }  // namespace fumac

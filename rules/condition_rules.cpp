@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/number_text.h"
 #include "shell/game.h"
 
 namespace fumac {
@@ -21,7 +22,7 @@ void checkDebt(Game& g) {
 void checkYearTurn(Game& g) {
   double den = g.s.den;
   if (den <= 365) return;
-  int due = static_cast<int>(std::floor((den - 1) / 365));
+  int due = saturatingInteger<int>(std::floor((den - 1) / 365));
   if (due <= g.yearsCounted) return;
   ++g.yearsCounted;  // counted before the box, so the other tick does not repeat it
   g.box("Právě uplynul další rok");

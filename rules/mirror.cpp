@@ -1,6 +1,7 @@
 #include "rules/mirror.h"
 
 #include "shell/game.h"
+#include "state/goods.h"
 
 namespace fumac {
 
@@ -16,25 +17,28 @@ struct FieldRow {
   Var GameState::*var;
 };
 
-// Refreshed in this order; the name and age come last.
-const FieldRow kFields[] = {
+// The player's own lines on the left; the goods' column on the right comes
+// from the goods table. Refreshed in this order: condition, goods, age, name.
+const FieldRow kCondition[] = {
     {"Dnů :", "popisdny", "dnya", 2160, 3600, 1695, &GameState::den},
     {"Nálada :", "popisnalada", "náladaa", 2160, 1920, 1695, &GameState::nalada},
     {"Střízlivost :", "popisstrizlivost", "střízlivosta", 2160, 2400, 1695, &GameState::strizlivost},
     {"Životnost :", "popiszivotnost", "životnosta", 2160, 2880, 1695, &GameState::zivotnost},
-    {"Mariánka :", "popismarianka", "mariánkaa", 7080, 1200, 855, &GameState::marianka},
-    {"Joint (mariánka) :", "popisjoint", "jointa", 7080, 1560, 855, &GameState::jointy},
-    {"Toluen :", "popistoluen", "cracka", 7080, 3360, 855, &GameState::toluen},
-    {"Kokain :", "popiskokain", "kokaina", 7080, 4080, 855, &GameState::kokain},
-    {"Heroin :", "popisheroin", "heroina", 7080, 3720, 855, &GameState::heroin},
-    {"Cigára :", "popiscigara", "cigáraa", 7080, 840, 855, &GameState::cigarety},
-    {"LSD :", "popislsd", "lsda", 7080, 2280, 855, &GameState::lsd},
-    {"Hašiš :", "popishasis", "hašiša", 7080, 3000, 855, &GameState::hasis},
-    {"Pervitin :", "popispervitin", "pervitina", 7080, 2640, 855, &GameState::pervitin},
-    {"Extáze :", "popisextaze", "extázea", 7080, 1920, 855, &GameState::extaze},
+};
+const FieldRow kPerson[] = {
     {"Věk :", "popisvek", "age", 2160, 720, 1695, &GameState::vek},
     {"Jméno :", "popisjmeno", "named", 2160, 240, 1695, &GameState::jmeno},
 };
+
+std::vector<FieldRow> fieldRows() {
+  std::vector<FieldRow> rows(std::begin(kCondition), std::end(kCondition));
+  for (Good id : kMirrorOrder) {
+    const GoodRow& g = good(id);
+    rows.push_back({g.mirror.caption, g.mirror.captionName, g.mirror.box, 7080, g.mirror.y, 855, g.stock});
+  }
+  rows.insert(rows.end(), std::begin(kPerson), std::end(kPerson));
+  return rows;
+}
 
 }  // namespace
 
@@ -43,7 +47,7 @@ Mirror::Mirror(Game& g, Window& w, bool homeTown) : g_(g), w_(w), homeTown_(home
   panel_ = &w.add(Kind::Panel, "zrcadlo");
   panel_->geometry(main ? 480 : 600, main ? 480 : 360, 9255, 5895).setBackColor(kCyan).setVisible(false);
 
-  for (const auto& f : kFields) {
+  for (const FieldRow& f : fieldRows()) {
     const bool left = f.x < 4000;
     w.add(Kind::Label, f.captionName, panel_)
         .geometry(left ? 240 : 4440, f.y, left ? 1900 : 2600, 375)
@@ -86,7 +90,8 @@ Mirror::Mirror(Game& g, Window& w, bool homeTown) : g_(g), w_(w), homeTown_(home
 
   if (main) {
     plantButton_ = &w.add(Kind::Button, "zasaď", panel_);
-    plantButton_->geometry(8040, 1200, 1095, 375)
+    // Narrow enough to stay inside the goods column's frame line.
+    plantButton_->geometry(8040, 1200, 915, 375)
         .setCaption("zasaď")
         .setBackColor(Rgb{128, 255, 255})
         .font(9.75, true)

@@ -1,8 +1,8 @@
 #include "rules/rule_tick.h"
 
-#include "rules/carrying_limits.h"
 #include "rules/condition_rules.h"
 #include "shell/game.h"
+#include "state/goods.h"
 #include "town/scene.h"
 
 namespace fumac {
@@ -114,11 +114,12 @@ void RuleTick::flagsToWindow() {
 }
 
 void RuleTick::carryingLimits() {
-  for (const auto& lim : kCarryingLimits) {
-    Var& stock = g_.s.*lim.stock;
-    if (stock > lim.limit) {
-      g_.box(lim.message);
-      stock = lim.limit;
+  for (Good id : kCarryingOrder) {
+    const GoodRow& row = good(id);
+    Var& stock = g_.s.*row.stock;
+    if (stock > row.limit) {
+      g_.box(row.limitMessage);
+      stock = row.limit;
     }
   }
 }

@@ -2,13 +2,18 @@
 
 #include <cmath>
 
+#include "characters/boys.h"
+#include "characters/dealer.h"
+#include "characters/homeless.h"
+#include "characters/phone.h"
 #include "characters/prices.h"
+#include "platform/number_text.h"
 #include "rules/mirror.h"
 #include "rules/rule_tick.h"
 #include "shell/intro_window.h"
 #include "shell/main_window.h"
 #include "shell/music.h"
-#include "state/save_slots.h"
+#include "shell/save_slots.h"
 #include "town/home_actions.h"
 #include "town/places.h"
 #include "town/shops.h"
@@ -23,9 +28,12 @@ Game::Game(Platform& platform)
       hra2("hra2", platform.observerSlot()) {
   s.setDecimalSeparator(pf.decimalSeparator());
   intro = std::make_unique<IntroWindow>(*this);
-  // The main window: its frame first, then its panels from the bottom up.
+  // The main window: its frame first, then the parts that add its panels.
   main = std::make_unique<MainWindow>(*this);
   homePicture_ = &form2["domaobrázek"];
+  boys = std::make_unique<Boys>(*this);
+  homeless = std::make_unique<Homeless>(*this);
+  dealer = std::make_unique<Dealer>(*this);
   mirror = std::make_unique<Mirror>(*this, form2, true);
   saveSlots = std::make_unique<SaveSlots>(*this);
   ruleTick = std::make_unique<RuleTick>(*this);
@@ -34,10 +42,13 @@ Game::Game(Platform& platform)
   waysHome = std::make_unique<WaysHome>(*this);
   shops = std::make_unique<Shops>(*this);
   homeActions = std::make_unique<HomeActions>(*this);
+  phone = std::make_unique<Phone>(*this);
   // The music menu of every window that has one.
   music = std::make_unique<Music>(*this);
   for (Window* w : windows())
     if (w->find("Skladba1")) music->bindMenu(*w);
+  // Every part has built its panels, in whatever order: now they are stacked.
+  main->stackPanels();
 }
 
 Game::~Game() = default;
@@ -52,7 +63,7 @@ Window* Game::window(const std::string& name) {
 
 void Game::resetYearCount() {
   double d = s.den.num();
-  yearsCounted = d > 365 ? static_cast<int>(std::floor((d - 1) / 365)) : 0;
+  yearsCounted = d > 365 ? saturatingInteger<int>(std::floor((d - 1) / 365)) : 0;
 }
 
 void Game::setMessage(const std::string& text) { form2["p"].setCaption(text); }

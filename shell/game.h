@@ -22,6 +22,10 @@ class WaysHome;
 class Shops;
 class HomeActions;
 class SaveSlots;
+class Dealer;
+class Boys;
+class Homeless;
+class Phone;
 class Music;
 
 class Game {
@@ -65,6 +69,10 @@ class Game {
   std::unique_ptr<Shops> shops;
   std::unique_ptr<HomeActions> homeActions;
   std::unique_ptr<SaveSlots> saveSlots;
+  std::unique_ptr<Dealer> dealer;
+  std::unique_ptr<Boys> boys;
+  std::unique_ptr<Homeless> homeless;
+  std::unique_ptr<Phone> phone;
   std::unique_ptr<Music> music;
 
  private:

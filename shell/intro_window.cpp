@@ -30,18 +30,20 @@ IntroWindow::IntroWindow(Game& g) : g_(g) {
   };
   picture("Image4", "intro_arrow_name", 2040, 3360, 4665, 765);
   w.add(Kind::Label, "Label1").geometry(120, 4200, 615, 255).setCaption("Jméno :");
-  w.add(Kind::TextField, "Text1").geometry(840, 4200, 2655, 285).setMaxLength(32).setBorder(true);
+  name_ = &w.add(Kind::TextField, "Text1").geometry(840, 4200, 2655, 285).setMaxLength(32).setBorder(true);
   picture("Image6", "intro_enter", 3720, 4200, 3060, 525)
       .setTooltip("Do hry se dá vstoupit jen jestli jste vyplnil údaje.")
       .onClick = [this] { enter(); };
   w.add(Kind::Label, "Label2").geometry(120, 4560, 615, 255).setCaption("Věk :");
-  Control& age = w.add(Kind::TextField, "Text2").geometry(840, 4560, 2655, 285).setMaxLength(2).setBorder(true);
-  age.setTooltip("Mazat jde jen \"DELETE\" !!!");
-  age.keyFilter = digitOnly;
+  age_ = &w.add(Kind::TextField, "Text2").geometry(840, 4560, 2655, 285).setMaxLength(2).setBorder(true);
+  age_->setTooltip("Mazat jde jen \"DELETE\" !!!");
+  age_->keyFilter = digitOnly;
   picture("Image5", "intro_arrow_age", 2160, 4920, 4575, 705);
+  // Enter in either field is a click on the entry picture.
+  for (const char* field : {"Text1", "Text2"}) w[field].setDefaultAction(&w["Image6"]);
 
-  Control& clock = w.timer("Timer1");
-  clock.onTick = [this] {
+  clock_ = &w.timer("Timer1");
+  clock_->onTick = [this] {
     g_.uvod.setCaption(std::string(kTitle) + std::string(15, ' ') + "     Čas : " + g_.pf.timeText());
   };
   w.onCloseBox = [this] { g_.pf.endProgram(); };
@@ -49,12 +51,12 @@ IntroWindow::IntroWindow(Game& g) : g_(g) {
 
 void IntroWindow::open() {
   g_.uvod.setVisible(true);
-  g_.uvod["Timer1"].setInterval(200);
+  clock_->setInterval(200);
 }
 
 void IntroWindow::enter() {
-  const std::string& name = g_.uvod["Text1"].caption();
-  const std::string& age = g_.uvod["Text2"].caption();
+  const std::string& name = name_->caption();
+  const std::string& age = age_->caption();
   if (!name.empty() && !age.empty()) {
     g_.s.vek.setText(age);
     g_.s.jmeno.setText(name);
@@ -69,7 +71,7 @@ void IntroWindow::enterUnchecked() { openMain(); }
 void IntroWindow::openMain() {
   g_.main->startUp();
   g_.form2.setVisible(true);
-  g_.uvod["Timer1"].setInterval(0);
+  clock_->setInterval(0);
   g_.uvod.setVisible(false);
 }
 

@@ -16,6 +16,7 @@ class IntroWindow {
   void enterUnchecked();  // the hidden shortcut into the main window
   void openMain();
   Game& g_;
+  Control *name_ = nullptr, *age_ = nullptr, *clock_ = nullptr;
 };
 
 }  // namespace fumac

@@ -125,6 +125,12 @@ const MarkerRow kMarkers[] = {
     {"zakázka2", 9840, 1200, false}, {"ubaleno", 9960, 1320, false},
 };
 
+// The panels above the place pictures and the status bar, bottom first;
+// whichever part builds them, and whenever, they stack in this order.
+const char* const kPanelStacking[] = {
+    "mobil", "telefonování", "kluk1", "poprava", "houmles", "dealer1", "zrcadlo", "bigdaddy", "Savus",
+};
+
 // A titled frame of the status bar holding one big label.
 void statusFrame(Window& w, const char* frame, const char* title, int x, int width, const char* label,
                  int labelX, const char* text, Rgb colour) {
@@ -189,7 +195,7 @@ void MainWindow::buildFrame() {
                         "timerdaddy", "HoumlesTimer"}) {
     w.timer(t);
   }
-  w["časovač"].onTick = [this] { g_.s.sekundy += 1; };
+  w.resolve("časovač").onTick = [this] { g_.s.sekundy += 1; };
   w.onCloseBox = [this] { orderlyEnd(); };
 }
 
@@ -202,20 +208,25 @@ void MainWindow::buildMenus() {
     parents[row.level] = &item;
   }
 
-  w["kampůjdeš"].onOpen = [this] {
+  Control& rock = w.resolve("Rockclub");
+  Control& club = w.resolve("bigdaddyhopodnik");
+  w.resolve("kampůjdeš").onOpen = [this, &rock, &club] {
     double money = g_.s.penize;
-    Control& rock = g_.form2["Rockclub"];
     if (money > 20) rock.setChecked(true);
     if (money < 20) rock.setChecked(false);
-    Control& club = g_.form2["bigdaddyhopodnik"];
     if (money > 100) club.setChecked(true);
     if (money < 100) club.setChecked(false);
   };
-  w["ty"].onOpen = [this] {
-    if (g_.s.lekarnicka.num() == 0) g_.form2["použijlékárničku"].setVisible(false);
+  Control& useKit = w.resolve("použijlékárničku");
+  w.resolve("ty").onOpen = [this, &useKit] {
+    if (g_.s.lekarnicka.num() == 0) useKit.setVisible(false);
   };
-  w["ohře"].onClick = [this] { g_.box(kHelp); };
-  w["konec"].onClick = [this] { orderlyEnd(); };
+  w.resolve("ohře").onClick = [this] { g_.box(kHelp); };
+  w.resolve("konec").onClick = [this] { orderlyEnd(); };
+}
+
+void MainWindow::stackPanels() {
+  g_.form2.setStacking({std::begin(kPanelStacking), std::end(kPanelStacking)});
 }
 
 void MainWindow::logRecord(const char* what) {

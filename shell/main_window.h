@@ -13,6 +13,8 @@ class MainWindow {
  public:
   explicit MainWindow(Game& g);
 
+  // Puts the panels in their stacking order; once every part is built.
+  void stackPanels();
   void startUp();      // runs once, before the window is first shown
   void orderlyEnd();   // writes the end record and ends the program
 

@@ -1,10 +1,34 @@
 #include "shell/slot_names.h"
 
+#include <cerrno>
+
+#include "platform/cp1250.h"
+#include "platform/utf8.h"
 #include "shell/game.h"
 
 namespace fumac {
 
 const char* const kSlotNamesFile = "Data/loa.dat";
+
+namespace {
+
+std::size_t namingLength(Game& g) { return static_cast<std::size_t>(g.form2["pozík"].maxLength()); }
+
+}  // namespace
+
+std::array<std::string, 3> slotNamesFrom(const ReadResult& r, std::size_t maxChars) {
+  std::array<std::string, 3> names;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (r.ok && r.lines.size() > i) {
+      std::u32string chars = utf8::decode(r.lines[i]);
+      if (maxChars > 0 && chars.size() > maxChars) chars.resize(maxChars);
+      names[i] = utf8::encode(chars);
+    } else {
+      names[i] = "Pozice" + std::to_string(i + 1);
+    }
+  }
+  return names;
+}
 
 void showSlotNames(Game& g) {
   g.form2["pozice1"].setCaption(g.s.nazevpozice1.text());
@@ -14,20 +38,25 @@ void showSlotNames(Game& g) {
 
 void readSlotNames(Game& g) {
   ReadResult r = g.pf.files().readLines(Place::Program, kSlotNamesFile);
-  Var* names[3] = {&g.s.nazevpozice1, &g.s.nazevpozice2, &g.s.nazevpozice3};
-  for (int i = 0; i < 3; ++i) {
-    if (r.ok && static_cast<int>(r.lines.size()) > i)
-      names[i]->setText(r.lines[i]);
-    else
-      names[i]->setText("Pozice" + std::to_string(i + 1));
-  }
+  const auto names = slotNamesFrom(r, namingLength(g));
+  Var* vars[] = {&g.s.nazevpozice1, &g.s.nazevpozice2, &g.s.nazevpozice3};
+  for (std::size_t i = 0; i < names.size(); ++i) vars[i]->setText(names[i]);
   showSlotNames(g);
+  // A names file never written yet is no news; one that is there but unusable is.
+  if (!r.ok && r.error != czechReason(ENOENT))
+    g.box("Jména pozic nelze načíst: " + r.error + ". Pozice mají výchozí jména.");
 }
 
 std::string writeSlotNames(Game& g) {
+  const std::vector<std::string> lines{g.s.nazevpozice1.text(), g.s.nazevpozice2.text(),
+                                       g.s.nazevpozice3.text()};
   return g.pf.files().writeLines(
-      Place::Program, kSlotNamesFile,
-      {g.s.nazevpozice1.text(), g.s.nazevpozice2.text(), g.s.nazevpozice3.text()});
+      Place::Program, kSlotNamesFile, lines, [&lines](const std::vector<std::string>& back) -> std::string {
+        if (back.size() != lines.size()) return "jména pozic by se nedala znovu přečíst";
+        for (std::size_t i = 0; i < lines.size(); ++i)
+          if (back[i] != cp1250::toUtf8(cp1250::fromUtf8(lines[i]))) return "jména pozic by se nedala znovu přečíst";
+        return {};
+      });
 }
 
 }  // namespace fumac

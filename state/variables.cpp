@@ -16,11 +16,7 @@ Var& Var::operator=(double v) {
 }
 
 Int16Var& Int16Var::operator=(double v) {
-  if (std::isnan(v)) v = 0;
-  v = std::round(v);
-  if (v > 32767) v = 32767;
-  if (v < -32768) v = -32768;
-  v_ = static_cast<std::int16_t>(v);
+  v_ = saturatingInteger<std::int16_t>(std::round(v));
   return *this;
 }
 

@@ -5,13 +5,20 @@
 
 namespace fumac {
 
-HomeActions::HomeActions(Game& g) : g_(g) {
+HomeActions::HomeActions(Game& g)
+    : g_(g),
+      plantMarker_(g.form2.resolve("zasazeno")),
+      plantItem_(g.form2.resolve("zasaď")),
+      harvestItem_(g.form2.resolve("skliditúrodu")),
+      rolledMarker_(g.form2.resolve("ubaleno")),
+      useKitItem_(g.form2.resolve("použijlékárničku")),
+      buyKitItem_(g.form2.resolve("koupitlékárničku")) {
   Window& w = g.form2;
-  w["jítspát"].onClick = [this] { sleep(); };
-  w["zasaď"].onClick = [this] { plant(); };
-  w["skliditúrodu"].onClick = [this] { harvest(); };
-  w["dejsicigáro"].onClick = [this] { smoke(); };
-  w["použijlékárničku"].onClick = [this] { firstAid(); };
+  w.resolve("jítspát").onClick = [this] { sleep(); };
+  plantItem_.onClick = [this] { plant(); };
+  harvestItem_.onClick = [this] { harvest(); };
+  w.resolve("dejsicigáro").onClick = [this] { smoke(); };
+  useKitItem_.onClick = [this] { firstAid(); };
 }
 
 void HomeActions::sleep() {
@@ -21,7 +28,7 @@ void HomeActions::sleep() {
   s.nalada += 50;
   s.strizlivost += 20;
   s.zivotnost += 1;
-  if (g_.form2["zasazeno"].visible()) s.rust += 1;
+  if (plantMarker_.visible()) s.rust += 1;
   g_.setMessage("pořádně ses prospal, cítíš se o něco lépe");
   g_.prices->baseRoll();
 }
@@ -29,14 +36,14 @@ void HomeActions::sleep() {
 void HomeActions::plant() {
   GameState& s = g_.s;
   s.marianka -= 15;
-  g_.form2["zasaď"].setVisible(false);
-  g_.form2["zasazeno"].setVisible(true);
+  plantItem_.setVisible(false);
+  plantMarker_.setVisible(true);
   s.zasadil = 1;
   // Every planting grows from the start, so it ripens after five nights as promised:
   // the stage goes back to 0 and the marker back to black, since the rule tick keeps
   // colouring the hidden marker from the last crop's stage after a harvest.
   s.rust = 0;
-  g_.form2["zasazeno"].setBackColor(Rgb{0, 0, 0});
+  plantMarker_.setBackColor(Rgb{0, 0, 0});
   g_.box(
       "Tak tohle je tvůj první krok k bohatství. Tato speciálně upravená semínka by měla podle "
       "návodu vyrůst do pěti dnů.");
@@ -44,15 +51,14 @@ void HomeActions::plant() {
 
 void HomeActions::harvest() {
   GameState& s = g_.s;
-  Window& w = g_.form2;
   g_.box(" Jelikož nejsi zase tak zkušený balič jointů, tak se ti jich podařilo ubalit jen 5");
-  w["ubaleno"].setVisible(true);
+  rolledMarker_.setVisible(true);
   s.ubalil = 1;
   s.jointy += 5;
-  w["zasazeno"].setBackColor(Rgb{0, 0, 0});
-  w["zasazeno"].setVisible(false);
+  plantMarker_.setBackColor(Rgb{0, 0, 0});
+  plantMarker_.setVisible(false);
   s.zasadil = 0;
-  w["skliditúrodu"].setVisible(false);
+  harvestItem_.setVisible(false);
 }
 
 void HomeActions::smoke() {
@@ -69,8 +75,8 @@ void HomeActions::firstAid() {
   GameState& s = g_.s;
   s.zivotnost += 75;
   g_.box("Použil jsi lékárničku, cítíš se mnohem lépe");
-  g_.form2["použijlékárničku"].setVisible(false);
-  g_.form2["koupitlékárničku"].setEnabled(true);
+  useKitItem_.setVisible(false);
+  buyKitItem_.setEnabled(true);
   s.nalada += 10;
   s.sekundy -= 20;
   s.lekarnicka = 0;

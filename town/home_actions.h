@@ -5,6 +5,7 @@
 namespace fumac {
 
 class Game;
+class Control;
 
 class HomeActions {
  public:
@@ -17,6 +18,8 @@ class HomeActions {
 
  private:
   Game& g_;
+  // Resolved when the home actions are built.
+  Control &plantMarker_, &plantItem_, &harvestItem_, &rolledMarker_, &useKitItem_, &buyKitItem_;
 };
 
 }  // namespace fumac

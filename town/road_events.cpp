@@ -1,5 +1,7 @@
 #include "town/road_events.h"
 
+#include "state/goods.h"
+
 namespace fumac {
 
 namespace {
@@ -8,21 +10,16 @@ using S = GameState;
 
 const RoadEvent kHome{"Vrátil jsi se domů", "", {}};
 
-// Every good the player can carry, in the order losses take them.
-const std::vector<Var S::*> kGoods = {&S::marianka, &S::jointy,  &S::toluen, &S::kokain,
-                                      &S::heroin,   &S::cigarety, &S::lsd,   &S::hasis,
-                                      &S::pervitin, &S::extaze};
-
 std::vector<Effect> holeInTheJacket() {
   std::vector<Effect> e{{Op::Halve, &S::penize, 0}};
-  for (auto g : kGoods) e.push_back({Op::Halve, g, 0});
+  for (Good g : kRoadLossOrder) e.push_back({Op::Halve, good(g).stock, 0});
   e.push_back({Op::Add, &S::nalada, -40});
   return e;
 }
 
 std::vector<Effect> robbedOfEverything() {
   std::vector<Effect> e{{Op::Seconds, nullptr, 20}, {Op::Add, &S::zivotnost, -50}};
-  for (auto g : kGoods) e.push_back({Op::Zero, g, 0});
+  for (Good g : kRoadLossOrder) e.push_back({Op::Zero, good(g).stock, 0});
   e.push_back({Op::Add, &S::nalada, -70});
   return e;
 }

@@ -30,18 +30,21 @@ constexpr int kPhonePrice = 6500;
 
 }  // namespace
 
-Shops::Shops(Game& g) : g_(g) {
+Shops::Shops(Game& g)
+    : g_(g),
+      buyKitItem_(g.form2.resolve("koupitlékárničku")),
+      useKitItem_(g.form2.resolve("použijlékárničku")),
+      buyPhoneItem_(g.form2.resolve("kupmobil")),
+      usePhoneItem_(g.form2.resolve("použijtelefon")) {
   Window& w = g.form2;
-  for (const Drink& d : kDrinks) w[d.item].onClick = [this, &d] { drink(d); };
-  w["koupitsicigára"].onClick = [this] { rockClubCigarettes(); };
-  w["koupitcigára"].onClick = [this] { pennyCigarettes(); };
-  w["koupitlékárničku"].onClick = [this] { firstAidKit(); };
-  w["kupmobil"].onClick = [this] { phone(); };
-  w["koupitjoint"].onClick = [this] { joint(); };
+  for (const Drink& d : kDrinks) w.resolve(d.item).onClick = [this, &d] { drink(d); };
+  w.resolve("koupitsicigára").onClick = [this] { rockClubCigarettes(); };
+  w.resolve("koupitcigára").onClick = [this] { pennyCigarettes(); };
+  buyKitItem_.onClick = [this] { firstAidKit(); };
+  buyPhoneItem_.onClick = [this] { phone(); };
+  w.resolve("koupitjoint").onClick = [this] { joint(); };
   // A second kit is only for sale once the first one has been used.
-  w["pennymarket2"].onOpen = [this] {
-    g_.form2["koupitlékárničku"].setEnabled(g_.s.lekarnicka.num() == 0);
-  };
+  w.resolve("pennymarket2").onOpen = [this] { buyKitItem_.setEnabled(g_.s.lekarnicka.num() == 0); };
 }
 
 void Shops::drink(const Drink& d) {
@@ -77,8 +80,8 @@ void Shops::firstAidKit() {
   GameState& s = g_.s;
   if (s.penize >= kKitPrice) {  // exactly 550 Kč buys it
     s.penize -= kKitPrice;
-    g_.form2["koupitlékárničku"].setEnabled(false);
-    g_.form2["použijlékárničku"].setVisible(true);
+    buyKitItem_.setEnabled(false);
+    useKitItem_.setVisible(true);
     g_.setMessage("Koupil sis lékárnu");
     g_.box("Koupil sis lékárničku za 550Kč");
     s.lekarnicka = 1;
@@ -96,9 +99,9 @@ void Shops::phone() {
   if (s.penize > kPhonePrice) {
     g_.box("Koupil jsis ultramoderní mobilní telefon");
     g_.setMessage("Máš mobil, teď si můžeš ukládat čísla a volat");
-    g_.form2["kupmobil"].setVisible(false);
+    buyPhoneItem_.setVisible(false);
     s.telefon = 1;
-    g_.form2["použijtelefon"].setVisible(true);
+    usePhoneItem_.setVisible(true);
     s.penize -= kPhonePrice;
   }
   if (s.penize > kPhonePrice + 1) s.nalada += 5;

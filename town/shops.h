@@ -5,6 +5,7 @@
 namespace fumac {
 
 class Game;
+class Control;
 struct Drink;
 
 class Shops {
@@ -19,6 +20,8 @@ class Shops {
   void phone();
   void joint();
   Game& g_;
+  // Resolved when the shops are built.
+  Control &buyKitItem_, &useKitItem_, &buyPhoneItem_, &usePhoneItem_;
 };
 
 }  // namespace fumac

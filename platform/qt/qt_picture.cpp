@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -61,6 +62,42 @@ void PictureWidget::setBackground(std::optional<QColor> c) {
   update();
 }
 
+void PictureWidget::setClickable(bool on) {
+  clickable_ = on;
+  if (on) setCursor(Qt::PointingHandCursor);
+  else unsetCursor();
+  update();
+}
+
+void PictureWidget::enterEvent(QEnterEvent* e) {
+  hovered_ = true;
+  if (clickable_) update();
+  QWidget::enterEvent(e);
+}
+
+void PictureWidget::leaveEvent(QEvent* e) {
+  hovered_ = pressed_ = false;
+  if (clickable_) update();
+  QWidget::leaveEvent(e);
+}
+
+void PictureWidget::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) pressed_ = true;
+  if (clickable_) update();
+  QWidget::mousePressEvent(e);
+}
+
+void PictureWidget::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) pressed_ = false;
+  if (clickable_) update();
+  QWidget::mouseReleaseEvent(e);
+}
+
+void PictureWidget::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::EnabledChange) update();
+  QWidget::changeEvent(e);
+}
+
 void PictureWidget::resizeEvent(QResizeEvent* e) {
   cache_ = QPixmap();
   QWidget::resizeEvent(e);
@@ -98,6 +135,12 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     cache_.setDevicePixelRatio(dpr);
   }
   p.drawPixmap(0, 0, cache_);
+  if (clickable_ && isEnabled() && hovered_) {
+    // Under the mouse the picture lights up; pressed, it sinks a little.
+    p.fillRect(rect(), pressed_ ? QColor(0, 0, 0, 70) : QColor(255, 255, 255, 38));
+    p.setPen(pressed_ ? QColor(0, 0, 0, 120) : QColor(255, 255, 255, 110));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
 }
 
 }  // namespace fumac::qt

@@ -26,16 +26,25 @@ class PictureWidget : public QWidget {
   // file: the SVG to show, empty for none; label: shown when the file is missing.
   void setPicture(const QString& file, const QString& label);
   void setBackground(std::optional<QColor> c);
+  // A picture that acts as a button: a pointing hand, lighter under the
+  // mouse, darker while pressed.
+  void setClickable(bool on);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+  void enterEvent(QEnterEvent* e) override;
+  void leaveEvent(QEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   QString file_, label_;
   QSvgRenderer* renderer_ = nullptr;
   bool resolved_ = false;
+  bool clickable_ = false, hovered_ = false, pressed_ = false;
   std::optional<QColor> back_;
   QPixmap cache_;  // the picture at the current size
 };

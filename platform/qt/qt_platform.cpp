@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTime>
 #include <QTimer>
 #include <algorithm>
@@ -18,9 +20,12 @@ namespace fumac {
 using qt::qs;
 
 QtPlatform::QtPlatform(std::filesystem::path programDir, std::filesystem::path workDir)
-    : Platform(std::make_unique<TextFiles>(programDir, workDir)),
-      programDir_(programDir),
-      sound_(workDir, programDir / "sounds", programDir / "music", programDir) {
+    : QtPlatform(GameFolders{false, programDir, programDir, workDir, programDir}) {}
+
+QtPlatform::QtPlatform(const GameFolders& folders)
+    : Platform(std::make_unique<TextFiles>(folders.data, folders.work)),
+      assetsDir_(folders.assets),
+      sound_(folders.work, folders.assets / "sounds", folders.assets / "music", folders.modules) {
   observer_ = this;
   // Windows are hidden, never closed; only the game decides when it is over.
   QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -31,10 +36,31 @@ QtPlatform::QtPlatform(std::filesystem::path programDir, std::filesystem::path w
   });
 }
 
-QtPlatform::~QtPlatform() {
+QtPlatform::~QtPlatform() { shutDown(); }
+
+void QtPlatform::shutDown() {
   sound_.shutdown();
   observer_ = nullptr;
+  for (auto& [c, t] : timers_) delete t;
+  timers_.clear();
   windows_.clear();
+}
+
+void QtPlatform::rememberWindowsIn(std::unique_ptr<QSettings> store) { settings_ = std::move(store); }
+
+namespace {
+QString scaleKey(const std::string& window) { return QStringLiteral("windows/%1/zoom").arg(qt::qs(window)); }
+}  // namespace
+
+double QtPlatform::rememberedScale(const std::string& window) const {
+  if (!settings_) return 1.0;
+  bool ok = false;
+  const double scale = settings_->value(scaleKey(window), 1.0).toDouble(&ok);
+  return ok && scale >= 1.0 && scale <= 8.0 ? scale : 1.0;
+}
+
+void QtPlatform::rememberScale(const std::string& window, double scale) {
+  if (settings_) settings_->setValue(scaleKey(window), scale);
 }
 
 template <class F>
@@ -51,28 +77,13 @@ void QtPlatform::guarded(F&& f) {
   }
 }
 
-void QtPlatform::dispatch(const Handler& h) {
-  if (!h) return;
-  Handler copy = h;  // the handler may replace itself while it runs
-  guarded([&] { copy(); });
-}
-
-void QtPlatform::dispatchFor(Control& c, Handler Control::*which) {
-  if (ended() || !(c.*which) || !c.enabledOnScreen()) return;
-  dispatch(c.*which);
-}
-
-bool QtPlatform::keyAccepted(Control& c, char32_t ch) {
-  if (!c.keyFilter) return true;
-  bool accepted = false;
-  KeyFilter filter = c.keyFilter;
-  guarded([&] { accepted = filter(ch); });
-  return accepted;
+void QtPlatform::dispatch(const std::function<void()>& event) {
+  guarded([&] { event(); });
 }
 
 QString QtPlatform::pictureFile(const std::string& picture) const {
   if (picture.empty()) return {};
-  return qt::pathText(programDir_ / "pictures" / std::filesystem::u8path(picture + ".svg"));
+  return qt::pathText(assetsDir_ / "pictures" / std::filesystem::u8path(picture + ".svg"));
 }
 
 QWidget* QtPlatform::boxParent() const {
@@ -91,6 +102,14 @@ void QtPlatform::messageBox(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Fumac"), qs(text), QMessageBox::Ok, boxParent());
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    // Room round the text, and wide enough for a window manager to show the
+    // title beside its buttons even when the text is a few words.
+    const int em = box.fontMetrics().height();
+    grid->setContentsMargins(2 * em, 3 * em / 2, 2 * em, em);
+    grid->addItem(new QSpacerItem(20 * em, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
   boxes_.push_back(&box);
   // The timers of every window go on firing in the box's own event loop.
   box.exec();
@@ -175,6 +194,7 @@ void QtPlatform::onEnded() {
   for (auto& [c, t] : timers_) t->stop();
   sound_.shutdown();
   for (auto& w : windows_) w.second->hide();
+  if (settings_) settings_->sync();
   // Every open box returns from its loop; its caller then unwinds as well.
   for (auto& box : boxes_)
     if (box) box->done(QMessageBox::Ok);

@@ -9,14 +9,17 @@
 #include <QString>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "platform/game_folders.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_sound.h"
 
 class QMessageBox;
+class QSettings;
 class QTimer;
 
 namespace fumac {
@@ -33,9 +36,15 @@ constexpr int kSoundWarmUpMs = 700;
 
 class QtPlatform : public Platform, public ControlObserver {
  public:
-  // programDir: where Data, pictures and sounds lie; workDir: the working folder.
+  // Pictures and sounds from folders.assets, Data below folders.data, the
+  // launch log in folders.work, the sound module from folders.modules.
+  explicit QtPlatform(const GameFolders& folders);
+  // Everything in programDir (as in a build tree); workDir: the working folder.
   QtPlatform(std::filesystem::path programDir, std::filesystem::path workDir);
   ~QtPlatform() override;
+  // Takes the windows off the screen and lets go of the game's controls: done
+  // before the game is destroyed, so no widget outlives what it shows.
+  void shutDown();
 
   void messageBox(const std::string& text) override;
   void playSound(const std::string& file) override;
@@ -48,13 +57,16 @@ class QtPlatform : public Platform, public ControlObserver {
 
   void controlChanged(Control& c, std::uint32_t what) override;
 
-  // Runs a game handler for an event of the toolkit. Nothing runs once the
-  // program has ended, and no exception gets out into Qt's event loop.
-  void dispatch(const Handler& h);
-  // The same for one of a control's handlers; a disabled control does nothing.
-  void dispatchFor(Control& c, Handler Control::*which);
-  // Asks the control's key filter whether the character may be typed.
-  bool keyAccepted(Control& c, char32_t ch);
+  // Hands an event of the toolkit to the game (a call into platform/input.h).
+  // Nothing runs once the program has ended, and no exception gets out into
+  // Qt's event loop.
+  void dispatch(const std::function<void()>& event);
+
+  // Where the zoom of each window is kept between runs; without a store
+  // (tests) every window opens at its own size and nothing is kept.
+  void rememberWindowsIn(std::unique_ptr<QSettings> store);
+  double rememberedScale(const std::string& window) const;
+  void rememberScale(const std::string& window, double scale);
 
   // The SVG file of a picture named in the model; empty for no picture.
   QString pictureFile(const std::string& picture) const;
@@ -68,12 +80,13 @@ class QtPlatform : public Platform, public ControlObserver {
   void timerChanged(Control& timer);
   QWidget* boxParent() const;
 
-  std::filesystem::path programDir_;
+  std::filesystem::path assetsDir_;
   qt::SoundPlayer sound_;
   QObject context_;  // owns the timers
   std::map<const Control*, QTimer*> timers_;
   std::map<const Window*, std::unique_ptr<qt::QtWindow>> windows_;
   std::vector<QPointer<QMessageBox>> boxes_;  // open message boxes, innermost last
+  std::unique_ptr<QSettings> settings_;
 };
 
 // The time format of the system with seconds and without a time zone.

@@ -26,16 +26,17 @@ bool SoundPlayer::loadModule() {
   if (!tried_) {
     tried_ = true;
     // Loaded once and never unloaded: the module's player lives to the end.
-    auto* lib = new QLibrary(pathText(moduleDir_ / "libfumac_sound.so"));
-    if (lib->load()) {
-      play_ = reinterpret_cast<void (*)(int, const char*)>(lib->resolve("fumacSoundPlay"));
-      stop_ = reinterpret_cast<void (*)(int)>(lib->resolve("fumacSoundStop"));
-      shutdown_ = reinterpret_cast<void (*)()>(lib->resolve("fumacSoundShutdown"));
-      warmUp_ = reinterpret_cast<void (*)()>(lib->resolve("fumacSoundWarmUp"));
+    static QLibrary lib;
+    lib.setFileName(pathText(moduleDir_ / "libfumac_sound.so"));
+    if (lib.load()) {
+      play_ = reinterpret_cast<void (*)(int, const char*)>(lib.resolve("fumacSoundPlay"));
+      stop_ = reinterpret_cast<void (*)(int)>(lib.resolve("fumacSoundStop"));
+      shutdown_ = reinterpret_cast<void (*)()>(lib.resolve("fumacSoundShutdown"));
+      warmUp_ = reinterpret_cast<void (*)()>(lib.resolve("fumacSoundWarmUp"));
     }
     if (!play_ || !stop_ || !shutdown_ || !warmUp_) {
       qCWarning(lcSound).noquote() << "the sound module cannot be loaded, the game stays silent:"
-                                   << lib->errorString();
+                                   << lib.errorString();
       play_ = nullptr, stop_ = nullptr, shutdown_ = nullptr, warmUp_ = nullptr;
     }
   }

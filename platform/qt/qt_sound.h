@@ -11,7 +11,8 @@ namespace fumac::qt {
 class SoundPlayer {
  public:
   // soundsDir, musicDir: the program's folders; moduleDir: where the sound
-  // module lies (next to the program).
+  // module lies (next to the program in a build, in the installed library
+  // folder lib/fumac otherwise).
   SoundPlayer(std::filesystem::path workDir, std::filesystem::path soundsDir,
               std::filesystem::path musicDir, std::filesystem::path moduleDir);
   ~SoundPlayer();

@@ -2,6 +2,7 @@
 // and between twips and pixels.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,9 @@ namespace fumac::qt {
 // 15 twips make one pixel at 96 dpi; Qt scales pixels up on denser screens.
 constexpr int kTwipsPerPixel = 15;
 int px(int twips);
+// A control's rectangle (twips, relative to its parent) in pixels at a scale
+// of the whole scene; at 1 exactly px() of each value.
+QRect scaledRect(int x, int y, int w, int h, double scale);
 
 inline QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 inline std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }

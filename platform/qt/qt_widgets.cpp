@@ -2,13 +2,17 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
+#include "platform/hit_test.h"
+#include "platform/input.h"
+#include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_platform.h"
@@ -18,40 +22,41 @@ namespace fumac::qt {
 
 namespace {
 
-// Carries the toolkit's mouse and key events of one widget to its control.
-// Clicks on anything but a button count when the button is let go over the
-// control it was pressed on; the release that ends a double click is no click.
+// Carries the toolkit's mouse and key events of one widget to its control,
+// through the game's shared input rules. Clicks on anything but a button
+// count when the button is let go over the control it was pressed on (as the
+// hit test sees it); the release that ends a double click is no click.
 class ControlEvents : public QObject {
  public:
   ControlEvents(QtPlatform& pf, Control& c, QObject* parent) : QObject(parent), pf_(pf), c_(c) {}
 
   bool eventFilter(QObject* watched, QEvent* e) override {
+    auto* widget = static_cast<QWidget*>(watched);
     switch (e->type()) {
       case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) pressed_ = true;
+        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) pressed_ = underPointer(widget, e);
+        if (swallowMouse()) {
+          // A read-only field shows its text and nothing else: no cursor, no selection.
+          return true;
+        }
         break;
       case QEvent::MouseButtonRelease: {
-        auto* me = static_cast<QMouseEvent*>(e);
-        if (me->button() != Qt::LeftButton) break;
-        const bool click = pressed_ && !afterDouble_ && c_.kind() != Kind::Button &&
-                           static_cast<QWidget*>(watched)->rect().contains(me->position().toPoint());
+        if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) break;
+        const bool click = pressed_ && !afterDouble_ && c_.kind() != Kind::Button && underPointer(widget, e);
         pressed_ = afterDouble_ = false;
-        if (click) pf_.dispatchFor(c_, &Control::onClick);
-        break;
+        if (click) pf_.dispatch([this] { input::click(c_); });
+        return swallowMouse();
       }
       case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) break;
         pressed_ = afterDouble_ = true;
-        pf_.dispatchFor(c_, &Control::onDblClick);
-        break;
+        pf_.dispatch([this] { input::doubleClick(c_); });
+        return swallowMouse();
       case QEvent::MouseMove:
-        if (c_.onMouseMove) pf_.dispatchFor(c_, &Control::onMouseMove);
-        break;
+        if (c_.onMouseMove) pf_.dispatch([this] { input::hover(c_); });
+        return swallowMouse();
       case QEvent::KeyPress:
-        if (c_.keyFilter) {
-          const char32_t ch = typedChar(*static_cast<QKeyEvent*>(e));
-          if (ch != 0 && !pf_.keyAccepted(c_, ch)) return true;  // the character is discarded
-        }
+        if (c_.kind() == Kind::TextField && !c_.readOnly()) return keyPress(widget, *static_cast<QKeyEvent*>(e));
         break;
       default: break;
     }
@@ -59,6 +64,63 @@ class ControlEvents : public QObject {
   }
 
  private:
+  // Whether the control takes the pointer where the event happened, as the
+  // game's hit test sees it. The toolkit brought the event to this widget:
+  // the point is found in proportion to the widget, whatever the window's
+  // zoom, and kept inside the control so that rounding at its edge changes
+  // nothing.
+  bool underPointer(QWidget* widget, QEvent* e) const {
+    const QPointF at = static_cast<QMouseEvent*>(e)->position();
+    if (!widget->rect().contains(at.toPoint()) || widget->width() <= 0 || widget->height() <= 0) return false;
+    const Rect r = visibleRect(c_);
+    if (r.empty()) return false;
+    const Point o = originOf(c_);
+    const auto along = [](double pos, int pixels, int twips) {
+      return static_cast<int>(std::lround(pos * twips / pixels));
+    };
+    const Point p{std::clamp(o.x + along(at.x(), widget->width(), c_.width()), r.x, r.x + r.w - 1),
+                  std::clamp(o.y + along(at.y(), widget->height(), c_.height()), r.y, r.y + r.h - 1)};
+    return hitTest(c_.window(), p) == &c_;
+  }
+
+  // Characters and Backspace are typed by the game's rules at the caret, and
+  // Enter in a single-line field presses its default action; other keys
+  // (arrows, Delete, Ctrl+C) are the toolkit's, once the key filter has let
+  // their character through. What the toolkit changes comes back through
+  // input::replaceText.
+  bool keyPress(QWidget* widget, const QKeyEvent& e) {
+    const char32_t ch = typedChar(e);
+    if (ch == 0) return false;
+    auto* line = qobject_cast<QLineEdit*>(widget);
+    if (line && ch == U'\r') {
+      pf_.dispatch([this] { input::typeChar(c_, U'\r'); });
+      return true;
+    }
+    if (!line || (ch < 0x20 && ch != U'\b')) {
+      bool allowed = false;
+      pf_.dispatch([&] { allowed = input::keyAllowed(c_, ch); });
+      return !allowed;
+    }
+    auto chars = [&](int utf16) { return QStringView(line->text()).left(utf16).toUcs4().size(); };
+    input::Caret caret;
+    if (line->hasSelectedText()) {
+      caret.start = static_cast<std::size_t>(chars(line->selectionStart()));
+      caret.end = static_cast<std::size_t>(chars(line->selectionEnd()));
+    } else {
+      caret.start = caret.end = static_cast<std::size_t>(chars(line->cursorPosition()));
+    }
+    bool typed = false;
+    pf_.dispatch([&] { typed = input::typeChar(c_, ch, caret); });
+    if (typed && !pf_.ended()) {
+      const std::u32string now = line->text().toStdU32String();
+      line->setCursorPosition(
+          static_cast<int>(QString::fromStdU32String(now.substr(0, std::min(caret.start, now.size()))).size()));
+    }
+    return true;
+  }
+
+  bool swallowMouse() const { return c_.kind() == Kind::TextField && c_.readOnly(); }
+
   QtPlatform& pf_;
   Control& c_;
   bool pressed_ = false, afterDouble_ = false;
@@ -79,14 +141,14 @@ void setRoles(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, Q
   w->setPalette(pal);
 }
 
-QFont fontOf(const Control& c) {
+QFont fontOf(const Control& c, double scale) {
   // The windows were laid out for a narrow sans-serif; Arial and its metric
   // twins fit the texts into their boxes, wider faces break them.
   static const QStringList families = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                                        QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")};
   QFont f = QApplication::font();
   f.setFamilies(families);
-  f.setPointSizeF(c.fontSize());
+  f.setPointSizeF(c.fontSize() * scale);
   f.setBold(c.bold());
   f.setItalic(c.italic());
   return f;
@@ -140,11 +202,15 @@ void applyCaption(Control& c, QWidget* w) {
   switch (c.kind()) {
     case Kind::Label: static_cast<QLabel*>(w)->setText(qs(c.caption())); break;
     case Kind::Button: static_cast<QPushButton*>(w)->setText(literalCaption(c.caption())); break;
-    case Kind::Frame: static_cast<QGroupBox*>(w)->setTitle(literalCaption(c.caption())); break;
+    case Kind::Frame: static_cast<FrameWidget*>(w)->setTitle(qs(c.caption())); break;
     case Kind::TextField: {
       const QString text = qs(c.caption());
       if (auto* line = qobject_cast<QLineEdit*>(w)) {
-        if (line->text() != text) line->setText(text);
+        if (line->text() != text) {
+          line->setText(text);
+          // A field the player cannot edit shows the beginning of a long text.
+          if (c.readOnly()) line->setCursorPosition(0);
+        }
       } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
         if (box->toPlainText() != text) box->setPlainText(text);
       }
@@ -170,13 +236,23 @@ void applyMisc(QtPlatform& pf, Control& c, QWidget* w) {
       static_cast<PictureWidget*>(w)->setPicture(pf.pictureFile(c.picture()), qs(c.name()));
       break;
     case Kind::TextField:
+      // A read-only field is for looking at: it takes no focus and no text cursor.
+      w->setFocusPolicy(c.readOnly() ? Qt::NoFocus : Qt::StrongFocus);
+      if (c.readOnly()) w->setCursor(Qt::ArrowCursor);
+      else w->unsetCursor();
       if (auto* line = qobject_cast<QLineEdit*>(w)) {
         line->setReadOnly(c.readOnly());
+        if (c.readOnly()) {
+          line->deselect();
+          line->setCursorPosition(0);
+        }
         line->setMaxLength(c.maxLength() > 0 ? c.maxLength() : 32767);
         line->setAlignment(alignmentOf(c.align(), Qt::AlignVCenter));
         line->setFrame(c.border());
       } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
         box->setReadOnly(c.readOnly());
+        box->setTextInteractionFlags(c.readOnly() ? Qt::NoTextInteraction : Qt::TextEditorInteraction);
+        box->viewport()->setCursor(c.readOnly() ? Qt::ArrowCursor : Qt::IBeamCursor);
         box->setFrameStyle(c.border() ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame);
       }
       break;
@@ -184,44 +260,47 @@ void applyMisc(QtPlatform& pf, Control& c, QWidget* w) {
   }
 }
 
-QWidget* makeTextField(Control& c, QWidget* parent, ControlEvents* events) {
+QWidget* makeTextField(QtPlatform& pf, Control& c, QWidget* parent, ControlEvents* events) {
   if (c.multiline()) {
     auto* box = new QPlainTextEdit(parent);
     box->viewport()->installEventFilter(events);
     box->viewport()->setMouseTracking(true);
     box->viewport()->setAttribute(Qt::WA_NoMousePropagation);
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [&c, box] {
-      std::string text = utf8(box->toPlainText());
-      if (text != c.caption()) c.userSetText(text);
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [&pf, &c, box] {
+      const std::string text = utf8(box->toPlainText());
+      if (text == c.caption()) return;
+      std::string kept = text;
+      pf.dispatch([&] { kept = input::replaceText(c, text); });
+      if (kept != text && !pf.ended()) box->setPlainText(qs(kept));
     });
     return box;
   }
   auto* line = new QLineEdit(parent);
-  QObject::connect(line, &QLineEdit::textEdited, line, [&c, line](const QString& text) {
-    // Text that came by another way than the keys (a middle-click paste) must
-    // pass the key filter too; otherwise the field keeps what it had.
-    if (c.keyFilter) {
-      for (char32_t ch : text.toStdU32String()) {
-        if (!c.keyFilter(ch)) {
-          line->setText(qs(c.caption()));
-          return;
-        }
-      }
+  QObject::connect(line, &QLineEdit::textEdited, line, [&pf, &c, line](const QString& text) {
+    // However the text came (Ctrl+V, a middle-click paste, Delete, an input
+    // method, a drop), the field keeps only what it may hold; the widget then
+    // shows exactly that.
+    const int cursor = line->cursorPosition();
+    QString kept = text;
+    pf.dispatch([&] { kept = qs(input::replaceText(c, utf8(text))); });
+    if (kept != text && !pf.ended()) {
+      if (line->text() != kept) line->setText(kept);
+      const int lost = static_cast<int>(text.size() - kept.size());
+      line->setCursorPosition(std::clamp(cursor - lost, 0, static_cast<int>(kept.size())));
     }
-    c.userSetText(utf8(text));
   });
   return line;
 }
 
 }  // namespace
 
-QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent) {
+QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent, double scale) {
   auto* events = new ControlEvents(pf, c, nullptr);
   QWidget* w = nullptr;
   switch (c.kind()) {
     case Kind::Panel:
     case Kind::Line: w = new QFrame(parent); break;
-    case Kind::Frame: w = new QGroupBox(parent); break;
+    case Kind::Frame: w = new FrameWidget(parent); break;
     case Kind::Label: {
       auto* label = new QLabel(parent);
       label->setTextFormat(Qt::PlainText);
@@ -229,15 +308,21 @@ QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent) {
       w = label;
       break;
     }
-    case Kind::TextField: w = makeTextField(c, parent, events); break;
+    case Kind::TextField: w = makeTextField(pf, c, parent, events); break;
     case Kind::Button: {
       auto* button = new QPushButton(parent);
       button->setAutoDefault(false);
-      QObject::connect(button, &QPushButton::clicked, button, [&pf, &c] { pf.dispatchFor(c, &Control::onClick); });
+      QObject::connect(button, &QPushButton::clicked, button, [&pf, &c] { pf.dispatch([&c] { input::click(c); }); });
       w = button;
       break;
     }
-    case Kind::Picture: w = new PictureWidget(parent); break;
+    case Kind::Picture: {
+      auto* picture = new PictureWidget(parent);
+      // A picture the player can click looks and feels like a button.
+      picture->setClickable(c.onClick || c.onDblClick);
+      w = picture;
+      break;
+    }
     case Kind::Window:
     case Kind::Menu:
     case Kind::Timer: break;
@@ -253,24 +338,25 @@ QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent) {
   // A control keeps its mouse events: a move over a label is not also a move
   // over the panel beneath it.
   w->setAttribute(Qt::WA_NoMousePropagation);
-  if (c.keyFilter) {
-    // Everything typed must pass the filter: no input method, no pasting by mouse.
-    w->setAttribute(Qt::WA_InputMethodEnabled, false);
-    w->setContextMenuPolicy(Qt::NoContextMenu);
-    w->setAcceptDrops(false);
-  }
-  applyToWidget(pf, c, w, kAllProperties);
+  applyToWidget(pf, c, w, kAllProperties, scale);
   return w;
 }
 
-void applyToWidget(QtPlatform& pf, Control& c, QWidget* w, std::uint32_t what) {
-  if (what & DirtyGeometry) w->setGeometry(px(c.x()), px(c.y()), px(c.width()), px(c.height()));
-  if (what & DirtyFont) w->setFont(fontOf(c));
+void applyToWidget(QtPlatform& pf, Control& c, QWidget* w, std::uint32_t what, double scale) {
+  if (what & DirtyGeometry) w->setGeometry(scaledRect(c.x(), c.y(), c.width(), c.height(), scale));
+  if (what & DirtyFont) w->setFont(fontOf(c, scale));
   if (what & DirtyColors) applyColors(c, w);
   if (what & DirtyMisc) applyMisc(pf, c, w);
   if (what & DirtyCaption) applyCaption(c, w);
   if (what & DirtyEnabled) w->setEnabled(c.enabled());
   if (what & DirtyVisible) w->setVisible(c.visible());
+  if (what & DirtyFocus) {
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+      if (c.selected()) line->selectAll();
+      else line->end(false);
+    }
+  }
 }
 
 }  // namespace fumac::qt

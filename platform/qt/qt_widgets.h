@@ -14,14 +14,15 @@ class QtPlatform;
 
 namespace fumac::qt {
 
-// Every property at once, for a freshly made widget.
-constexpr std::uint32_t kAllProperties = 0xffffffffu;
+// Every property at once, for a freshly made widget (which takes no focus).
+constexpr std::uint32_t kAllProperties = 0xffffffffu & ~std::uint32_t{DirtyFocus};
 
 // Makes the widget of a control inside `parent`, wired to the control's
 // events, with all its properties applied. Menu items and timers have none.
-QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent);
+QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent, double scale = 1.0);
 
-// Brings the widget in line with the properties named by `what`.
-void applyToWidget(QtPlatform& pf, Control& c, QWidget* w, std::uint32_t what);
+// Brings the widget in line with the properties named by `what`; geometry and
+// fonts are drawn at `scale` times their size (the window's zoom).
+void applyToWidget(QtPlatform& pf, Control& c, QWidget* w, std::uint32_t what, double scale = 1.0);
 
 }  // namespace fumac::qt

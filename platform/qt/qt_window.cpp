@@ -4,8 +4,15 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
+#include "platform/input.h"
+#include "platform/qt/qt_mnemonics.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_text.h"
@@ -15,9 +22,13 @@ namespace fumac::qt {
 
 namespace {
 
-// Fixed size, a title and a close box, nothing to minimise or maximise.
+// A title, a close box, and a window the player may enlarge.
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+                                         Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                                         Qt::WindowMaximizeButtonHint;
+
+// Zooms this close to 1 are 1: the scene at its own size stays pixel-exact.
+constexpr double kSnap = 0.01;
 
 bool hasSubmenu(const Control& c) {
   for (const Control* k : c.children())
@@ -27,11 +38,33 @@ bool hasSubmenu(const Control& c) {
 
 }  // namespace
 
+// The room below the menu bar. It asks for the scene's size at the zoom the
+// window opens with and never gets smaller than the scene at its own size;
+// whatever the player gives it, the scene is fitted into it.
+class Stage : public QWidget {
+ public:
+  Stage(QtWindow& w, QWidget* parent) : QWidget(parent), w_(w) {}
+  QSize sizeHint() const override {
+    const QSize base = w_.baseSize();
+    return QSize(static_cast<int>(std::lround(base.width() * w_.openScale_)),
+                 static_cast<int>(std::lround(base.height() * w_.openScale_)));
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    w_.fitScene();
+  }
+
+ private:
+  QtWindow& w_;
+};
+
 TopLevelWidget::TopLevelWidget(QtPlatform& pf, Window& w) : QWidget(nullptr, kWindowFlags), pf_(pf), w_(w) {}
 
 void TopLevelWidget::closeEvent(QCloseEvent* e) {
   e->ignore();
-  pf_.dispatch(w_.onCloseBox);
+  pf_.dispatch([this] { input::closeBox(w_); });
 }
 
 QtWindow::QtWindow(QtPlatform& pf, Window& w) : pf_(pf), model_(w), top_(new TopLevelWidget(pf, w)) {
@@ -39,14 +72,36 @@ QtWindow::QtWindow(QtPlatform& pf, Window& w) : pf_(pf), model_(w), top_(new Top
   auto* layout = new QVBoxLayout(top_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
   buildMenuBar();
   if (bar_) layout->setMenuBar(bar_);
-  client_ = new QWidget(top_);
+  openScale_ = pf_.rememberedScale(w.name());
+  if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && openScale_ > 1.0) {
+    // Never larger than the screen has room for, frame and menu bar included.
+    const QSize room = screen->availableGeometry().size() - QSize(16, 96);
+    const QSize base = baseSize();
+    if (!base.isEmpty())
+      openScale_ = std::max(1.0, std::min({openScale_, room.width() / static_cast<double>(base.width()),
+                                           room.height() / static_cast<double>(base.height())}));
+  }
+  stage_ = new Stage(*this, top_);
+  stage_->setObjectName(QStringLiteral("stage"));
+  layout->addWidget(stage_);
+  client_ = new QWidget(stage_);
   client_->setObjectName(QStringLiteral("client"));
-  layout->addWidget(client_);
   buildControls(w, client_);
   applyWindow(kAllProperties & ~DirtyVisible);
+  // F10 opens the first menu of the bar, as on every desktop.
+  if (bar_) {
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), top_);
+    QObject::connect(f10, &QShortcut::activated, top_, [this] {
+      for (QAction* a : bar_->actions()) {
+        if (a->isVisible() && a->isEnabled()) {
+          bar_->setActiveAction(a);
+          return;
+        }
+      }
+    });
+  }
 }
 
 QtWindow::~QtWindow() { delete top_; }
@@ -54,7 +109,7 @@ QtWindow::~QtWindow() { delete top_; }
 void QtWindow::buildControls(Control& parent, QWidget* into) {
   // Children come bottom first, so each new widget lands above its elder siblings.
   for (Control* c : parent.children()) {
-    QWidget* w = createWidget(pf_, *c, into);
+    QWidget* w = createWidget(pf_, *c, into, scale_);
     if (!w) continue;
     widgets_[c] = w;
     w->raise();
@@ -77,12 +132,12 @@ void QtWindow::addMenuItem(Control& item, QWidget* container) {
     menu->setObjectName(qs(item.name()));
     for (Control* k : item.children())
       if (k->kind() == Kind::Menu) addMenuItem(*k, menu);
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [this, &item] { pf_.dispatchFor(item, &Control::onOpen); });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this, &item] { pf_.dispatch([&item] { input::openMenu(item); }); });
     action = menu->menuAction();
   } else {
     action = new QAction(container);
     QObject::connect(action, &QAction::triggered, action, [this, &item, action] {
-      pf_.dispatchFor(item, &Control::onClick);
+      pf_.dispatch([&item] { input::click(item); });
       // Qt flips a checkable item by itself; the check mark is the game's to set.
       if (!pf_.ended()) applyAction(item, action, DirtyChecked);
     });
@@ -93,8 +148,25 @@ void QtWindow::addMenuItem(Control& item, QWidget* container) {
   applyAction(item, action, kAllProperties);
 }
 
+void QtWindow::relabel(const Control* parent) {
+  // Mnemonics are the front end's: each caption gets an Alt+letter unique in
+  // its menu, hidden items included, so a letter stays put as items come and go.
+  std::vector<Control*> items;
+  if (parent) {
+    for (Control* k : parent->children())
+      if (k->kind() == Kind::Menu) items.push_back(k);
+  } else {
+    items = model_.menuBar();
+  }
+  QStringList captions;
+  for (const Control* c : items) captions << qs(c->caption());
+  const QStringList shown = withMnemonics(captions);
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (auto it = actions_.find(items[i]); it != actions_.end()) it->second->setText(shown[static_cast<int>(i)]);
+}
+
 void QtWindow::applyAction(Control& c, QAction* a, std::uint32_t what) {
-  if (what & DirtyCaption) a->setText(literalCaption(c.caption()));
+  if (what & DirtyCaption) relabel(c.parent());
   if (what & DirtyEnabled) a->setEnabled(c.enabled());
   if (what & DirtyChecked) {
     a->setCheckable(c.checked());
@@ -108,14 +180,18 @@ void QtWindow::applyWindow(std::uint32_t what) {
   if (what & DirtyCaption) top_->setWindowTitle(qs(model_.caption()));
   if (what & DirtyGeometry) {
     top_->move(px(model_.x()), px(model_.y()));
-    client_->setFixedSize(px(model_.width()), px(model_.height()));
+    stage_->setMinimumSize(baseSize());
+    fitScene();
   }
   if (what & DirtyColors) {
-    client_->setAutoFillBackground(model_.backColor().has_value());
-    if (const auto& back = model_.backColor()) {
-      QPalette pal = client_->palette();
-      pal.setColor(QPalette::Window, QColor(back->r, back->g, back->b));
-      client_->setPalette(pal);
+    // The window's colour fills the stage too, round a scene that cannot fill it.
+    for (QWidget* area : {stage_, client_}) {
+      area->setAutoFillBackground(model_.backColor().has_value());
+      if (const auto& back = model_.backColor()) {
+        QPalette pal = area->palette();
+        pal.setColor(QPalette::Window, QColor(back->r, back->g, back->b));
+        area->setPalette(pal);
+      }
     }
   }
   if (what & DirtyMisc) {
@@ -129,12 +205,19 @@ void QtWindow::applyWindow(std::uint32_t what) {
       top_->raise();
       top_->activateWindow();
     } else {
-      top_->hide();
+      hide();
     }
   }
 }
 
+void QtWindow::restack(const Control& parent) {
+  // Raising each child in turn, bottom first, leaves them in the model's order.
+  for (const Control* k : parent.children())
+    if (auto it = widgets_.find(k); it != widgets_.end()) it->second->raise();
+}
+
 void QtWindow::apply(Control& c, std::uint32_t what) {
+  if (what & DirtyStacking) restack(c);
   if (&c == &model_) {
     applyWindow(what);
     return;
@@ -143,9 +226,37 @@ void QtWindow::apply(Control& c, std::uint32_t what) {
     applyAction(c, it->second, what);
     return;
   }
-  if (auto it = widgets_.find(&c); it != widgets_.end()) applyToWidget(pf_, c, it->second, what);
+  if (auto it = widgets_.find(&c); it != widgets_.end()) applyToWidget(pf_, c, it->second, what, scale_);
 }
 
-void QtWindow::hide() { top_->hide(); }
+void QtWindow::hide() {
+  if (top_->isVisible()) pf_.rememberScale(model_.name(), scale_);
+  top_->hide();
+}
+
+QSize QtWindow::baseSize() const { return QSize(px(model_.width()), px(model_.height())); }
+
+void QtWindow::fitScene() {
+  const QSize base = baseSize();
+  if (base.isEmpty()) return;
+  const QSize room = stage_->size();
+  double scale = std::min(room.width() / static_cast<double>(base.width()),
+                          room.height() / static_cast<double>(base.height()));
+  if (scale < 1.0 + kSnap) scale = 1.0;
+  rescale(scale);
+  const QSize scene = scale == 1.0 ? base
+                                   : QSize(static_cast<int>(std::lround(base.width() * scale)),
+                                           static_cast<int>(std::lround(base.height() * scale)));
+  client_->setGeometry(QRect(QPoint(std::max(0, (room.width() - scene.width()) / 2),
+                                    std::max(0, (room.height() - scene.height()) / 2)),
+                             scene));
+}
+
+void QtWindow::rescale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  for (const auto& [c, w] : widgets_)
+    applyToWidget(pf_, *const_cast<Control*>(c), w, DirtyGeometry | DirtyFont, scale_);
+}
 
 }  // namespace fumac::qt

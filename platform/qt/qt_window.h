@@ -44,18 +44,32 @@ class QtWindow {
   void hide();
   QWidget* top() const { return top_; }
 
+  // The zoom of the scene: 1 at the window's own size; the player resizes
+  // the window and everything in it grows, keeping its proportions.
+  double scale() const { return scale_; }
+  // Lays the scene out for the space the window now has (from the stage).
+  void fitScene();
+
  private:
+  friend class Stage;
+  QSize baseSize() const;
+  void rescale(double scale);
+  void relabel(const Control* parent);
   void buildControls(Control& parent, QWidget* into);
   void buildMenuBar();
   void addMenuItem(Control& item, QWidget* container);
   void applyWindow(std::uint32_t what);
+  void restack(const Control& parent);
   void applyAction(Control& c, QAction* a, std::uint32_t what);
 
   QtPlatform& pf_;
   Window& model_;
   TopLevelWidget* top_;  // owned: deleted with this
   QMenuBar* bar_ = nullptr;
-  QWidget* client_ = nullptr;
+  QWidget* stage_ = nullptr;   // the room below the menu bar
+  QWidget* client_ = nullptr;  // the scene, centred on the stage
+  double scale_ = 1.0;
+  double openScale_ = 1.0;  // the zoom it had when the player last closed it
   std::unordered_map<const Control*, QWidget*> widgets_;
   std::unordered_map<const Control*, QAction*> actions_;
 };

@@ -20,7 +20,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/hit_test.h"
 #include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/game.h"
 
@@ -124,6 +126,18 @@ TEST(QtFrontEnd, PlayerEntersLooksInTheMirrorAndClosesTheWindow) {
   key(age, Qt::Key_V, "\x16", Qt::ControlModifier);
   EXPECT_EQ(age->text(), "");
 
+  // A pasted line break becomes a blank and an emoji stays out, in the widget
+  // and in the model alike; a typed emoji is refused too.
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("Pe\r\ntr\xF0\x9F\x98\x80"));
+  key(name, Qt::Key_V, "\x16", Qt::ControlModifier);
+  EXPECT_EQ(name->text(), "Pe tr");
+  EXPECT_EQ(game.uvod["Text1"].caption(), "Pe tr");
+  key(name, 0, QString::fromUtf8("\xF0\x9F\x98\x80"));
+  EXPECT_EQ(name->text(), "Pe tr");
+  name->selectAll();
+  key(name, Qt::Key_Backspace, "\b");
+  EXPECT_EQ(game.uvod["Text1"].caption(), "");
+
   typeText(name, "Petr");
   typeText(age, "1a5");
   key(age, Qt::Key_Backspace, "\b");
@@ -163,7 +177,9 @@ TEST(QtFrontEnd, PlayerEntersLooksInTheMirrorAndClosesTheWindow) {
   QStringList shownMenus;
   for (QAction* a : bar->actions())
     if (a->isVisible()) shownMenus << a->text();
-  EXPECT_EQ(shownMenus, QStringList({QString::fromUtf8("Kam půjdeš?"), "Doma", "Ty", "Hra"}));
+  // Each menu carries an Alt+letter of the front end's; the game's captions stay as they are.
+  EXPECT_EQ(shownMenus, QStringList({QString::fromUtf8("&Kam půjdeš?"), "&Doma", "&Ty", "&Hra"}));
+  EXPECT_EQ(game.form2["hra"].caption(), "Hra");
 
   // "Ty" → "Pohled do zrcadla" opens the mirror, which its tick keeps filled.
   auto* ty = main->findChild<QMenu*>("ty");
@@ -199,6 +215,74 @@ TEST(QtFrontEnd, PlayerEntersLooksInTheMirrorAndClosesTheWindow) {
   EXPECT_TRUE(log.lines[0].ends_with("Zapnutí Fumače")) << log.lines[0];
   EXPECT_EQ(log.lines[1].rfind("Petr15", 0), 0u) << log.lines[1];
   EXPECT_TRUE(log.lines[1].ends_with("Vypnurí Fumače")) << log.lines[1];
+}
+
+// The widgets lie as the model stacks them: under every point the widget Qt
+// delivers the mouse to is the one the model's hit test names.
+TEST(QtFrontEnd, WidgetsStackAsTheModelSaysAndCoversTakeTheClicks) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
+  Window w("Vrstvy", pf.observerSlot());
+  w.geometry(0, 0, 6000, 4500);
+  w.add(Kind::Picture, "picture").geometry(0, 0, 6000, 4500);
+  Control& top = w.add(Kind::Panel, "top").geometry(300, 300, 3000, 3000);
+  Control& low = w.add(Kind::Panel, "low").geometry(1500, 1500, 3000, 2400);
+  Control& cover = w.add(Kind::Label, "cover", &top).geometry(0, 0, 1500, 1500);
+  Control& choice = w.add(Kind::Label, "choice", &top).geometry(300, 300, 1500, 300);
+  int choiceClicks = 0, coverClicks = 0;
+  choice.onClick = [&] { ++choiceClicks; };
+  cover.onClick = [&] { ++coverClicks; };
+  w.setVisible(true);
+  // Applied once the widgets exist: they must follow.
+  w.setStacking({"low", "top", "choice", "cover"});
+  (void)low;
+  QWidget* client = topLevel("Vrstvy")->findChild<QWidget*>("client");
+  ASSERT_TRUE(client);
+  auto widgetName = [&](int x, int y) {
+    QWidget* under = client->childAt(qt::px(x), qt::px(y));
+    return under ? under->objectName().toStdString() : std::string();
+  };
+  auto modelName = [&](int x, int y) {
+    Control* c = hitTest(w, Point{x, y});
+    return c ? c->name() : std::string();
+  };
+  for (int y = 150; y < 4500; y += 300)
+    for (int x = 150; x < 6000; x += 300) EXPECT_EQ(widgetName(x, y), modelName(x, y)) << x << "," << y;
+
+  QWidget* coverWidget = client->findChild<QWidget*>("cover");
+  ASSERT_TRUE(coverWidget);
+  EXPECT_EQ(client->childAt(qt::px(900), qt::px(700)), coverWidget);
+  click(coverWidget);
+  EXPECT_EQ(coverClicks, 1);
+  EXPECT_EQ(choiceClicks, 0);
+}
+
+// Keys typed on screen go through the same rules as a script's: at the caret,
+// over a selection, through the filter and within the length limit.
+TEST(QtFrontEnd, KeysAreTypedAtTheCaretByTheSharedRules) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
+  Window w("Psani", pf.observerSlot());
+  w.geometry(0, 0, 4000, 1000);
+  Control& field = w.add(Kind::TextField, "field").geometry(0, 0, 3000, 300).setMaxLength(3);
+  field.keyFilter = [](char32_t c) { return c == U'\b' || (c >= U'0' && c <= U'9'); };
+  w.setVisible(true);
+  auto* line = topLevel("Psani")->findChild<QLineEdit*>("field");
+  ASSERT_TRUE(line);
+  typeText(line, "12");
+  line->setCursorPosition(1);
+  typeText(line, "5x7");
+  EXPECT_EQ(line->text(), "152");
+  EXPECT_EQ(field.caption(), "152");
+  EXPECT_EQ(line->cursorPosition(), 2);
+  key(line, Qt::Key_Backspace, "\b");
+  EXPECT_EQ(field.caption(), "12");
+  line->selectAll();
+  typeText(line, "9");
+  EXPECT_EQ(field.caption(), "9");
+  EXPECT_EQ(line->text(), "9");
 }
 
 // Sound is a module loaded on the first sound that is found, from the program's folder.

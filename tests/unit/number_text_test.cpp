@@ -59,5 +59,29 @@ TEST(Variables, SixteenBitIntegersStopAtTheirEnds) {
   EXPECT_EQ(s.value(), -32768);
 }
 
+TEST(NumberText, IntegersFromNumbersStopAtTheTypesEnds) {
+  struct Case {
+    double value;
+    int asInt;
+    std::int16_t asShort;
+  } cases[] = {
+      {0, 0, 0},
+      {7.9, 7, 7},
+      {-7.9, -7, -7},
+      {1e12, 2147483647, 32767},
+      {-1e12, -2147483647 - 1, -32768},
+      {1e300, 2147483647, 32767},
+      {std::numeric_limits<double>::infinity(), 2147483647, 32767},
+      {-std::numeric_limits<double>::infinity(), -2147483647 - 1, -32768},
+      {std::numeric_limits<double>::quiet_NaN(), 0, 0},
+      {2147483647.5, 2147483647, 32767},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(saturatingInteger<int>(c.value), c.asInt) << c.value;
+    EXPECT_EQ(saturatingInteger<std::int16_t>(c.value), c.asShort) << c.value;
+  }
+  EXPECT_EQ(saturatingInteger<long long>(1e300), std::numeric_limits<long long>::max());
+}
+
 }  // namespace
 }  // namespace fumac

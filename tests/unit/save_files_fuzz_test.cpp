@@ -7,7 +7,9 @@
 
 #include "platform/headless/headless_platform.h"
 #include "shell/game.h"
-#include "state/save_slots.h"
+#include "platform/number_text.h"
+#include "shell/save_slots.h"
+#include "state/save_file.h"
 
 namespace fumac {
 namespace {
@@ -42,7 +44,7 @@ TEST(SaveFiles, AnyFileLoadsWholeOrNotAtAll) {
   game.uvod["Image6"].onClick();
 
   const char* pieces[] = {"0", "1", "-5", "7,5", "7.5", "", " ", "abc", "1,2,3", "99999999999999999999",
-                          "\xff\xfe", "\r", "Jiří", "1e5", "--1", "300"};
+                          "\xff\xfe", "\r", "Jiří", "1e5", "--1", "300", "1000000000000", "-1"};
   const char* numbers[] = {"0", "1", "-5", "7,5", "7.5", "300", "2"};
   int loaded = 0, refused = 0;
   for (int round = 0; round < 300; ++round) {
@@ -68,8 +70,19 @@ TEST(SaveFiles, AnyFileLoadsWholeOrNotAtAll) {
     ASSERT_EQ(boxes.size(), 1u);
     if (boxes[0] == "Hra byla úspěšně načtena") {
       ++loaded;
-      EXPECT_FALSE(game.s.penize.text().empty());
-      EXPECT_TRUE(game.s.penize.isNumber());
+      // Every one of the 36 values is the file's: text lines as they stand,
+      // numbers the same number (written in this system's format).
+      const std::vector<std::string> lines = decodeLines(bytes);
+      for (std::size_t i = 0; i < kSavedLineCount; ++i) {
+        const SavedLine& l = saveFileLayout()[i];
+        const std::string& now = (game.s.*l.var).text();
+        if (l.text || lines[i].empty()) {
+          EXPECT_EQ(now, lines[i]) << l.name;
+        } else {
+          EXPECT_EQ(parseNumber(now), parseNumber(lines[i])) << l.name;
+          EXPECT_EQ(now, formatNumber(*parseNumber(lines[i]), game.s.decimalSeparator())) << l.name;
+        }
+      }
     } else {
       ++refused;
       EXPECT_EQ(boxes[0].rfind("Hru z této pozice nelze načíst: ", 0), 0u) << boxes[0];

@@ -1,4 +1,5 @@
-// The three save slots: saving, naming and loading a game at home.
+// The three save slots: the slot menus and the naming panel; saving,
+// naming and loading a game at home.
 #pragma once
 
 namespace fumac {

@@ -1,13 +1,15 @@
-#include "state/save_slots.h"
+#include "shell/save_slots.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
 
 #include "characters/prices.h"
-#include "platform/number_text.h"
+#include "platform/cp1250.h"
 #include "shell/game.h"
 #include "shell/slot_names.h"
+#include "state/save_file.h"
 
 namespace fumac {
 
@@ -16,12 +18,17 @@ namespace {
 const char* const kSlotFiles[] = {"Data/sav.dat", "Data/sav2.dat", "Data/sav3.dat"};
 const char* const kSaveItems[] = {"save", "save2", "save3"};
 const char* const kLoadItems[] = {"load", "load2", "load3"};
-constexpr std::size_t kSavedLines = 36;
 
-// Lines that hold text rather than a number: the name and the phone numbers
-// (a lost contact is kept as an empty number).
-bool isTextLine(const std::string& name) {
-  return name == "jmeno" || name == "cislodealera" || name == "cislobigdaddyho";
+// A save counts only once the file reads back as the very lines written
+// (as the code page keeps them) and would load.
+std::string readBackFlaw(const std::vector<std::string>& written, const std::vector<std::string>& back) {
+  for (std::size_t i = 0; i < std::max(written.size(), back.size()); ++i) {
+    if (i >= written.size() || i >= back.size() ||
+        back[i] != cp1250::toUtf8(cp1250::fromUtf8(written[i])))
+      return "zapsaná hra by se nedala znovu načíst (řádek " + std::to_string(i + 1) + ")";
+  }
+  if (!checkSaveFile(back).empty()) return "zapsaná hra by se nedala znovu načíst";
+  return {};
 }
 
 }  // namespace
@@ -41,8 +48,9 @@ SaveSlots::SaveSlots(Game& g) : g_(g) {
       .font(12, true)
       .setMaxLength(15)
       .setBorder(true);
-  w.add(Kind::Button, "saveok", &panel).geometry(1680, 1920, 735, 375).setCaption("OK").font(9.75, true).onClick =
-      [this] { confirmName(); };
+  Control& ok = w.add(Kind::Button, "saveok", &panel).geometry(1680, 1920, 735, 375).setCaption("OK").font(9.75, true);
+  ok.onClick = [this] { confirmName(); };
+  w["pozík"].setDefaultAction(&ok);
   for (int i = 0; i < 3; ++i) {
     w[kSaveItems[i]].onClick = [this, i] { save(i + 1); };
     w[kLoadItems[i]].onClick = [this, i] { load(i + 1); };
@@ -54,14 +62,16 @@ void SaveSlots::lockMenus(bool locked) {
 }
 
 void SaveSlots::save(int slot) {
-  std::vector<std::string> lines;
-  for (Var* v : g_.s.saved()) lines.push_back(v->text());
-  std::string error = g_.pf.files().writeLines(Place::Program, kSlotFiles[slot - 1], lines);
+  const std::vector<std::string> lines = saveFileLines(g_.s);
+  std::string error = g_.pf.files().writeLines(
+      Place::Program, kSlotFiles[slot - 1], lines,
+      [&lines](const std::vector<std::string>& back) { return readBackFlaw(lines, back); });
   if (!error.empty()) {
     g_.box("Hru se nepodařilo uložit: " + error + ". Předchozí uložená hra zůstala beze změny.");
     return;
   }
   g_.form2["Savus"].setVisible(true);
+  g_.form2["pozík"].takeFocus(true);  // the player types the name over the old one
   lockMenus(true);
   g_.s.vybranapozice = slot;
 }
@@ -95,28 +105,11 @@ void SaveSlots::load(int slot) {
            unchanged);
     return;
   }
-  if (r.lines.size() < kSavedLines) {
-    g_.box(failed + "soubor s uloženou hrou je neúplný" + unchanged);
+  if (std::string flaw = checkSaveFile(r.lines); !flaw.empty()) {
+    g_.box(failed + flaw + unchanged);
     return;
   }
-  const auto& names = GameState::savedNames();
-  for (std::size_t i = 0; i < kSavedLines; ++i) {
-    // The intro's shortcut may leave the age untyped; that empty age is kept as it is.
-    if (names[i] == "vek" && r.lines[i].empty()) continue;
-    if (!isTextLine(names[i]) && !parseNumber(r.lines[i])) {
-      g_.box(failed + "soubor s uloženou hrou je poškozený (řádek " + std::to_string(i + 1) + ")" +
-             unchanged);
-      return;
-    }
-  }
-  std::vector<Var*> vars = g_.s.saved();
-  for (std::size_t i = 0; i < kSavedLines; ++i) {
-    // Numbers are written back in this system's format, whatever format saved them.
-    if (isTextLine(names[i]) || r.lines[i].empty())
-      vars[i]->setText(r.lines[i]);
-    else
-      *vars[i] = *parseNumber(r.lines[i]);
-  }
+  loadSaveFile(g_.s, r.lines);
   g_.resetYearCount();
   g_.prices->baseRoll();
   g_.box("Hra byla úspěšně načtena");

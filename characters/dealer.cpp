@@ -1,0 +1,165 @@
+#include "characters/dealer.h"
+
+#include <cmath>
+
+#include "shell/game.h"
+
+namespace fumac {
+
+namespace {
+
+using C = ControlStep;
+using V = StateStep;
+
+const char* const kBack = "Tak koukám, že už jsi zpátky. Myslím, že můžeme obchodovat.";
+const char* const kGreeting =
+    "Zdar, ty seš tady novej? Že jsem tě tady ještě neviděl, mě říkají prostě dealer. A jak se "
+    "jmenuješ ty?";
+const char* const kPhone = "Koukám že máš telefon, to je dobrá zpráva. Moje číslo je ";
+const char* const kPhoneEnd = ", kdyžtak mi někdy brnkni";
+const char* const kToluene =
+    "Super, vidím že to máš! Domluvíme se takhle: když mi ho dáš, tak ti dám kontakt na Big Daddyho.";
+const char* const kStation = "Zdárec, možná že by sis chtěl vydělat víc. Tak zajdi na nádraží!";
+const char* const kRefuseHandOver = "To určitě, tvrdě jsem to scháněl a teď ti to dám.";
+const char* const kTooDear = "To se mi zdá moc předražený, najdu si něco lepšího.";
+
+// The choices: label, caption at start, place.
+struct ChoiceLabel {
+  const char* name;
+  const char* caption;
+  int y;
+};
+const ChoiceLabel kChoiceLabels[] = {
+    {"možnost1", "Moje jméno není důležitý, ale zajímalo by mě, co nabízíš...", 4320},
+    {"možnost2", "Co tě to zajímá? Kašlu na tebe, najdu si někoho lepšího.", 4800},
+    {"možnost3", "To se mi zdá fér, beru tady máš 200Kč", 4320},
+    {"možnost4", "Tady to máš", 4320},
+};
+
+const std::vector<ChoiceRow> kChoices = {
+    {"možnost1",
+     "OK, tak to vypadá, že asi nemáš moc peněz. Tak bych ti pro začátek mohl prodat tyhle "
+     "semínka za 150Kč a naučit tě balit Jointy za 50Kč, bereš?",
+     nullptr, "dealer3.wav",
+     {{C::Hide, "možnost1"}, {C::Caption, "možnost2", kTooDear}, {C::Show, "možnost3"}},
+     {{V::Add, &GameState::nalada, -5}}},
+    {"možnost2", "To je tvoje chyba, já myslel, že si chceš vydělat. Tak sbohem", nullptr, "dealer4.wav",
+     {{C::Hide, "možnost1"}, {C::Hide, "možnost2"}, {C::Hide, "možnost3"}, {C::Hide, "sehnatdealera"}},
+     {{V::Add, &GameState::nalada, -25}}},
+    {"možnost3", "Tak dobře, vrať se až to budeš mít ubalený.", nullptr, "dealer5.wav",
+     {{C::Hide, "možnost1"}, {C::Hide, "možnost2"}, {C::Hide, "možnost3"}},
+     {{V::Add, &GameState::penize, -200}, {V::Add, &GameState::marianka, 15}, {V::Add, &GameState::nalada, 3}}},
+    {"možnost4",
+     "Super, dík. Takže je to velkej pán a všichni mu přezdívaj Big Daddy. Tady máš jeho číslo, je to ",
+     &GameState::cislobigdaddyho, "dealer10.wav",
+     {{C::Hide, "možnost4"}, {C::Hide, "možnost2"}},
+     {{V::Set, &GameState::toluen, 0}}},
+};
+
+const std::vector<HoverRow> kHovers = {
+    {"možnost1", {"možnost1"}, {"možnost2"}},
+    {"možnost2", {"možnost2"}, {"možnost1", "možnost3", "možnost4"}},
+    {"možnost3", {"možnost3"}, {"možnost2"}},
+    {"možnost4", {"možnost4"}, {"možnost2"}},
+    {"text", {}, {"možnost1", "možnost2", "možnost3", "možnost4"}},
+};
+
+// The dealer's own re-roll of his three prices: floor(range × r) + offset.
+struct Reroll {
+  Good good;
+  int range, offset;
+};
+const Reroll kReroll[] = {{Good::Joint, 50, 1}, {Good::Lsd, 200, 0}, {Good::Ecstasy, 200, 0}};
+
+}  // namespace
+
+Dealer::Dealer(Game& g) : g_(g), trader_(g, kDealerTable) {
+  Window& w = trader_.window();
+  Control& panel = trader_.panel();
+  const Rgb colour = *kDealerTable.colour;
+  w.add(Kind::TextField, "text", &panel)
+      .geometry(120, 3240, 6855, 975)
+      .setCaption("Text8")
+      .font(9.75, true)
+      .setMultiline(true)
+      .setBackColor(colour);
+  for (const ChoiceLabel& c : kChoiceLabels) {
+    w.add(Kind::Label, c.name, &panel)
+        .geometry(120, c.y, 3090, 360)
+        .setCaption(c.caption)
+        .font(9.75, true, true)
+        .setBackColor(colour)
+        .setVisible(false);
+  }
+  dialogue_ = std::make_unique<Dialogue>(g, w, "text", kChoices, kHovers, 14, 10);
+  const int maxWidth = kDealerTable.place.w - 240;
+  for (const char* n : {"možnost1", "možnost2", "možnost3"}) dialogue_->sizeToText(n, maxWidth);
+
+  phoneItem_ = &w["použijtelefon"];
+  order1_ = &w["zakázka1"];
+  order2_ = &w["zakázka2"];
+  train_ = &w["vlak"];
+  rolled_ = &w["ubaleno"];
+  stationItem_ = &w["nádraží"];
+  choice1_ = &w["možnost1"];
+  choice2_ = &w["možnost2"];
+  choice4_ = &w["možnost4"];
+  for (const char* m : {"ty", "hra", "Rockclub2"}) menus_.push_back(&w[m]);
+  w["sehnatdealera"].onClick = [this] { open(); };
+  trader_.closeButton().onClick = [this] { close(); };
+}
+
+void Dealer::reroll() {
+  for (const Reroll& r : kReroll) g_.s.*good(r.good).price = std::floor(r.range * g_.rnd()) + r.offset;
+}
+
+void Dealer::open() {
+  GameState& s = g_.s;
+  // 1. The panel; the menus wait until it is closed.
+  trader_.panel().setVisible(true);
+  for (Control* m : menus_) m->setEnabled(false);
+  // 2. His own prices, under each condition that holds.
+  const bool phone = phoneItem_->visible();
+  if (s.penize < 6501 && !phone) reroll();
+  if (order1_->visible() && s.hasis < 101) reroll();
+  if (order2_->visible() && s.penize < 100001) reroll();
+  // 3.-7. What he says: each later line replaces the one before.
+  if (s.ubalil == 1) {
+    rolled_->setVisible(true);
+    trader_.cover()->setVisible(false);
+    dialogue_->say(kBack);
+    g_.sound("dealer2.wav");
+  }
+  if (s.ubalil == 0) {
+    dialogue_->say(kGreeting);
+    g_.sound("dealer1.wav");
+    choice1_->setVisible(true);
+    choice2_->setVisible(true);
+  }
+  if (phone) dialogue_->say(kPhone + s.cislodealera.text() + kPhoneEnd);
+  if (s.toluen > 0) {
+    dialogue_->say(kToluene);
+    g_.sound("dealer9.wav");
+    choice4_->setVisible(true);
+    choice2_->setVisible(true);
+    dialogue_->apply(*choice2_, {ControlStep::Caption, "možnost2", kRefuseHandOver});
+  }
+  if (train_->visible()) {
+    dialogue_->say(kStation);
+    s.nadraziznamo = 1;
+    stationItem_->setVisible(true);
+  }
+  // 8. His markup; 9. his tick.
+  trader_.markUp();
+  trader_.startTick();
+}
+
+void Dealer::close() {
+  g_.s.nalada -= 1;
+  trader_.panel().setVisible(false);
+  trader_.stopTick();
+  trader_.markDown();
+  for (Control* m : menus_) m->setEnabled(true);
+}
+
+}  // namespace fumac

@@ -1,0 +1,85 @@
+#include "characters/homeless.h"
+
+#include "shell/game.h"
+
+namespace fumac {
+
+namespace {
+
+using C = ControlStep;
+using V = StateStep;
+
+const char* const kHello = "Zdravím tě";
+
+// The answers: label, caption, place and size.
+struct AnswerLabel {
+  const char* name;
+  const char* caption;
+  int y, w, h;
+};
+const AnswerLabel kAnswers[] = {
+    {"možnosthoum1", "Co mi můžeš říct o Šluknově?", 4440, 4215, 495},
+    {"možnosthoum2", "Táhni někam dědku!", 4920, 4095, 375},
+};
+
+const std::vector<ChoiceRow> kChoices = {
+    {"možnosthoum1",
+     "Šluknov moc neznám, ale rozhodně bys tam měl navštívit hernu, taky ti můžu říct, že Šluknov "
+     "ovládají cikáni",
+     nullptr, nullptr,
+     {{C::Hide, "možnosthoum1"}, {C::Hide, "možnosthoum2"}},
+     {{V::Set, &GameState::tipsluknov, 1}}},
+    {"možnosthoum2", "Tak mě nevotravuj, když nic nechceš!", nullptr, nullptr,
+     {{C::Hide, "možnosthoum1"}, {C::Hide, "možnosthoum2"}, {C::Disable, "promluvitshoumlesem"}},
+     {}},
+};
+
+const std::vector<HoverRow> kHovers = {
+    {"možnosthoum1", {"možnosthoum1"}, {"možnosthoum2"}},
+    {"možnosthoum2", {"možnosthoum2"}, {"možnosthoum1"}},
+    {"texthoum", {}, {"možnosthoum1", "možnosthoum2"}},
+};
+
+}  // namespace
+
+Homeless::Homeless(Game& g) : g_(g), trader_(g, kHomelessTable) {
+  Window& w = trader_.window();
+  Control& panel = trader_.panel();
+  w.add(Kind::Label, "texthoum", &panel).geometry(240, 3360, 3975, 2175).setCaption(kHello).font(9.75, true);
+  for (const AnswerLabel& a : kAnswers)
+    w.add(Kind::Label, a.name, &panel).geometry(120, a.y, a.w, a.h).setCaption(a.caption).font(12, true);
+  dialogue_ = std::make_unique<Dialogue>(g, w, "texthoum", kChoices, kHovers, 14, 12);
+  answer1_ = &w["možnosthoum1"];
+  answer2_ = &w["možnosthoum2"];
+  for (const char* m : {"nádraží2", "ty", "hra"}) menus_.push_back(&w[m]);
+  w["promluvitshoumlesem"].onClick = [this] { open(); };
+  trader_.closeButton().onClick = [this] { close(); };
+}
+
+void Homeless::open() {
+  const double told = g_.s.tipsluknov;
+  trader_.panel().setVisible(true);
+  dialogue_->say(kHello);
+  if (told == 0) {
+    answer1_->setVisible(true);
+    answer2_->setVisible(true);
+  }
+  if (told == 1) {
+    answer1_->setVisible(false);
+    answer2_->setVisible(false);
+  }
+  trader_.markUp();
+  trader_.showCounts();
+  for (Control* m : menus_) m->setEnabled(false);
+  trader_.startTick();
+}
+
+void Homeless::close() {
+  for (Control* m : menus_) m->setEnabled(true);
+  trader_.panel().setVisible(false);
+  g_.s.nalada -= 1;
+  trader_.stopTick();
+  trader_.markDown();
+}
+
+}  // namespace fumac

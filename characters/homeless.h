@@ -1,0 +1,29 @@
+// The homeless man at the station: the tip about Šluknov, the insult that
+// closes him for the run, and his table for cocaine and pervitin.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "characters/dialogue.h"
+#include "characters/trader.h"
+
+namespace fumac {
+
+class Game;
+
+class Homeless {
+ public:
+  explicit Homeless(Game& g);
+  void open();
+  void close();
+
+ private:
+  Game& g_;
+  Trader trader_;
+  std::unique_ptr<Dialogue> dialogue_;
+  Control *answer1_, *answer2_;
+  std::vector<Control*> menus_;  // disabled while the panel is open
+};
+
+}  // namespace fumac

@@ -1,0 +1,120 @@
+#include "characters/phone.h"
+
+#include <string>
+
+#include "characters/phone_call.h"
+#include "shell/game.h"
+
+namespace fumac {
+
+namespace {
+
+// The phone's controls lie on its picture: the call and end keys in the top
+// strip, the dial field and the memory rows on the display.
+const Rgb kDisplay{196, 228, 180};
+const Rgb kDisplayInk{24, 48, 24};
+const Rgb kCallKey{84, 164, 100};
+const Rgb kEndKey{204, 72, 82};
+const Rgb kKeyInk{255, 255, 255};
+
+constexpr int kRows = 7;
+constexpr int kRowTop = 1740, kRowStep = 375, kRowHeight = 315;
+
+const char* const kNoSignal = "Není zde signál, telefon můžeš používat pouze, jsi-li doma";
+const char* const kBroken =
+    "Bohužel nevíš jak se to stalo, ale někde si asi nečím 'ťuknul' o telefon a ten se ti rozbil, "
+    "nemůžeš ho tedy pužívat";
+const char* const kMemoryTip =
+    "Zadej číslo, potom si ho dvojklikem hodíš do hlavního okna a dáš \"zavolej\"";
+
+Control& displayField(Window& w, const std::string& name, Control* panel, int x, int y, int width,
+                      const char* text) {
+  return w.add(Kind::TextField, name, panel)
+      .geometry(x, y, width, kRowHeight)
+      .setCaption(text)
+      .font(8.25, true)
+      .setBackColor(kDisplay)
+      .setForeColor(kDisplayInk);
+}
+
+}  // namespace
+
+Phone::Phone(Game& g) : g_(g) {
+  Window& w = g.form2;
+  // The phone is its picture, holding the controls.
+  panel_ = &w.add(Kind::Picture, "mobil");
+  panel_->geometry(3480, 600, 3420, 5040).setPicture("phone").setVisible(false);
+
+  Control& call = w.add(Kind::Button, "zavolej", panel_);
+  call.geometry(240, 240, 1335, 420).setCaption("Zavolej").font(9.75, true).setBackColor(kCallKey).setForeColor(kKeyInk);
+  call.onClick = [this] { dial(); };
+  Control& x = w.add(Kind::Button, "x3", panel_);
+  x.geometry(2760, 240, 420, 420).setCaption("X").font(9.75, true).setBackColor(kEndKey).setForeColor(kKeyInk);
+  x.onClick = [this] { close(); };
+
+  number_ = &displayField(w, "číslo", panel_, 360, 1020, 2700, "zadej tel. číslo").setBorder(true);
+  w.add(Kind::Label, "Label9", panel_)
+      .geometry(360, 1440, 1200, 240)
+      .setCaption("paměť")
+      .font(8.25, true)
+      .setForeColor(kDisplayInk);
+  for (int n = 1; n <= kRows; ++n) {
+    const int y = kRowTop + (n - 1) * kRowStep;
+    displayField(w, "Text" + std::to_string(n), panel_, 360, y, 1215, "jméno");
+    Control& memory = displayField(w, "číslo" + std::to_string(n), panel_, 1650, y, 1410, "číslo");
+    memory.setTooltip(kMemoryTip);
+    memory.onDblClick = [this, &memory] { number_->setCaption(memory.caption()); };
+  }
+
+  call_ = std::make_unique<PhoneCall>(g);
+
+  for (const char* m : {"kampůjdeš", "doma", "ty", "hra"}) menus_.push_back(&w[m]);
+  w["použijtelefon"].onClick = [this] { use(); };
+}
+
+Phone::~Phone() = default;
+
+void Phone::lockMenus(bool locked) {
+  for (Control* m : menus_) m->setEnabled(!locked);
+}
+
+void Phone::use() {
+  GameState& s = g_.s;
+  if (s.dohodabigdaddy == 0) {
+    s.nalada -= 2;
+    if (g_.atHome()) {
+      panel_->setVisible(true);
+      lockMenus(true);
+    }
+  }
+  if (!g_.atHome()) g_.box(kNoSignal);
+  if (s.dohodabigdaddy == 1) {
+    g_.box(kBroken);
+    s.telefon = 2;
+  }
+}
+
+void Phone::dial() {
+  // Exactly the text as typed: a blank or a leading zero reaches nobody, nor
+  // does anything once the number has been cleared.
+  const std::string& typed = number_->caption();
+  const std::string& dealer = g_.s.cislodealera.text();
+  const std::string& bigDaddy = g_.s.cislobigdaddyho.text();
+  const bool toDealer = !dealer.empty() && typed == dealer;
+  const bool toBigDaddy = !bigDaddy.empty() && typed == bigDaddy;
+  if (!toDealer && !toBigDaddy) {
+    g_.setMessage("Takové číslo neexistuje");
+    return;
+  }
+  if (toDealer) call_->dealer();
+  if (toBigDaddy) call_->bigDaddy();
+}
+
+void Phone::close() {
+  // A call still on goes on until its own "X".
+  panel_->setVisible(false);
+  g_.s.nalada -= 1;
+  lockMenus(false);
+}
+
+}  // namespace fumac

@@ -1,0 +1,34 @@
+// The mobile phone: used at home, it opens with a dial field, "Zavolej" and a
+// memory of seven names and numbers; away from home it has no signal, and
+// after the deal with Big Daddy its next use breaks it.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace fumac {
+
+class Game;
+class Control;
+class PhoneCall;
+
+class Phone {
+ public:
+  explicit Phone(Game& g);
+  ~Phone();
+
+  void use();    // "Použij telefon"
+  void dial();   // "Zavolej"
+  void close();  // the phone's "X"
+
+ private:
+  void lockMenus(bool locked);
+
+  Game& g_;
+  std::unique_ptr<PhoneCall> call_;
+  Control* panel_;
+  Control* number_;
+  std::vector<Control*> menus_;  // what the open phone keeps the player from
+};
+
+}  // namespace fumac

@@ -1,0 +1,173 @@
+#include "characters/trader.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "shell/game.h"
+
+namespace fumac {
+
+namespace {
+
+// The table's layout: a header line, then one line per good, each from left to
+// right the item, the price, buy and sell side by side, the count box.
+constexpr int kMargin = 120;
+constexpr int kGap = 60;
+constexpr int kHeaderH = 315;
+constexpr int kLineH = 375;
+constexpr int kMaxPitch = 600;
+constexpr int kCountW = 855;
+constexpr int kCountH = 315;
+constexpr double kTextSize = 9.75;
+
+Window& windowOf(Game& g, const TraderTable& t) {
+  Window* w = g.window(t.window);
+  if (!w) throw std::logic_error(std::string("no window ") + t.window);
+  return *w;
+}
+
+}  // namespace
+
+Trader::Trader(Game& g, const TraderTable& table) : g_(g), t_(table), w_(windowOf(g, table)) { build(); }
+
+void Trader::build() {
+  const auto& c = t_.colour;
+  panel_ = &w_.add(Kind::Panel, t_.panel);
+  panel_->geometry(t_.place.x, t_.place.y, t_.place.w, t_.place.h).setBackColor(c).setVisible(false);
+
+  w_.add(Kind::Picture, t_.picture, panel_)
+      .geometry(t_.pictureBox.x, t_.pictureBox.y, t_.pictureBox.w, t_.pictureBox.h)
+      .setPicture(t_.pictureAsset);
+  w_.add(Kind::Label, t_.title, panel_)
+      .geometry(t_.titleBox.x, t_.titleBox.y, t_.titleBox.w, t_.titleBox.h)
+      .setCaption(t_.titleCaption)
+      .font(t_.titleSize, true)
+      .setBackColor(c);
+
+  // Columns, from the right edge of the table's box.
+  const Area& a = t_.table;
+  const int right = a.x + a.w - kMargin;
+  const int countX = right - kCountW;
+  const int sellX = countX - kMargin - t_.buttonW;
+  const int buyX = sellX - t_.buttonW;
+  const int priceW = t_.priceSize >= 12 ? 1095 : 855;
+  const int priceX = buyX - kMargin - priceW;
+  const int itemX = a.x + kMargin;
+  const int itemW = priceX - kGap - itemX;
+  const int n = static_cast<int>(t_.rows.size());
+  const int top = a.y + kGap + kHeaderH + kGap;
+  const int pitch = std::min(kMaxPitch, (a.y + a.h - top) / std::max(n, 1));
+
+  const std::string p = t_.panel;
+  auto header = [&](int i, int x, int w) {
+    w_.add(Kind::Label, p + "_záhlaví" + std::to_string(i + 1), panel_)
+        .geometry(x, a.y + kGap, w, kHeaderH)
+        .setCaption(t_.headers[i])
+        .font(kTextSize, true)
+        .setAlign(i == 0 ? Align::Left : Align::Center)
+        .setBackColor(c);
+  };
+  header(0, priceX, priceW);
+  header(1, buyX - kGap, 2 * t_.buttonW + 2 * kGap);
+  header(2, countX, kCountW);
+
+  for (int i = 0; i < n; ++i) {
+    const TradeRow& r = t_.rows[i];
+    const int y = top + i * pitch;
+    auto middle = [&](int h) { return y + (pitch - h) / 2; };
+    w_.add(Kind::Label, p + "_položka" + std::to_string(i + 1), panel_)
+        .geometry(itemX, middle(kLineH), itemW, kLineH)
+        .setCaption(r.item)
+        .font(kTextSize, true)
+        .setBackColor(c);
+    Row row{&good(r.good), nullptr, nullptr, nullptr, nullptr};
+    row.price = &w_.add(Kind::Label, r.priceLabel, panel_)
+                     .geometry(priceX, middle(kLineH), priceW, kLineH)
+                     .setCaption(t_.initialPrice)
+                     .font(t_.priceSize, true)
+                     .setBackColor(c);
+    row.buy = &w_.add(Kind::Button, r.buy, panel_)
+                   .geometry(buyX, middle(t_.buttonH), t_.buttonW, t_.buttonH)
+                   .setBackColor(c)
+                   .setTooltip(std::string("Kup: ") + r.item)
+                   .setVisible(t_.buttonsShownAtStart);
+    row.sell = &w_.add(Kind::Button, r.sell, panel_)
+                    .geometry(sellX, middle(t_.buttonH), t_.buttonW, t_.buttonH)
+                    .setBackColor(c)
+                    .setTooltip(std::string("Prodej: ") + r.item)
+                    .setVisible(t_.buttonsShownAtStart);
+    row.count = &w_.add(Kind::TextField, r.count, panel_)
+                     .geometry(countX, middle(kCountH), kCountW, kCountH)
+                     .setCaption(t_.initialCount)
+                     .font(kTextSize, true)
+                     .setReadOnly(t_.countReadOnly)
+                     .setBorder(true);
+    const Good id = r.good;
+    row.buy->onClick = [this, id] { buy(id); };
+    row.sell->onClick = [this, id] { sell(id); };
+    rows_.push_back(row);
+  }
+
+  if (t_.cover) {
+    cover_ = &w_.add(Kind::Panel, t_.cover, panel_);
+    cover_->geometry(a.x, a.y, a.w, a.h).setBackColor(c);
+  }
+  close_ = &w_.add(Kind::Button, t_.closeButton, panel_);
+  close_->geometry(t_.place.w - kMargin - 255, 120, 255, 255).setCaption("X").setBackColor(c);
+
+  tick_ = w_.find(t_.tick);
+  if (!tick_) tick_ = &w_.timer(t_.tick);
+  tick_->onTick = [this] { refresh(); };
+}
+
+void Trader::markUp() {
+  for (const Markup& m : t_.markups) g_.s.*good(m.good).price += m.amount;
+  if (!t_.tickWritesPrices) showPrices();
+}
+
+void Trader::markDown() {
+  for (const Markup& m : t_.markups) g_.s.*good(m.good).price -= m.amount;
+}
+
+void Trader::showPrices() {
+  for (const Row& r : rows_) r.price->setCaption((g_.s.*r.good->price).text());
+}
+
+void Trader::showCounts() {
+  for (const Row& r : rows_) r.count->setCaption((g_.s.*r.good->stock).text());
+}
+
+void Trader::startTick() const { tick_->setInterval(t_.tickMs); }
+
+void Trader::stopTick() const { tick_->setInterval(0); }
+
+void Trader::refresh() {
+  const double money = g_.s.penize;
+  for (const Row& r : rows_) {
+    const Var& stock = g_.s.*r.good->stock;
+    const double price = g_.s.*r.good->price;
+    r.count->setCaption(stock.text());
+    // At exactly equal money neither rule holds: the button stays as it was.
+    if (price > money) r.buy->setVisible(false);
+    if (money > price) r.buy->setVisible(true);
+    const double units = stock;
+    if (units < 1) r.sell->setVisible(false);
+    if (units > 0) r.sell->setVisible(true);
+    if (t_.tickWritesPrices) r.price->setCaption((g_.s.*r.good->price).text());
+  }
+}
+
+void Trader::buy(Good id) {
+  const GoodRow& row = good(id);
+  g_.s.penize -= g_.s.*row.price;
+  g_.s.*row.stock += 1;
+}
+
+void Trader::sell(Good id) {
+  const GoodRow& row = good(id);
+  g_.s.penize += g_.s.*row.price;
+  g_.s.*row.stock -= 1;
+}
+
+}  // namespace fumac

@@ -1,0 +1,71 @@
+// A trader as data: the panel and its trading table, the trader's markups and
+// the tick that keeps the table fresh. One Trader (trader.h) serves them all.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/control.h"
+#include "state/goods.h"
+
+namespace fumac {
+
+// A rectangle inside its parent, in twips.
+struct Area {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// One row of the trading table: the good and the names of its controls.
+struct TradeRow {
+  Good good;
+  const char* item;        // the item label's caption
+  const char* priceLabel;  // shows the trader's price
+  const char* buy;
+  const char* sell;
+  const char* count;  // shows the stock carried
+};
+
+struct Markup {
+  Good good;
+  int amount;  // Kč added while the panel is open
+};
+
+struct TraderTable {
+  const char* window;  // "Form2" or "hra2"
+  const char* panel;
+  Area place;                // the panel in its window
+  std::optional<Rgb> colour;  // none: the system's colours
+  // The trader's face and name.
+  const char* picture;
+  const char* pictureAsset;
+  Area pictureBox;
+  const char* title;
+  const char* titleCaption;
+  Area titleBox;
+  double titleSize;
+  const char* closeButton;  // the "X" in the top right corner
+  // The trading table lies in this box; a cover, where there is one, lies over all of it.
+  Area table;
+  const char* cover;  // null: never covered
+  const char* headers[3];  // price, buy/sell, count
+  std::vector<TradeRow> rows;
+  int buttonW, buttonH;
+  double priceSize;  // price labels' font, bold
+  const char* initialPrice;
+  const char* initialCount;
+  bool countReadOnly;
+  bool buttonsShownAtStart;
+  std::vector<Markup> markups;
+  const char* tick;
+  int tickMs;
+  bool tickWritesPrices;  // the tick writes the price labels (otherwise opening does)
+};
+
+// The five traders of the game.
+extern const TraderTable kDealerTable;
+extern const TraderTable kBoysTable;
+extern const TraderTable kBigDaddyTable;
+extern const TraderTable kHomelessTable;
+extern const TraderTable kKarelTable;
+
+}  // namespace fumac

@@ -1,0 +1,13 @@
+# Where an installed game keeps its parts, relative to the install prefix, and
+# what the program needs to know of it to find them from its own folder.
+include(GNUInstallDirs)
+set(FUMAC_ASSETS_DIR ${CMAKE_INSTALL_DATADIR}/fumac)    # pictures, sounds, music, default Data
+set(FUMAC_MODULES_DIR ${CMAKE_INSTALL_LIBDIR}/fumac)    # the sound module
+file(RELATIVE_PATH FUMAC_ASSETS_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${FUMAC_ASSETS_DIR})
+file(RELATIVE_PATH FUMAC_MODULES_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${FUMAC_MODULES_DIR})
+set(FUMAC_INSTALL_MARKER fumac-installed)  # tells an installation from a build tree
+configure_file(${CMAKE_SOURCE_DIR}/cmake/fumac_install_dirs.h.in
+               ${CMAKE_BINARY_DIR}/generated/fumac_install_dirs.h @ONLY)
+target_include_directories(fumac_core PUBLIC ${CMAKE_BINARY_DIR}/generated)

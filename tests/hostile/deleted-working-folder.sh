@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The game started from a working folder that has been deleted still opens
+# its window and runs (only the launch log cannot be written there).
+set -u
+game=$(realpath "$1")
+dir=$(mktemp -d)
+cd "$dir" && rmdir "$dir"
+QT_QPA_PLATFORM=offscreen timeout 3 "$game" >/dev/null 2>&1
+status=$?
+if [ "$status" -ne 124 ]; then
+  echo "the game ended with status $status instead of running on"
+  exit 1
+fi
+echo "the game runs from a deleted working folder"

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The game as a player gets it: installed into a fresh prefix, started from an
+# unrelated folder. It answers --help and --version without a display, plays
+# a start, a save and a load in its own windows (Qt offscreen, driven by
+# play_driver.cpp, preloaded into the unchanged program), keeps the saves and
+# the launch log in $XDG_DATA_HOME/fumac, writes nothing into the prefix, the
+# working folder or the home folder, and goes on with a clear box when its
+# data folder cannot be made. The installed desktop entry and AppStream
+# metadata pass their validators.
+#   installed-game-test.sh BUILD_DIR PLAY_DRIVER_SO
+set -euo pipefail
+build=$(realpath "$1")
+driver=$(realpath "$2")
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/fumac-install-test.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+fails=0
+fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+check() { local what=$1; shift; if "$@"; then echo "ok   $what"; else fail "$what"; fi; }
+
+prefix=$tmp/prefix
+cmake --install "$build" --prefix "$prefix" > /dev/null
+snapshot() { (cd "$prefix" && find . -printf '%p %s %m %T@\n' | sort); }
+snapshot > "$tmp/prefix-before"
+mkdir -p "$tmp/elsewhere" "$tmp/home"
+fumac=$prefix/bin/fumac
+
+# --- what is installed -----------------------------------------------------
+for f in bin/fumac lib/fumac/libfumac_sound.so share/fumac/Data/loa.dat share/fumac/fumac-installed \
+         share/applications/cz.fumac.fumac.desktop share/metainfo/cz.fumac.fumac.metainfo.xml \
+         share/icons/hicolor/scalable/apps/cz.fumac.fumac.svg; do
+  check "installed $f" test -f "$prefix/$f"
+done
+# Every asset folder comes along whole.
+src=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+check "every asset installed" diff <(cd "$src/assets" && find . -type f | sort) \
+  <(cd "$prefix/share/fumac" && find . -type f ! -name fumac-installed | sort)
+check "desktop-file-validate" desktop-file-validate "$prefix/share/applications/cz.fumac.fumac.desktop"
+check "appstreamcli validate" appstreamcli validate --no-net --pedantic \
+  "$prefix/share/metainfo/cz.fumac.fumac.metainfo.xml"
+
+# --- answers without a display -----------------------------------------------
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$tmp/home" XDG_DATA_HOME="$tmp/xdg")
+cd "$tmp/elsewhere"
+out=$("${nodisplay[@]}" timeout 10 "$fumac" --version) && rc=0 || rc=$?
+check "--version answers" test "$rc" = 0
+check "--version says the version" grep -Eqx 'fumac [0-9]+\.[0-9]+\.[0-9]+' <<< "$out"
+out=$("${nodisplay[@]}" timeout 10 "$fumac" --help) && rc=0 || rc=$?
+check "--help answers" test "$rc" = 0
+check "--help names its options" grep -q -- '--version' <<< "$out"
+check "--help says where saves live" grep -qF "$tmp/xdg/fumac" <<< "$out"
+out=$(HOME="$tmp/home" XDG_DATA_HOME="$tmp/xdg" QT_QPA_PLATFORM=offscreen timeout 10 "$fumac" --nic 2>&1) && rc=0 || rc=$?
+check "an unknown option is refused" test "$rc" = 2
+
+# --- a whole play --------------------------------------------------------------
+play() {
+  HOME="$tmp/home" XDG_DATA_HOME=$1 XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORM=offscreen FUMAC_PLAY=${2:-} \
+    LD_PRELOAD="$driver" timeout 90 "$fumac" > "$tmp/play.log" 2>&1
+}
+if play "$tmp/xdg"; then rc=0; else rc=$?; fi
+grep '^play-driver' "$tmp/play.log" || true
+check "the installed game plays start, save and load" test "$rc" = 0
+check "the play went through" grep -q '^play-driver: done' "$tmp/play.log"
+data=$tmp/xdg/fumac
+check "save in the data folder" test "$(grep -c $'\r$' "$data/Data/sav.dat" 2>/dev/null)" = 36
+check "slot name in the data folder" test "$(head -n1 "$data/Data/loa.dat" 2>/dev/null)" = $'R\xe1no\r'
+check "launch log in the data folder" test "$(wc -l < "$data/Spusteni.txt" 2>/dev/null)" = 2
+check "launch log records the start" grep -q $'^Petr15.*Zapnut\xed Fuma\xe8e\r$' "$data/Spusteni.txt"
+check "launch log records the end" grep -q $'^Petr15.*Vypnur\xed Fuma\xe8e\r$' "$data/Spusteni.txt"
+check "window sizes in the config folder" test -f "$tmp/config/fumac/fumac.conf"
+check "nothing in the working folder" test -z "$(ls -A "$tmp/elsewhere")"
+# (The sound server's client library keeps its own ~/.config/pulse.)
+check "nothing in the home folder" test -z "$(find "$tmp/home" -mindepth 1 ! -path "$tmp/home/.config" \
+  ! -path "$tmp/home/.config/pulse" ! -path "$tmp/home/.config/pulse/*")"
+snapshot > "$tmp/prefix-after"
+check "nothing written into the prefix" diff "$tmp/prefix-before" "$tmp/prefix-after"
+
+# --- a data folder that cannot be made -----------------------------------------
+touch "$tmp/blocked"
+if play "$tmp/blocked" blocked; then rc=0; else rc=$?; fi
+grep '^play-driver' "$tmp/play.log" || true
+check "a refused save says so and the game goes on" test "$rc" = 0
+check "the blocked play went through" grep -q '^play-driver: done' "$tmp/play.log"
+snapshot > "$tmp/prefix-after"
+check "still nothing written into the prefix" diff "$tmp/prefix-before" "$tmp/prefix-after"
+
+if [ "$fails" -ne 0 ]; then
+  echo "$fails check(s) failed"
+  exit 1
+fi
+echo "all checks passed"

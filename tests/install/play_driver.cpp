@@ -1,0 +1,225 @@
+// A player at the keyboard, for the installed-game test: preloaded into the
+// installed, unchanged program (LD_PRELOAD), it starts with the application
+// and plays through the windows the way a player does, with key presses,
+// clicks and menu items only: types a name and an age, enters the game, saves
+// in slot 1, pays for the Rock Club (its sound loads the sound module), walks
+// home, loads slot 1, sees the money back and closes the window. Every
+// message box is read and closed with OK.
+//
+// With FUMAC_PLAY=blocked the player's data folder cannot be made: the save
+// must say so in its Czech box, and the game must go on to the Rock Club.
+//
+// It prints "play-driver: done" when all went as a player expects and ends
+// the program with exit code 3 and the reason otherwise.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+
+QWidget* topLevel(const char* name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QString::fromUtf8(name) && w->isVisible()) return w;
+  return nullptr;
+}
+
+// A control a player can see.
+template <class T>
+T* child(const char* window, const char* name) {
+  QWidget* w = topLevel(window);
+  T* c = w ? w->findChild<T*>(QString::fromUtf8(name)) : nullptr;
+  return c && c->isVisible() ? c : nullptr;
+}
+
+void key(QWidget* w, int code, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &release);
+}
+
+void typeText(QWidget* w, const QString& text) {
+  for (QChar ch : text) key(w, ch.toUpper().unicode(), QString(ch));
+}
+
+void click(QWidget* w) {
+  const QPointF at = w->rect().center();
+  const QPointF global = w->mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
+// A menu item of the main window, when a player could choose it.
+QAction* menuItem(const char* name) {
+  QWidget* main = topLevel("Form2");
+  if (!main) return nullptr;
+  for (QAction* a : main->findChildren<QAction*>())
+    if (a->objectName() == QString::fromUtf8(name) && a->isVisible() && a->isEnabled()) return a;
+  return nullptr;
+}
+
+// Opens the top menu (as a player does, so its opening handler runs), chooses the item.
+void choose(const char* menu, const char* item) {
+  QWidget* main = topLevel("Form2");
+  QMenu* m = main ? main->findChild<QMenu*>(QString::fromUtf8(menu)) : nullptr;
+  if (m) m->popup(QPoint(0, 0));
+  if (QAction* a = menuItem(item)) a->trigger();
+  if (m) m->hide();
+}
+
+QString money() {
+  QLabel* l = child<QLabel>("Form2", "prašule");
+  return l ? l->text() : QString();
+}
+
+bool soundModuleLoaded() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/lib/fumac/libfumac_sound.so");
+}
+
+struct Step {
+  const char* what;
+  std::function<bool()> ready;
+  std::function<void()> act;
+};
+
+class Driver {
+ public:
+  Driver() {
+    if (qgetenv("FUMAC_PLAY") == "blocked")
+      blockedPlay();
+    else
+      wholePlay();
+    QObject::connect(&poll_, &QTimer::timeout, [this] { tick(); });
+    poll_.start(20);
+    QObject::connect(&watchdog_, &QTimer::timeout, [this] { fail("timed out"); });
+    watchdog_.setSingleShot(true);
+    watchdog_.start(60000);
+  }
+
+  static bool done_;
+
+ private:
+  static Step enter() {
+    return {"the intro window", [] { return child<QLineEdit>("Uvod", "Text2") && child<QWidget>("Uvod", "Image6"); },
+            [] {
+              typeText(child<QLineEdit>("Uvod", "Text1"), QStringLiteral("Petr"));
+              typeText(child<QLineEdit>("Uvod", "Text2"), QStringLiteral("15"));
+              click(child<QWidget>("Uvod", "Image6"));
+            }};
+  }
+  static void end() {
+    done_ = true;
+    topLevel("Form2")->close();
+  }
+
+  void blockedPlay() {
+    steps_ = {
+        enter(),
+        {"the main window at home", [this] { return seen("Vítej v této hře!") && menuItem("save"); },
+         [] { choose("hra", "save"); }},
+        {"the refused save",
+         [this] {
+           return seen("Hru se nepodařilo uložit: v cestě stojí soubor místo složky. Předchozí uložená hra zůstala beze změny.") &&
+                  !child<QLineEdit>("Form2", "pozík") && menuItem("Rockclub");
+         },
+         [] { choose("kampůjdeš", "Rockclub"); }},
+        {"the Rock Club", [this] { return seen("Za vstup do rokáče si zaplatil 20 Kč") && money() == "280"; }, end},
+    };
+  }
+
+  void wholePlay() {
+    steps_ = {
+        enter(),
+        {"the main window at home", [this] { return seen("Vítej v této hře!") && menuItem("save") && money() == "300"; },
+         [] { choose("hra", "save"); }},
+        {"the naming panel", [] { return child<QLineEdit>("Form2", "pozík") && child<QWidget>("Form2", "saveok"); },
+         [] {
+           QLineEdit* name = child<QLineEdit>("Form2", "pozík");
+           for (int i = 0; i < 15; ++i) key(name, Qt::Key_Backspace, QStringLiteral("\b"));
+           typeText(name, QStringLiteral("Ráno"));
+           click(child<QWidget>("Form2", "saveok"));
+         }},
+        {"the save", [this] { return seen("Hra byla úspěšně uložena") && menuItem("Rockclub"); },
+         [] { choose("kampůjdeš", "Rockclub"); }},
+        {"the Rock Club with its sound",
+         [this] { return seen("Za vstup do rokáče si zaplatil 20 Kč") && money() == "280" && soundModuleLoaded() && menuItem("odejítdomů"); },
+         [] { choose("Rockclub2", "odejítdomů"); }},
+        {"home again",
+         [this] { return (seen("Vrátil jsi se domů") || seen("Po cestě domů tě přepadli")) && menuItem("load"); },
+         [] { choose("hra", "load"); }},
+        {"the load", [this] { return seen("Hra byla úspěšně načtena") && money() == "300"; }, end},
+    };
+  }
+
+  bool seen(const char* start) const {
+    for (const QString& t : boxes_)
+      if (t.startsWith(QString::fromUtf8(start))) return true;
+    return false;
+  }
+
+  void tick() {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxes_ << box->text();
+      std::fprintf(stderr, "play-driver: box \"%s\"\n", box->text().toUtf8().constData());
+      box->button(QMessageBox::Ok)->click();
+      return;
+    }
+    if (busy_ || next_ >= steps_.size() || !steps_[next_].ready()) return;
+    std::fprintf(stderr, "play-driver: %s\n", steps_[next_].what);
+    // Acted on from a fresh event: a box opened by the action runs its own
+    // loop, in which this poll goes on closing boxes.
+    busy_ = true;
+    QTimer::singleShot(0, [this] {
+      Step& s = steps_[next_++];
+      s.act();
+      busy_ = false;
+    });
+  }
+
+  [[noreturn]] void fail(const char* why) {
+    std::fprintf(stderr, "play-driver: FAILED at step %zu (%s): %s; money \"%s\"\n", next_,
+                 next_ < steps_.size() ? steps_[next_].what : "-", why, money().toUtf8().constData());
+    std::fflush(stderr);
+    std::_Exit(3);
+  }
+
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;
+  bool busy_ = false;
+  QStringList boxes_;
+  QTimer poll_, watchdog_;
+};
+
+bool Driver::done_ = false;
+
+void startDriver() {
+  static Driver* driver = new Driver;
+  (void)driver;
+  std::atexit([] {
+    if (Driver::done_) {
+      std::fprintf(stderr, "play-driver: done\n");
+    } else {
+      std::fprintf(stderr, "play-driver: FAILED: the program ended before the play was through\n");
+      std::fflush(stderr);
+      std::_Exit(3);
+    }
+  });
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startDriver)

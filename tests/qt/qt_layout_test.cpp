@@ -1,0 +1,157 @@
+// The front end's layout under the offscreen platform: the scene zooms with
+// the window keeping every control where it was relative to the others, and
+// menus get keyboard mnemonics without the game's captions changing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "platform/qt/qt_mnemonics.h"
+#include "platform/qt/qt_platform.h"
+
+namespace {
+
+using namespace fumac;
+
+QWidget* topLevel(const QString& name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name) return w;
+  return nullptr;
+}
+
+// A small window with a menu bar, a panel holding a field and a label, and
+// a picture: enough to see the scene keep its shape.
+struct Scene {
+  QTemporaryDir dir;
+  QtPlatform pf{dir.path().toStdString(), dir.path().toStdString()};
+  Window w{"Okno", pf.observerSlot()};
+
+  Scene() {
+    w.setCaption("Okno");
+    w.geometry(0, 0, 6000, 4500);
+    w.menu("hra", "Hra");
+    w.menu("hudba", "Hudba", &w["hra"]);
+    w.menu("konec", "Konec", &w["hra"]);
+    w.menu("kam", "Kam?");
+    w.menu("rock", "Rock & Roll", &w["kam"]);
+    w.menu("rock2", "Rock Club", &w["kam"]);
+    Control& panel = w.add(Kind::Panel, "panel").geometry(600, 450, 3000, 2250);
+    w.add(Kind::TextField, "pole", &panel).geometry(300, 300, 2400, 300).font(12, true);
+    w.add(Kind::Label, "napis", &panel).geometry(300, 900, 1500, 375).setCaption("Nápis").font(9.75);
+    w.add(Kind::Picture, "obrazek").geometry(4000, 600, 1500, 1500);
+    w.setVisible(true);
+  }
+  QWidget* top() { return topLevel("Okno"); }
+  QWidget* widget(const char* name) { return top()->findChild<QWidget*>(name); }
+  QRect inScene(const char* name) {
+    QWidget* client = widget("client");
+    QWidget* wd = widget(name);
+    return QRect(wd->mapTo(client, QPoint(0, 0)), wd->size());
+  }
+};
+
+TEST(QtLayout, AtItsOwnSizeEveryControlSitsWhereTheModelPutsIt) {
+  Scene s;
+  ASSERT_TRUE(s.top());
+  EXPECT_EQ(s.widget("client")->size(), QSize(400, 300));
+  EXPECT_EQ(s.inScene("panel"), QRect(40, 30, 200, 150));
+  EXPECT_EQ(s.inScene("pole"), QRect(60, 50, 160, 20));
+  EXPECT_EQ(s.inScene("obrazek"), QRect(267, 40, 100, 100));
+  EXPECT_DOUBLE_EQ(s.widget("pole")->font().pointSizeF(), 12.0);
+}
+
+TEST(QtLayout, AtOneAndAHalfTheSceneKeepsItsProportions) {
+  Scene s;
+  QWidget* stage = s.widget("stage");
+  ASSERT_TRUE(stage);
+  const int chrome = s.top()->height() - stage->height();
+  s.top()->resize(600, 450 + chrome);
+  QApplication::processEvents();
+  ASSERT_EQ(stage->size(), QSize(600, 450));
+  EXPECT_EQ(s.widget("client")->geometry(), QRect(0, 0, 600, 450));
+  const struct {
+    const char* name;
+    QRect at100;
+  } controls[] = {{"panel", {40, 30, 200, 150}}, {"pole", {60, 50, 160, 20}}, {"napis", {60, 90, 100, 25}},
+                  {"obrazek", {267, 40, 100, 100}}};
+  for (const auto& c : controls) {
+    const QRect r = s.inScene(c.name);
+    const QRectF want(c.at100.x() * 1.5, c.at100.y() * 1.5, c.at100.width() * 1.5, c.at100.height() * 1.5);
+    EXPECT_NEAR(r.x(), want.x(), 1.0) << c.name;
+    EXPECT_NEAR(r.y(), want.y(), 1.0) << c.name;
+    EXPECT_NEAR(r.width(), want.width(), 1.0) << c.name;
+    EXPECT_NEAR(r.height(), want.height(), 1.0) << c.name;
+  }
+  EXPECT_DOUBLE_EQ(s.widget("pole")->font().pointSizeF(), 18.0);
+  EXPECT_DOUBLE_EQ(s.widget("napis")->font().pointSizeF(), 9.75 * 1.5);
+
+  // A wider window than the scene's shape: the scene is centred at the zoom
+  // the height allows; back at the own size everything is exact again.
+  s.top()->resize(900, 450 + chrome);
+  QApplication::processEvents();
+  EXPECT_EQ(s.widget("client")->geometry(), QRect(150, 0, 600, 450));
+  s.top()->resize(400, 300 + chrome);
+  QApplication::processEvents();
+  EXPECT_EQ(s.widget("client")->geometry(), QRect(0, 0, 400, 300));
+  EXPECT_EQ(s.inScene("pole"), QRect(60, 50, 160, 20));
+}
+
+TEST(QtLayout, TheZoomIsRememberedBetweenRuns) {
+  QTemporaryDir store;
+  const QString file = store.filePath("fumac.conf");
+  {
+    Scene s;
+    s.pf.rememberWindowsIn(std::make_unique<QSettings>(file, QSettings::IniFormat));
+    const int chrome = s.top()->height() - s.widget("stage")->height();
+    s.top()->resize(800, 600 + chrome);
+    QApplication::processEvents();
+    s.w.setVisible(false);
+  }
+  QtPlatform pf(store.path().toStdString(), store.path().toStdString());
+  pf.rememberWindowsIn(std::make_unique<QSettings>(file, QSettings::IniFormat));
+  EXPECT_DOUBLE_EQ(pf.rememberedScale("Okno"), 2.0);
+  EXPECT_DOUBLE_EQ(pf.rememberedScale("Jine"), 1.0);
+}
+
+TEST(QtMnemonics, EveryMenuGetsAFreeLetterAndTheModelKeepsItsCaptions) {
+  Scene s;
+  auto* bar = s.top()->findChild<QMenuBar*>();
+  ASSERT_TRUE(bar);
+  QStringList top;
+  for (QAction* a : bar->actions()) top << a->text();
+  EXPECT_EQ(top, QStringList({"&Hra", "&Kam?"}));
+  auto* kam = s.top()->findChild<QMenu*>("kam");
+  ASSERT_TRUE(kam);
+  QStringList items;
+  for (QAction* a : kam->actions()) items << a->text();
+  // A literal '&' is doubled; the second "Rock" takes the next free word start.
+  EXPECT_EQ(items, QStringList({"&Rock && Roll", "Rock &Club"}));
+  EXPECT_EQ(s.w["rock"].caption(), "Rock & Roll");
+
+  // A renamed item gets a letter again, still unique in its menu.
+  s.w["konec"].setCaption("Hudba 2");
+  QStringList hra;
+  for (QAction* a : s.top()->findChild<QMenu*>("hra")->actions()) hra << a->text();
+  EXPECT_EQ(hra, QStringList({"&Hudba", "Hudba &2"}));
+  EXPECT_EQ(s.w["konec"].caption(), "Hudba 2");
+}
+
+TEST(QtMnemonics, LettersWithoutAFreeAsciiLetterStayUnmarked) {
+  EXPECT_EQ(qt::withMnemonics({"Čas", "Ab", "ab", "ba", "Ž", "Pozice1", "Pozice2"}),
+            QStringList({"Č&as", "A&b", "ab", "ba", "Ž", "&Pozice1", "Pozice&2"}));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

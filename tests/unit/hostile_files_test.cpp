@@ -1,0 +1,153 @@
+// Files and surroundings a player's machine may throw at the game: pipes,
+// devices and huge files where the game's files should be, a file-size limit,
+// a working folder that has been deleted. The game refuses them with a Czech
+// message and goes on; it never hangs, dies or leaves a stray file behind.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+
+#include "platform/headless/headless_platform.h"
+#include "platform/process_setup.h"
+#include "shell/game.h"
+#include "shell/save_slots.h"
+
+namespace fumac {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HostileFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::mt19937_64 rng{std::random_device{}()};
+    dir = fs::temp_directory_path() / ("fumac-hostile-" + std::to_string(rng()));
+    fs::create_directories(dir / "Data");
+    std::ofstream(dir / "Data" / "loa.dat", std::ios::binary) << "Pozice1\r\nPozice2\r\nPozice3\r\n";
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Starts a game and enters it as a player would; every box is noted and closed.
+  void enter() {
+    pf = std::make_unique<HeadlessPlatform>(dir, dir);
+    pf->whileBoxOpen = [this] {
+      boxes.push_back(pf->boxes().back()->text);
+      pf->closeTopBox();
+    };
+    game = std::make_unique<Game>(*pf);
+    game->start();
+    game->uvod["Text1"].setCaption("Petr");
+    game->uvod["Text2"].setCaption("15");
+    game->uvod["Image6"].onClick();
+  }
+
+  // Puts a hostile thing where a file of the game belongs.
+  enum class Thing { Pipe, Device, Huge };
+  void place(Thing t, const fs::path& p) {
+    fs::remove(p);
+    if (t == Thing::Pipe) {
+      ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
+    }
+    if (t == Thing::Device) fs::create_symlink("/dev/zero", p);
+    if (t == Thing::Huge) std::ofstream(p, std::ios::binary) << std::string(200 * 1024, '1');
+  }
+  static std::string reason(Thing t) { return t == Thing::Huge ? kFileTooLarge : kNotAPlainFile; }
+
+  std::vector<std::string> dataFiles() {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir / "Data")) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  fs::path dir;
+  std::unique_ptr<HeadlessPlatform> pf;
+  std::unique_ptr<Game> game;
+  std::vector<std::string> boxes;
+};
+
+TEST_F(HostileFiles, APipeADeviceOrAHugeFileAsASaveSlotIsRefusedAtOnce) {
+  for (Thing t : {Thing::Pipe, Thing::Device, Thing::Huge}) {
+    boxes.clear();
+    enter();
+    game->s.penize = 555;
+    place(t, dir / "Data" / "sav2.dat");
+    boxes.clear();
+    game->saveSlots->load(2);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Hru z této pozice nelze načíst: " + reason(t) + ". Rozehraná hra zůstala beze změny.");
+    EXPECT_EQ(game->s.penize.text(), "555");
+    game.reset();
+  }
+}
+
+TEST_F(HostileFiles, APipeADeviceOrAHugeFileAsTheSlotNamesIsReportedAndTheGameGoesOn) {
+  for (Thing t : {Thing::Pipe, Thing::Device, Thing::Huge}) {
+    place(t, dir / "Data" / "loa.dat");
+    boxes.clear();
+    enter();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "Jména pozic nelze načíst: " + reason(t) + ". Pozice mají výchozí jména.");
+    EXPECT_EQ(boxes[1].rfind("Vítej v této hře!", 0), 0u);
+    EXPECT_TRUE(game->form2.visible());
+    EXPECT_EQ(game->form2["pozice2"].caption(), "Pozice2");
+    game.reset();
+  }
+}
+
+TEST_F(HostileFiles, SlotNamesAreCutToWhatTheNamingFieldTakes) {
+  std::ofstream(dir / "Data" / "loa.dat", std::ios::binary)
+      << std::string(40000, 'x') << "\r\nP\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2\r\n\r\n";
+  enter();
+  EXPECT_EQ(game->form2["pozice1"].caption(), std::string(15, 'x'));
+  EXPECT_EQ(game->s.nazevpozice2.text(), "Příliš žluťoučk");
+  EXPECT_EQ(game->form2["pozice3"].caption(), "");
+}
+
+TEST_F(HostileFiles, AFileSizeLimitFailsTheSaveWithAMessageAndLeavesTheOldSaveWhole) {
+  ignoreFileSizeSignal();  // as the program does at its start
+  enter();
+  game->saveSlots->save(3);
+  game->saveSlots->confirmName();
+  std::ifstream in(dir / "Data" / "sav3.dat", std::ios::binary);
+  const std::string before((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_FALSE(before.empty());
+  const auto filesBefore = dataFiles();
+
+  game->s.penize = 123456789;
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit tight = saved;
+  tight.rlim_cur = 40;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+  boxes.clear();
+  game->saveSlots->save(3);
+  setrlimit(RLIMIT_FSIZE, &saved);
+
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "Hru se nepodařilo uložit: soubor by byl příliš velký. Předchozí uložená hra zůstala beze změny.");
+  EXPECT_FALSE(game->form2["Savus"].visible());
+  std::ifstream again(dir / "Data" / "sav3.dat", std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), before);
+  EXPECT_EQ(dataFiles(), filesBefore) << "no temporary file may stay behind";
+}
+
+TEST_F(HostileFiles, ADeletedWorkingFolderLeavesOnlyTheLaunchLogUnwritten) {
+  const fs::path home = fs::current_path();
+  const fs::path gone = dir / "gone";
+  fs::create_directories(gone);
+  ASSERT_EQ(::chdir(gone.c_str()), 0);
+  fs::remove(gone);
+  const fs::path work = workingFolder();
+  EXPECT_TRUE(work.empty());
+  TextFiles files(dir, work);
+  EXPECT_NE(files.appendLine(Place::Working, "Spusteni.txt", "Petr15"), "");
+  EXPECT_EQ(files.writeLines(Place::Program, "Data/sav.dat", {"1"}), "");
+  ASSERT_EQ(::chdir(home.c_str()), 0);
+}
+
+}  // namespace
+}  // namespace fumac
