@@ -1,17 +1,53 @@
-// The game as a player leaves it: entered, the mirror open, nothing touched.
-// bench/measure.sh watches its idle CPU and memory.
+// The game as a player leaves it: entered, a panel open, nothing touched.
+// bench/measure.sh watches its idle CPU and memory; the panel is the mirror,
+// or a trader's, named as the first argument:
+//   fumac_idle_app [mirror | dealer | dealer-stranger | boys | homeless]
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
+#include "characters/boys.h"
+#include "characters/dealer.h"
+#include "characters/homeless.h"
+#include "characters/prices.h"
 #include "platform/qt/qt_platform.h"
 #include "rules/mirror.h"
 #include "shell/game.h"
 
+namespace {
+
+void openPanel(fumac::Game& game, const std::string& which) {
+  auto& s = game.s;
+  if (which == "dealer" || which == "dealer-stranger") {
+    s.penize = 7000;
+    s.jointy = 12;
+    s.lsd = 3;
+    if (which == "dealer") s.ubalil = 1;
+    game.prices->baseRoll();
+    game.dealer->open();
+  } else if (which == "boys") {
+    s.penize = 2000;
+    s.toluen = 4;
+    game.prices->baseRoll();
+    game.boys->open();
+  } else if (which == "homeless") {
+    s.penize = 1000;
+    s.kokain = 2;
+    game.prices->baseRoll();
+    game.homeless->open();
+  } else {
+    game.mirror->open();
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  const std::string which = argc > 1 ? argv[1] : "mirror";
   const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
   fumac::QtPlatform platform(programDir, std::filesystem::current_path());
   fumac::Game game(platform);
@@ -27,7 +63,7 @@ int main(int argc, char** argv) {
     game.uvod["Text2"].setCaption("15");
     platform.dispatch(game.uvod["Image6"].onClick);
     closer.stop();
-    platform.dispatch([&] { game.mirror->open(); });
+    platform.dispatch([&] { openPanel(game, which); });
     std::printf("ready\n");
     std::fflush(stdout);
   });

@@ -15,7 +15,8 @@ namespace {
 constexpr int kMargin = 120;
 constexpr int kGap = 60;
 constexpr int kHeaderH = 315;
-constexpr int kLineH = 375;
+// A label one line high in a bold font of this size.
+int lineHeight(double size) { return static_cast<int>(size * 20 * 1.4); }
 constexpr int kMaxPitch = 600;
 constexpr int kCountW = 855;
 constexpr int kCountH = 315;
@@ -35,6 +36,8 @@ void Trader::build() {
   const auto& c = t_.colour;
   panel_ = &w_.add(Kind::Panel, t_.panel);
   panel_->geometry(t_.place.x, t_.place.y, t_.place.w, t_.place.h).setBackColor(c).setVisible(false);
+  // A panel in the system's colours gets an edge, so it stands out from the picture beneath.
+  panel_->setBorder(!c.has_value());
 
   w_.add(Kind::Picture, t_.picture, panel_)
       .geometry(t_.pictureBox.x, t_.pictureBox.y, t_.pictureBox.w, t_.pictureBox.h)
@@ -76,14 +79,15 @@ void Trader::build() {
     const TradeRow& r = t_.rows[i];
     const int y = top + i * pitch;
     auto middle = [&](int h) { return y + (pitch - h) / 2; };
+    const int itemH = lineHeight(kTextSize), priceH = lineHeight(t_.priceSize);
     w_.add(Kind::Label, p + "_položka" + std::to_string(i + 1), panel_)
-        .geometry(itemX, middle(kLineH), itemW, kLineH)
+        .geometry(itemX, middle(itemH), itemW, itemH)
         .setCaption(r.item)
         .font(kTextSize, true)
         .setBackColor(c);
     Row row{&good(r.good), nullptr, nullptr, nullptr, nullptr};
     row.price = &w_.add(Kind::Label, r.priceLabel, panel_)
-                     .geometry(priceX, middle(kLineH), priceW, kLineH)
+                     .geometry(priceX, middle(priceH), priceW, priceH)
                      .setCaption(t_.initialPrice)
                      .font(t_.priceSize, true)
                      .setBackColor(c);

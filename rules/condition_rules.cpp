@@ -4,6 +4,7 @@
 
 #include "platform/number_text.h"
 #include "shell/game.h"
+#include "shell/town_window.h"
 
 namespace fumac {
 
@@ -11,12 +12,32 @@ const char* const kDebtDeath =
     "Bohužel nemáš žádný prachy, takhle to asi nikam nedotáhneš. Rodiče se na tebe vykašlali a "
     "vyrazili tě z baráku. Nemáš zdroj peněz ani potravy. Zemřel jsi";
 const char* const kDeath = "Umřel jsi";
+const char* const kNewDay = "Právě nastal nový den";
 
 void checkDebt(Game& g) {
   if (g.s.penize < 0) {
     g.box(kDebtDeath);
     g.pf.endProgram();
   }
+}
+
+void moneyShown(Game& g, TownWindow& town) { town.showMoney(g.s); }
+
+void quietDayTurn(Game& g) {
+  if (g.s.sekundy > 120) {
+    g.s.den += 1;
+    g.s.nalada -= 20;
+    g.s.sekundy = 0;
+  }
+}
+
+void announcedDayTurn(Game& g) {
+  // Each change tests the seconds again: when the other tick turns the day
+  // while this message is open, the seconds are back at 0 and nothing more happens.
+  if (g.s.sekundy > 120) g.box(kNewDay);
+  if (g.s.sekundy > 120) g.s.den += 1;
+  if (g.s.sekundy > 120) g.s.nalada -= 20;
+  if (g.s.sekundy > 120) g.s.sekundy = 0;
 }
 
 void checkYearTurn(Game& g) {
@@ -27,6 +48,11 @@ void checkYearTurn(Game& g) {
   ++g.yearsCounted;  // counted before the box, so the other tick does not repeat it
   g.box("Právě uplynul další rok");
   g.s.vek += 1;
+}
+
+void cigarettes(Game& g, TownWindow& town) {
+  if (g.s.cigarety > 0) town.smokeItem().setVisible(true);
+  if (g.s.cigarety < 1) town.smokeItem().setVisible(false);
 }
 
 void clampMood(Game& g) {

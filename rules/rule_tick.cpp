@@ -2,6 +2,7 @@
 
 #include "rules/condition_rules.h"
 #include "shell/game.h"
+#include "shell/town_window.h"
 #include "state/goods.h"
 #include "town/scene.h"
 
@@ -16,42 +17,36 @@ const char* const kThrownOut =
 
 }  // namespace
 
-RuleTick::RuleTick(Game& g) : g_(g) {
-  Window& w = g.form2;
-  plant_ = &w["zasazeno"];
-  harvest_ = &w["skliditúrodu"];
-  money_ = &w["prašule"];
-  smoke_ = &w["dejsicigáro"];
-  rockMenu_ = &w["Rockclub2"];
-  place_ = &w["p2"];
-  train_ = &w["vlak"];
-  clubItem_ = &w["bigdaddyhopodnik"];
-  stationItem_ = &w["nádraží"];
-  morgueItem_ = &w["márnice"];
-  order1_ = &w["zakázka1"];
-  order2_ = &w["zakázka2"];
-  saveLoad_ = &w["saveaload"];
-  usePhone_ = &w["použijtelefon"];
-  buyPhone_ = &w["kupmobil"];
-  w["Timer1"].onTick = [this] { tick(); };
-}
-
-void RuleTick::tick() {
-  plantColour();
-  ripePlant();
-  checkDebt(g_);
-  moneyShown();
-  dayTurn();
-  checkYearTurn(g_);
-  cigarettes();
-  clampMood(g_);
-  checkDeath(g_);
-  capHealth(g_);
-  clampSobriety(g_);
-  drunkInRockClub();
-  flagsToWindow();
-  carryingLimits();
-}
+RuleTick::RuleTick(Game& g)
+    : g_(g),
+      plant_(&g.form2["zasazeno"]),
+      harvest_(&g.form2["skliditúrodu"]),
+      rockMenu_(&g.form2["Rockclub2"]),
+      train_(&g.form2["vlak"]),
+      clubItem_(&g.form2["bigdaddyhopodnik"]),
+      stationItem_(&g.form2["nádraží"]),
+      morgueItem_(&g.form2["márnice"]),
+      order1_(&g.form2["zakázka1"]),
+      order2_(&g.form2["zakázka2"]),
+      saveLoad_(&g.form2["saveaload"]),
+      usePhone_(&g.form2["použijtelefon"]),
+      buyPhone_(&g.form2["kupmobil"]),
+      rules_(g.form2["Timer1"], {
+          [this] { plantColour(); },
+          [this] { ripePlant(); },
+          [this] { checkDebt(g_); },
+          [this] { moneyShown(g_, *g_.homeTown); },
+          [this] { quietDayTurn(g_); },
+          [this] { checkYearTurn(g_); },
+          [this] { cigarettes(g_, *g_.homeTown); },
+          [this] { clampMood(g_); },
+          [this] { checkDeath(g_); },
+          [this] { capHealth(g_); },
+          [this] { clampSobriety(g_); },
+          [this] { drunkInRockClub(); },
+          [this] { flagsToWindow(); },
+          [this] { carryingLimits(); },
+      }) {}
 
 void RuleTick::plantColour() {
   double stage = g_.s.rust;
@@ -67,26 +62,11 @@ void RuleTick::ripePlant() {
   }
 }
 
-void RuleTick::moneyShown() { money_->setCaption(g_.s.penize.text()); }
-
-void RuleTick::dayTurn() {
-  if (g_.s.sekundy > 120) {
-    g_.s.den += 1;
-    g_.s.nalada -= 20;
-    g_.s.sekundy = 0;
-  }
-}
-
-void RuleTick::cigarettes() {
-  if (g_.s.cigarety > 0) smoke_->setVisible(true);
-  if (g_.s.cigarety < 1) smoke_->setVisible(false);
-}
-
 void RuleTick::drunkInRockClub() {
   if (rockMenu_->visible() && g_.s.strizlivost < 26) {
     g_.box(kThrownOut);
     showHome(g_, placeNamed("Rockclub"));
-    place_->setCaption("Doma");
+    g_.homeTown->setPlace("Doma");
     g_.s.sekundy += 45;
     g_.s.nalada -= 15;
   }

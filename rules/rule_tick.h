@@ -2,6 +2,8 @@
 // line with the state, turns days and years, and ends a lost game.
 #pragma once
 
+#include "rules/rule_list.h"
+
 namespace fumac {
 
 class Game;
@@ -10,21 +12,20 @@ class Control;
 class RuleTick {
  public:
   explicit RuleTick(Game& g);
-  void tick();
+  void tick() const { rules_.tick(); }
 
  private:
+  // The rules only the home town has; the others are shared with the second town.
   void plantColour();
   void ripePlant();
-  void moneyShown();
-  void dayTurn();
-  void cigarettes();
   void drunkInRockClub();
   void flagsToWindow();
   void carryingLimits();
   Game& g_;
   // The controls the tick touches, looked up once.
-  Control *plant_, *harvest_, *money_, *smoke_, *rockMenu_, *place_, *train_, *clubItem_,
-      *stationItem_, *morgueItem_, *order1_, *order2_, *saveLoad_, *usePhone_, *buyPhone_;
+  Control *plant_, *harvest_, *rockMenu_, *train_, *clubItem_, *stationItem_, *morgueItem_,
+      *order1_, *order2_, *saveLoad_, *usePhone_, *buyPhone_;
+  RuleList rules_;
 };
 
 }  // namespace fumac

@@ -10,10 +10,12 @@
 #include "platform/number_text.h"
 #include "rules/mirror.h"
 #include "rules/rule_tick.h"
+#include "secondtown/second_window.h"
 #include "shell/intro_window.h"
 #include "shell/main_window.h"
 #include "shell/music.h"
 #include "shell/save_slots.h"
+#include "shell/town_window.h"
 #include "town/home_actions.h"
 #include "town/places.h"
 #include "town/shops.h"
@@ -30,7 +32,7 @@ Game::Game(Platform& platform)
   intro = std::make_unique<IntroWindow>(*this);
   // The main window: its frame first, then the parts that add its panels.
   main = std::make_unique<MainWindow>(*this);
-  homePicture_ = &form2["domaobrázek"];
+  homeTown = std::make_unique<TownWindow>(form2, "domaobrázek", "doma");
   boys = std::make_unique<Boys>(*this);
   homeless = std::make_unique<Homeless>(*this);
   dealer = std::make_unique<Dealer>(*this);
@@ -43,6 +45,7 @@ Game::Game(Platform& platform)
   shops = std::make_unique<Shops>(*this);
   homeActions = std::make_unique<HomeActions>(*this);
   phone = std::make_unique<Phone>(*this);
+  second = std::make_unique<SecondWindow>(*this);
   // The music menu of every window that has one.
   music = std::make_unique<Music>(*this);
   for (Window* w : windows())
@@ -66,6 +69,10 @@ void Game::resetYearCount() {
   yearsCounted = d > 365 ? saturatingInteger<int>(std::floor((d - 1) / 365)) : 0;
 }
 
-void Game::setMessage(const std::string& text) { form2["p"].setCaption(text); }
+Control& Game::homePicture() { return homeTown->basePicture(); }
+
+bool Game::atHome() const { return homeTown->atBase(); }
+
+void Game::setMessage(const std::string& text) { homeTown->setMessage(text); }
 
 }  // namespace fumac

@@ -26,6 +26,8 @@ class Dealer;
 class Boys;
 class Homeless;
 class Phone;
+class TownWindow;
+class SecondWindow;
 class Music;
 
 class Game {
@@ -54,10 +56,13 @@ class Game {
   // Brings the year count in line with the day counter (start, load).
   void resetYearCount();
 
+  // The two towns' windows: status bar, base picture, scene switches.
+  std::unique_ptr<TownWindow> homeTown, secondTown;
+
   // The home picture: while it shows, the player is at home.
-  Control& homePicture() { return *homePicture_; }
-  bool atHome() const { return homePicture_->visible(); }
-  void setMessage(const std::string& text);  // the status line `p`
+  Control& homePicture();
+  bool atHome() const;
+  void setMessage(const std::string& text);  // the home town's status line `p`
 
   std::unique_ptr<IntroWindow> intro;
   std::unique_ptr<MainWindow> main;
@@ -73,10 +78,8 @@ class Game {
   std::unique_ptr<Boys> boys;
   std::unique_ptr<Homeless> homeless;
   std::unique_ptr<Phone> phone;
+  std::unique_ptr<SecondWindow> second;
   std::unique_ptr<Music> music;
-
- private:
-  Control* homePicture_ = nullptr;
 };
 
 }  // namespace fumac

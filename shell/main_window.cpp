@@ -4,15 +4,13 @@
 
 #include "shell/game.h"
 #include "shell/slot_names.h"
+#include "shell/town_window.h"
 
 namespace fumac {
 
 namespace {
 
 const Rgb kBlack{0, 0, 0};
-const Rgb kLightGrey{192, 192, 192};
-const Rgb kRed{255, 0, 0};
-const Rgb kGreen{0, 255, 0};
 
 const char* const kWelcome =
     "Vítej v této hře! Chci tě předem upozornit, že tahle hra nemá navádět k distribuci a braní "
@@ -131,19 +129,6 @@ const char* const kPanelStacking[] = {
     "mobil", "telefonování", "kluk1", "poprava", "houmles", "dealer1", "zrcadlo", "bigdaddy", "Savus",
 };
 
-// A titled frame of the status bar holding one big label.
-void statusFrame(Window& w, const char* frame, const char* title, int x, int width, const char* label,
-                 int labelX, const char* text, Rgb colour) {
-  Control& f = w.add(Kind::Frame, frame).geometry(x, 6600, width, 975).setCaption(title);
-  f.font(12, true).setForeColor(kLightGrey).setBackColor(kBlack);
-  w.add(Kind::Label, label, &f)
-      .geometry(labelX, 360, width - labelX - 120, 375)
-      .setCaption(text)
-      .font(13.5, true)
-      .setForeColor(colour)
-      .setBackColor(kBlack);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(Game& g) : g_(g) {
@@ -174,14 +159,7 @@ void MainWindow::buildFrame() {
       .setTooltip("Až bude barva pozadí úplně červená, můžeš sklidit úrodu.")
       .setVisible(false);
 
-  w.add(Kind::Label, "p")
-      .geometry(120, 6600, 4575, 1335)
-      .setCaption("Právě jsi doma. Dostal jsi kapesné 300 Kč.")
-      .font(9.75, true)
-      .setForeColor(kLightGrey)
-      .setBackColor(kBlack);
-  statusFrame(w, "Frame2", "Peníze", 4680, 2295, "prašule", 840, "300", kRed);
-  statusFrame(w, "Frame1", "Místo", 7080, 2415, "p2", 480, "Doma", kGreen);
+  TownWindow::buildStatusBar(w, {120, 6600, 4575, 1335, "Právě jsi doma. Dostal jsi kapesné 300 Kč.", "Doma"});
 
   for (const auto& m : kMarkers) {
     w.add(Kind::Label, m.name)

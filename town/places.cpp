@@ -1,6 +1,7 @@
 #include "town/places.h"
 
 #include "shell/game.h"
+#include "shell/town_window.h"
 #include "town/place_table.h"
 #include "town/scene.h"
 
@@ -24,7 +25,7 @@ void Places::enter(const PlaceRow& place) {
   s.penize -= place.fee;
   s.sekundy += place.seconds;
   s.nalada -= place.mood;
-  g_.form2["p2"].setCaption(place.placeName);
+  g_.homeTown->setPlace(place.placeName);
   if (*place.sound) g_.sound(place.sound);
   if (!place.boxFirst) g_.box(place.boxText);
 }

@@ -4,27 +4,17 @@
 #include <string>
 
 #include "shell/game.h"
+#include "shell/town_window.h"
 #include "town/place_table.h"
 
 namespace fumac {
 
 void showPlace(Game& g, const PlaceRow& place) {
-  Window& w = g.form2;
-  w[place.picture].setVisible(true);
-  g.homePicture().setVisible(false);
-  w[place.menu].setVisible(true);
-  w["doma"].setVisible(false);
-  w["kampůjdeš"].setVisible(false);
+  g.homeTown->showPlace(place.picture, place.menu);
+  g.homeTown->hideWhereTo();
 }
 
-void showHome(Game& g, const PlaceRow& place) {
-  Window& w = g.form2;
-  g.homePicture().setVisible(true);
-  w[place.menu].setVisible(false);
-  w[place.picture].setVisible(false);
-  w["kampůjdeš"].setVisible(true);
-  w["doma"].setVisible(true);
-}
+void showHome(Game& g, const PlaceRow& place) { g.homeTown->showBase(place.picture, place.menu); }
 
 const PlaceRow& placeNamed(const char* item) {
   for (const PlaceRow& p : kPlaces)

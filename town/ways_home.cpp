@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "shell/game.h"
+#include "shell/town_window.h"
 #include "town/place_table.h"
 #include "town/road_events.h"
 #include "town/scene.h"
@@ -37,7 +38,7 @@ void WaysHome::goHome(const PlaceRow& place, const Way& way) {
   }
   g_.setMessage("Jsi doma");
   showHome(g_, place);
-  g_.form2["p2"].setCaption("Doma");
+  g_.homeTown->setPlace("Doma");
   s.sekundy += place.returnSeconds;
   s.nalada -= place.returnMood;
 }

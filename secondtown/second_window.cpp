@@ -1,0 +1,107 @@
+#include "secondtown/second_window.h"
+
+#include "rules/condition_rules.h"
+#include "rules/rule_list.h"
+#include "shell/game.h"
+#include "shell/town_window.h"
+
+namespace fumac {
+
+namespace {
+
+// The menu bar: level, name, caption, shown at start.
+struct MenuRow {
+  int level;
+  const char* name;
+  const char* caption;
+  bool visible;
+};
+
+const MenuRow kMenus[] = {
+    {0, "kampůjdeš", "Kam půjdeš?", true},
+    {1, "nádraží", "Nádraží", true},
+    {1, "herna", "Herna", true},
+    {1, "důmhrůzy", "Dům Hrůzy", true},
+    {0, "důmhrůzy2", "Dům Hrůzy", false},
+    {1, "promluvitscigošem", "Promluvit s hlavním cikánem", true},
+    {1, "odejít2", "Odejít na nádraží", true},
+    {0, "herna2", "Herna", false},
+    {1, "promluvitskarlem", "Promluvit s Karlem", true},
+    {1, "koupittatranku", "Koupit tatranku (9Kč)", true},
+    {1, "odejít", "Odejít na nádraží", true},
+    {0, "nanádraží", "Na nádraží", true},
+    {1, "jetdorumburku", "Jet do Rumburku (20Kč)", true},
+    {0, "ty", "Ty", true},
+    {1, "dejsicigáro", "Dej si cigáro", false},
+    {1, "použijlékárničku", "Použij Lékárničku (+75)", false},
+    {1, "pohleddozrcadla", "Pohled do zrcadla", true},
+    {0, "hra", "Hra", true},
+    {1, "hudba", "Hudba", true},
+    {2, "Skladba1", "Skladba1", true},
+    {2, "Skladba2", "Skladba2", true},
+    {2, "Skladba3", "Skladba3", true},
+    {1, "save", "Save", true},
+    {1, "load", "Load", true},
+    {1, "ohře", "O hře", true},
+    {1, "kone", "Konec", true},
+};
+
+// The place pictures; exactly one shows at a time.
+struct PictureRow {
+  const char* name;
+  const char* asset;
+  bool visible;
+};
+
+const PictureRow kPlacePictures[] = {
+    {"nádražíobrázek", "station2", true},
+    {"hernaobrázek", "gambling_hall", false},
+    {"důmhrůzyobrázek", "house_of_horror", false},
+};
+
+}  // namespace
+
+SecondWindow::SecondWindow(Game& g) : g_(g) {
+  buildFrame();
+  buildMenus();
+  g.secondTown = std::make_unique<TownWindow>(g.hra2, "nádražíobrázek", "nanádraží");
+  // The window's rule tick, in its order; it starts with the first trip.
+  rules_ = std::make_unique<RuleList>(g.hra2["Timer1"], std::vector<RuleList::Step>{
+      [this] { checkDebt(g_); },
+      [this] { moneyShown(g_, *g_.secondTown); },
+      [this] { announcedDayTurn(g_); },
+      [this] { checkYearTurn(g_); },
+      [this] { cigarettes(g_, *g_.secondTown); },
+      [this] { clampMood(g_); },
+      [this] { checkDeath(g_); },
+      [this] { capHealth(g_); },
+      [this] { clampSobriety(g_); },
+  });
+}
+
+SecondWindow::~SecondWindow() = default;
+
+void SecondWindow::buildFrame() {
+  Window& w = g_.hra2;
+  w.setCaption("Fumač");
+  w.geometry(900, 960, 10260, 7665);
+  w.setBackColor(Rgb{0, 0, 0});
+  w.setPicture("icon");
+  for (const auto& row : kPlacePictures) {
+    w.add(Kind::Picture, row.name).geometry(120, 120, 9405, 6435).setPicture(row.asset).setVisible(row.visible);
+  }
+  TownWindow::buildStatusBar(w, {120, 6720, 3855, 735, "Jsi ve Šluknově", "Nádraží"});
+  for (const char* t : {"Timer1", "zrcadlotimer", "Timerkarel", "akcetimer"}) w.timer(t);
+}
+
+void SecondWindow::buildMenus() {
+  Window& w = g_.hra2;
+  Control* parents[3] = {nullptr, nullptr, nullptr};
+  for (const auto& row : kMenus) {
+    Control& item = w.menu(row.name, row.caption, row.level ? parents[row.level - 1] : nullptr);
+    item.setVisible(row.visible);
+    parents[row.level] = &item;
+  }
+}
+
+}  // namespace fumac
