@@ -1,5 +1,7 @@
 #include "app/scenario_runner.h"
 
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -125,7 +127,7 @@ ScenarioResult ScenarioRunner::runText(const std::string& text, std::ostream& lo
   fs::create_directories(programDir_ / "Data", ec);
   platform_ = std::make_unique<HeadlessPlatform>(programDir_, workDir_);
   platform_->whileBoxOpen = [this] {
-    if (cursor_ >= lines_.size() && pending_.empty()) {
+    if (cursor_ >= lines_.size() && pending_.empty() && !pullLine()) {
       std::string text = platform_->boxes().empty() ? "" : platform_->boxes().back()->text;
       throw Failure{lines_.empty() ? 0 : lines_.back().number,
                     "the script ended while a message box was open: " + quote(text)};
@@ -138,7 +140,7 @@ ScenarioResult ScenarioRunner::runText(const std::string& text, std::ostream& lo
   pending_.clear();
   try {
     parse(text);
-    while (cursor_ < lines_.size() || !pending_.empty()) {
+    while (cursor_ < lines_.size() || !pending_.empty() || pullLine()) {
       try {
         execNext();
       } catch (const ProgramEnded&) {
@@ -165,8 +167,37 @@ void ScenarioRunner::execNext() {
     exec(l);
     return;
   }
-  const Line& l = lines_[cursor_++];
+  const Line l = lines_[cursor_++];  // a copy: lines may be pulled in while it runs
   exec(l);
+}
+
+bool ScenarioRunner::pullLine() {
+  if (!source_) return false;
+  for (;;) {
+    std::optional<std::string> text = source_();
+    if (!text) return false;
+    const int number = ++pulled_;
+    std::vector<Line> kept = std::move(lines_);
+    try {
+      parse(*text);
+    } catch (const Failure& f) {
+      lines_ = std::move(kept);
+      throw Failure{number, f.reason};
+    }
+    for (Line& l : lines_) l.number = number;
+    const bool got = !lines_.empty();
+    kept.insert(kept.end(), lines_.begin(), lines_.end());
+    lines_ = std::move(kept);
+    if (got) return true;
+  }
+}
+
+ScenarioResult ScenarioRunner::runSource(const LineSource& next, std::ostream& log) {
+  source_ = next;
+  pulled_ = 0;
+  ScenarioResult r = runText("", log);
+  source_ = nullptr;
+  return r;
 }
 
 void ScenarioRunner::startGame(const Line& l) {
@@ -194,6 +225,12 @@ Control& ScenarioRunner::control(const std::string& path, const Line& l) {
   Control* c = w->find(path.substr(dot + 1));
   if (!c) fail(l, "no control " + path);
   return *c;
+}
+
+void ScenarioRunner::openMenusAbove(Control& item) {
+  std::vector<Control*> above;
+  for (Control* m = item.parent(); m; m = m->parent()) above.insert(above.begin(), m);
+  for (Control* m : above) input::openMenu(*m);
 }
 
 void ScenarioRunner::requireReachable(Control& c, const Line& l) {
@@ -276,6 +313,21 @@ void ScenarioRunner::exec(const Line& l) {
     bool data = w[1].rfind("Data/", 0) == 0;
     std::string err = platform_->files().writeLines(data ? Place::Program : Place::Working, w[1], content);
     if (!err.empty()) fail(l, "cannot write " + w[1] + ": " + err);
+  } else if (cmd == "touch") {
+    need(2);
+    // A file's time, read as UTC: "touch Data/sav.dat \"2026-12-12 04:05:00\"".
+    std::tm t{};
+    if (std::sscanf(w[2].c_str(), "%d-%d-%d %d:%d:%d", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
+                    &t.tm_sec) != 6)
+      fail(l, "touch wants \"YYYY-MM-DD hh:mm:ss\"");
+    t.tm_year -= 1900;
+    t.tm_mon -= 1;
+    bool data = w[1].rfind("Data/", 0) == 0;
+    const auto when = std::chrono::system_clock::from_time_t(timegm(&t));
+    std::error_code ec;
+    fs::last_write_time(platform_->files().resolve(data ? Place::Program : Place::Working, w[1]),
+                        fs::file_time_type::clock::from_sys(when), ec);
+    if (ec) fail(l, "cannot touch " + w[1] + ": " + ec.message());
   } else if (cmd == "delete") {
     need(1);
     bool data = w[1].rfind("Data", 0) == 0;
@@ -318,13 +370,9 @@ void ScenarioRunner::exec(const Line& l) {
     afterEnd();
     Control& c = control(w[1], l);
     requireReachable(c, l);
-    if (cmd == "click" && c.kind() == Kind::Menu) {
-      Control* top = &c;
-      while (top->parent()) top = top->parent();
-      if (top != &c) {
-        input::openMenu(*top);
-        requireReachable(c, l);
-      }
+    if (cmd == "click" && c.kind() == Kind::Menu && c.parent()) {
+      openMenusAbove(c);
+      requireReachable(c, l);
     }
     if (cmd == "click") input::click(c);
     else if (cmd == "dblclick") input::doubleClick(c);
@@ -334,7 +382,12 @@ void ScenarioRunner::exec(const Line& l) {
     afterEnd();
     Control& c = control(w[1], l);
     requireReachable(c, l);
-    if (c.kind() != Kind::Menu || c.parent()) fail(l, w[1] + " is not a top-level menu");
+    bool submenu = false;
+    for (const Control* k : c.children()) submenu = submenu || k->kind() == Kind::Menu;
+    if (c.kind() != Kind::Menu || (c.parent() && !submenu)) fail(l, w[1] + " is not a menu that opens");
+    // The player opens the menus on the way down, each telling the game it opens.
+    openMenusAbove(c);
+    requireReachable(c, l);
     input::openMenu(c);
   } else if (cmd == "close") {
     need(1);

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,6 +31,16 @@ class ScenarioRunner {
   ScenarioResult runFile(const std::filesystem::path& file, std::ostream& log);
   ScenarioResult runText(const std::string& text, std::ostream& log);
 
+  // Runs lines handed out one at a time by `next` until it hands out none
+  // (the random-play soak). `next` may look at the running game in between;
+  // it is also asked while a message box is open. Line numbers count the
+  // handed-out lines from 1, so the lines written out replay as a file.
+  using LineSource = std::function<std::optional<std::string>()>;
+  ScenarioResult runSource(const LineSource& next, std::ostream& log);
+  Game* game() const { return game_.get(); }
+  HeadlessPlatform* platform() const { return platform_.get(); }
+  bool ended() const { return ended_; }
+
  private:
   struct Line {
     int number;
@@ -37,10 +49,12 @@ class ScenarioRunner {
   };
   void parse(const std::string& text);
   void execNext();
+  bool pullLine();
   void exec(const Line& l);
   void startGame(const Line& l);
   void ensureGame(const Line& l);
   Control& control(const std::string& path, const Line& l);
+  void openMenusAbove(Control& item);
   void requireReachable(Control& c, const Line& l);
   std::string property(const std::string& path, const Line& l);
   void setProperty(const std::string& path, const std::string& value, const Line& l);
@@ -56,6 +70,8 @@ class ScenarioRunner {
   std::unique_ptr<Game> game_;
   bool ended_ = false;
   std::ostream* log_ = nullptr;
+  LineSource source_;
+  int pulled_ = 0;
 };
 
 }  // namespace fumac

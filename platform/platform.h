@@ -3,6 +3,7 @@
 // the Qt front end and the headless one used by tests and scenario files.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,9 @@ class Platform {
   virtual std::string shortDate() const = 0;  // the system's short date
   virtual std::string timeText() const = 0;   // the system's time format
   virtual char decimalSeparator() const = 0;
+  // When a file was last written, as the system shows a short date and a
+  // time ("12.12.2026 4:05:00"); empty when there is no such file.
+  virtual std::string fileTimeText(const std::filesystem::path& file) const = 0;
 
   RandomSource& random() { return random_; }
   TextFiles& files() { return *files_; }

@@ -120,8 +120,6 @@ ReadResult TextFiles::readPath(const fs::path& path, std::size_t maxBytes) {
   return r;
 }
 
-namespace {
-
 std::string encodeLines(const std::vector<std::string>& lines) {
   std::string out;
   for (const auto& l : lines) {
@@ -130,6 +128,8 @@ std::string encodeLines(const std::vector<std::string>& lines) {
   }
   return out;
 }
+
+namespace {
 
 bool writeAll(int fd, const std::string& data) {
   std::size_t done = 0;

@@ -64,5 +64,7 @@ extern const char* const kFileTooLarge;
 // The lines of a text file's bytes (CR LF or LF breaks, the last one
 // optional), converted from the Czech code page.
 std::vector<std::string> decodeLines(std::string_view bytes);
+// The bytes of a text file holding these lines: the code page, CR LF each.
+std::string encodeLines(const std::vector<std::string>& lines);
 
 }  // namespace fumac

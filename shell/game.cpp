@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "characters/big_daddy.h"
 #include "characters/boys.h"
 #include "characters/dealer.h"
 #include "characters/homeless.h"
@@ -36,6 +37,7 @@ Game::Game(Platform& platform)
   boys = std::make_unique<Boys>(*this);
   homeless = std::make_unique<Homeless>(*this);
   dealer = std::make_unique<Dealer>(*this);
+  bigDaddy = std::make_unique<BigDaddy>(*this);
   mirror = std::make_unique<Mirror>(*this, form2, true);
   saveSlots = std::make_unique<SaveSlots>(*this);
   ruleTick = std::make_unique<RuleTick>(*this);

@@ -25,6 +25,7 @@ class SaveSlots;
 class Dealer;
 class Boys;
 class Homeless;
+class BigDaddy;
 class Phone;
 class TownWindow;
 class SecondWindow;
@@ -77,6 +78,7 @@ class Game {
   std::unique_ptr<Dealer> dealer;
   std::unique_ptr<Boys> boys;
   std::unique_ptr<Homeless> homeless;
+  std::unique_ptr<BigDaddy> bigDaddy;
   std::unique_ptr<Phone> phone;
   std::unique_ptr<SecondWindow> second;
   std::unique_ptr<Music> music;

@@ -9,6 +9,7 @@
 #include "platform/cp1250.h"
 #include "shell/game.h"
 #include "shell/slot_names.h"
+#include "shell/slot_preview.h"
 #include "state/save_file.h"
 
 namespace fumac {
@@ -18,6 +19,7 @@ namespace {
 const char* const kSlotFiles[] = {"Data/sav.dat", "Data/sav2.dat", "Data/sav3.dat"};
 const char* const kSaveItems[] = {"save", "save2", "save3"};
 const char* const kLoadItems[] = {"load", "load2", "load3"};
+const char* const kSlotItems[] = {"pozice1", "pozice2", "pozice3"};
 
 // A save counts only once the file reads back as the very lines written
 // (as the code page keeps them) and would load.
@@ -55,6 +57,10 @@ SaveSlots::SaveSlots(Game& g) : g_(g) {
     w[kSaveItems[i]].onClick = [this, i] { save(i + 1); };
     w[kLoadItems[i]].onClick = [this, i] { load(i + 1); };
   }
+  // Pointing at a slot shows what it holds, as the files are when the menu opens.
+  w["saveaload"].onOpen = [this] {
+    for (int i = 0; i < 3; ++i) g_.form2[kSlotItems[i]].setTooltip(slotPreview(g_, kSlotFiles[i]));
+  };
 }
 
 void SaveSlots::lockMenus(bool locked) {

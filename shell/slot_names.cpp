@@ -3,8 +3,8 @@
 #include <cerrno>
 
 #include "platform/cp1250.h"
-#include "platform/utf8.h"
 #include "shell/game.h"
+#include "state/slot_names_file.h"
 
 namespace fumac {
 
@@ -15,20 +15,6 @@ namespace {
 std::size_t namingLength(Game& g) { return static_cast<std::size_t>(g.form2["pozík"].maxLength()); }
 
 }  // namespace
-
-std::array<std::string, 3> slotNamesFrom(const ReadResult& r, std::size_t maxChars) {
-  std::array<std::string, 3> names;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (r.ok && r.lines.size() > i) {
-      std::u32string chars = utf8::decode(r.lines[i]);
-      if (maxChars > 0 && chars.size() > maxChars) chars.resize(maxChars);
-      names[i] = utf8::encode(chars);
-    } else {
-      names[i] = "Pozice" + std::to_string(i + 1);
-    }
-  }
-  return names;
-}
 
 void showSlotNames(Game& g) {
   g.form2["pozice1"].setCaption(g.s.nazevpozice1.text());

@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool          # the Qt tests and bench/measure.sh
+  clang libclang-rt-dev       # the fuzzers (libFuzzer)
   desktop-file-utils appstream
   pulseaudio pulseaudio-utils
 )

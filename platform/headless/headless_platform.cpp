@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace fumac {
@@ -115,6 +116,20 @@ std::string HeadlessPlatform::timeText() const {
   WallClock c = current();
   char buf[32];
   std::snprintf(buf, sizeof buf, "%d:%02d:%02d", c.hour, c.minute, c.second);
+  return buf;
+}
+
+std::string HeadlessPlatform::fileTimeText(const std::filesystem::path& file) const {
+  std::error_code ec;
+  const auto written = std::filesystem::last_write_time(file, ec);
+  if (ec || !std::filesystem::is_regular_file(file, ec)) return {};
+  const std::time_t t = std::chrono::system_clock::to_time_t(
+      std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::filesystem::file_time_type::clock::to_sys(written)));
+  std::tm utc{};
+  gmtime_r(&t, &utc);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%d.%d.%d %d:%02d:%02d", utc.tm_mday, utc.tm_mon + 1, utc.tm_year + 1900,
+                utc.tm_hour, utc.tm_min, utc.tm_sec);
   return buf;
 }
 

@@ -52,6 +52,8 @@ class HeadlessPlatform : public Platform, public ControlObserver {
   std::string shortDate() const override;
   std::string timeText() const override;
   char decimalSeparator() const override { return sep_; }
+  // File times are read as UTC, so scenarios can set them exactly.
+  std::string fileTimeText(const std::filesystem::path& file) const override;
 
   // ControlObserver
   void controlChanged(Control& c, std::uint32_t what) override;

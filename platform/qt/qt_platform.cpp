@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLocale>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -151,6 +153,15 @@ QString timeFormatWithSeconds() {
 
 std::string QtPlatform::timeText() const {
   return qt::utf8(QLocale::system().toString(QTime::currentTime(), timeFormatWithSeconds()));
+}
+
+std::string QtPlatform::fileTimeText(const std::filesystem::path& file) const {
+  const QFileInfo info(qt::pathText(file));
+  if (!info.isFile()) return {};
+  const QDateTime written = info.lastModified();
+  const QLocale locale = QLocale::system();
+  return qt::utf8(locale.toString(written.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                  locale.toString(written.time(), timeFormatWithSeconds()));
 }
 
 char QtPlatform::decimalSeparator() const {

@@ -54,6 +54,7 @@ class QtPlatform : public Platform, public ControlObserver {
   std::string shortDate() const override;
   std::string timeText() const override;
   char decimalSeparator() const override;
+  std::string fileTimeText(const std::filesystem::path& file) const override;
 
   void controlChanged(Control& c, std::uint32_t what) override;
 

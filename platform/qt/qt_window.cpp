@@ -6,7 +6,10 @@
 #include <QMenuBar>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QPointer>
 #include <QShortcut>
+#include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -26,6 +29,8 @@ namespace {
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                                          Qt::WindowMaximizeButtonHint;
+
+constexpr const char* kModelTip = "fumacTooltip";
 
 // Zooms this close to 1 are 1: the scene at its own size stays pixel-exact.
 constexpr double kSnap = 0.01;
@@ -130,6 +135,21 @@ void QtWindow::addMenuItem(Control& item, QWidget* container) {
   if (hasSubmenu(item)) {
     auto* menu = new QMenu(container);
     menu->setObjectName(qs(item.name()));
+    // An item the game gives a tooltip shows it at once when pointed at (or
+    // reached by the keys), under the item, clear of the submenu it opens.
+    QObject::connect(menu, &QMenu::hovered, menu, [menu](QAction* hovered) {
+      // Shown once the menu has settled where it pops up.
+      QTimer::singleShot(0, menu, [menu, a = QPointer<QAction>(hovered)] {
+        if (!a || !menu->isVisible() || menu->activeAction() != a) return;
+        const QString tip = a->property(kModelTip).toString();
+        if (tip.isEmpty()) {
+          QToolTip::hideText();
+          return;
+        }
+        const QRect r = menu->actionGeometry(a);
+        QToolTip::showText(menu->mapToGlobal(r.bottomLeft() + QPoint(r.height() / 2, 2)), tip, menu);
+      });
+    });
     for (Control* k : item.children())
       if (k->kind() == Kind::Menu) addMenuItem(*k, menu);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [this, &item] { pf_.dispatch([&item] { input::openMenu(item); }); });
@@ -172,7 +192,10 @@ void QtWindow::applyAction(Control& c, QAction* a, std::uint32_t what) {
     a->setCheckable(c.checked());
     a->setChecked(c.checked());
   }
-  if (what & DirtyMisc) a->setToolTip(qs(c.tooltip()));
+  if (what & DirtyMisc) {
+    a->setToolTip(qs(c.tooltip()));
+    a->setProperty(kModelTip, qs(c.tooltip()));  // Qt's tooltip falls back on the caption
+  }
   if (what & DirtyVisible) a->setVisible(c.visible());
 }
 

@@ -44,6 +44,16 @@ TEST_F(TextFilesTest, WritesCrLfLinesInTheCzechCodePageAndReadsThemBack) {
   EXPECT_EQ(r.lines, back);
 }
 
+TEST_F(TextFilesTest, BytesTheCodePageLeavesUnusedAreWrittenBackAsTheyWere) {
+  const std::string bytes = "a\x81\x83\x88\x90\x98z\r\n";
+  std::ofstream(dir / "odd.txt", std::ios::binary) << bytes;
+  TextFiles files(dir, dir / "work");
+  ReadResult r = files.readLines(Place::Program, "odd.txt");
+  ASSERT_TRUE(r.ok);
+  ASSERT_EQ(files.writeLines(Place::Program, "again.txt", r.lines), "");
+  EXPECT_EQ(raw(dir / "again.txt"), bytes);
+}
+
 TEST_F(TextFilesTest, ReadsBareLineFeedsAndALastLineWithoutBreak) {
   std::ofstream(dir / "a.txt", std::ios::binary) << "jedna\r\ndva\ntri";
   TextFiles files(dir, dir / "work");

@@ -1,0 +1,362 @@
+#include "app/soak.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "platform/headless/headless_platform.h"
+#include "platform/hit_test.h"
+#include "platform/number_text.h"
+#include "shell/game.h"
+#include "state/save_file.h"
+
+namespace fumac {
+
+namespace {
+
+// The ticks after which the state's ranges hold and the money shown is the
+// money: window, timer, the label showing the money (or "").
+struct RuleTickRow {
+  const char* window;
+  const char* timer;
+  const char* moneyLabel;
+};
+const RuleTickRow kRuleTicks[] = {{"Form2", "Timer1", "prašule"}};
+
+const char* const kNames[] = {"Petr", "Jiří", "Ž", "Anna Nováková", "x", "Čenda 2", "\"uvozovky\""};
+const int kWaits[] = {10, 10, 50, 100, 500, 1000, 1000, 2000, 5000, 30000, 121000};
+
+bool clickable(const Control& c) {
+  if (c.kind() == Kind::Window || c.kind() == Kind::Timer) return false;
+  if (c.kind() == Kind::Menu) return c.parent() == nullptr && !c.children().empty() ? true : bool(c.onClick);
+  return bool(c.onClick) || bool(c.onDblClick);
+}
+bool typeable(const Control& c) { return c.kind() == Kind::TextField && !c.readOnly(); }
+bool savesOrLoads(const Control& c) {
+  return c.kind() == Kind::Menu && c.onClick && (c.name().rfind("save", 0) == 0 || c.name().rfind("load", 0) == 0);
+}
+
+Control* topMenu(Control* c) {
+  while (c->parent()) c = c->parent();
+  return c;
+}
+
+std::string slotFile(int slot) {
+  return slot <= 1 ? "Data/sav.dat" : "Data/sav" + std::to_string(slot) + ".dat";
+}
+
+int slotOf(const Control& c) {
+  const char last = c.name().back();
+  return last >= '2' && last <= '9' ? last - '0' : 1;
+}
+
+}  // namespace
+
+std::string scenarioQuote(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else if (c == '\b') out += "\\b";
+    else out += c;
+  }
+  return out + "\"";
+}
+
+Soak::Soak(ScenarioRunner& runner, std::uint64_t seed, std::string replay)
+    : runner_(runner), rng_(seed), replayPath_(std::move(replay)) {}
+
+bool Soak::playLife() {
+  ++figures_.lives;
+  replay_.close();
+  replay_.open(replayPath_, std::ios::binary | std::ios::trunc);
+  queued_.clear();
+  failure_.clear();
+  last_ = Last::Other;
+  openMenu_ = nullptr;
+  watched_ = nullptr;
+  stepsLeft_ = std::uniform_int_distribution<int>(300, 3000)(rng_);
+
+  queued_.push_back("# fumac-soak life " + std::to_string(figures_.lives));
+  if (chance(0.3)) queued_.push_back("decimal \".\"");
+  char clock[64];
+  std::snprintf(clock, sizeof clock, "clock \"2026-%02d-%02d %02d:%02d:%02d\"", 1 + int(rng_() % 12),
+                1 + int(rng_() % 28), int(rng_() % 24), int(rng_() % 60), int(rng_() % 60));
+  queued_.push_back(clock);
+  bool quietStart = true;
+  while (chance(0.3)) {
+    for (std::string& l : fileFault()) queued_.push_back(std::move(l));
+    quietStart = false;  // a bad names file may speak before the welcome
+  }
+  if (quietStart && chance(0.5)) {
+    queued_.push_back("newgame " + scenarioQuote(kNames[rng_() % std::size(kNames)]) + " " +
+                      scenarioQuote(std::to_string(rng_() % 100)));
+  } else {
+    queued_.push_back("start");
+  }
+
+  std::ostringstream log;
+  lifeMs_ = 0;
+  ScenarioResult r = runner_.runSource([this] { return next(); }, log);
+  figures_.virtualMs += lifeMs_;
+  if (runner_.ended() && !lastClick_.empty()) enders_.insert(lastClick_);
+  if (failure_.empty() && !r.ok)
+    failure_ = "line " + std::to_string(r.line) + ": " + r.reason;
+  if (!failure_.empty()) replay_ << "# broken: " << failure_ << "\n";
+  replay_.flush();
+  return failure_.empty();
+}
+
+std::optional<std::string> Soak::next() {
+  std::optional<std::string> line;
+  if (!failure_.empty()) return std::nullopt;
+  if (!queued_.empty()) {
+    line = queued_.front();
+    queued_.pop_front();
+  } else if (auto broken = checkInvariants()) {
+    line = broken;
+  } else {
+    line = choose();
+  }
+  if (runner_.platform()) lifeMs_ = runner_.platform()->now();
+  if (line) {
+    lastClick_ = line->rfind("click ", 0) == 0 || line->rfind("close ", 0) == 0 ? *line : std::string();
+    replay_ << *line << "\n";
+    replay_.flush();  // a sanitizer stops the program where it stands
+    ++figures_.steps;
+  }
+  return line;
+}
+
+std::optional<std::string> Soak::choose() {
+  Game* game = runner_.game();
+  HeadlessPlatform* pf = runner_.platform();
+  if (!game || runner_.ended()) return std::nullopt;
+
+  // Watch the rule ticks of a fresh program.
+  if (watched_ != game) {
+    watched_ = game;
+    for (const RuleTickRow& row : kRuleTicks) {
+      Window* w = game->window(row.window);
+      Control* t = w ? w->find(row.timer) : nullptr;
+      if (!t) continue;
+      Handler tick = t->onTick;
+      t->onTick = [this, tick, w, row] {
+        run(tick);
+        if (!failure_.empty()) return;
+        GameState& s = runner_.game()->s;
+        Control* money = *row.moneyLabel ? w->find(row.moneyLabel) : nullptr;
+        if (money && money->caption() != s.penize.text())
+          failure_ = std::string("after a rule tick the money label shows \"") + money->caption() +
+                     "\" while the money is \"" + s.penize.text() + "\"";
+        for (Var* v : {&s.nalada, &s.strizlivost})
+          if (v->num() < 0 || v->num() > 100) failure_ = "after a rule tick a 0..100 value is " + v->text();
+        if (s.zivotnost.num() > 100) failure_ = "after a rule tick health is " + s.zivotnost.text();
+      };
+    }
+  }
+
+  last_ = Last::Other;
+  if (pf->boxOpen()) {
+    ++figures_.boxes;
+    if (chance(0.85)) return "box " + scenarioQuote(pf->boxes().back()->text);
+    last_ = Last::Wait;
+    return "wait " + std::to_string(10 + rng_() % 3000);
+  }
+  if (--stepsLeft_ <= 0) return std::nullopt;
+
+  if (openMenu_) {
+    Control* menu = openMenu_;
+    openMenu_ = nullptr;
+    if (chance(0.85)) {
+      std::vector<Control*> inside;
+      for (Control* c : reachable(clickable))
+        if (c != menu && c->kind() == Kind::Menu && topMenu(c) == menu && c->onClick) inside.push_back(c);
+      std::vector<Control*> wanted;
+      for (Control* c : inside)
+        if (savesOrLoads(*c)) wanted.push_back(c);
+      if (!wanted.empty() && chance(0.5)) inside = wanted;
+      if (!inside.empty()) {
+        Control* c = pick(inside);
+        // What ended a life before is tried again only now and then.
+        for (int tries = 0; tries < 3 && enders_.count("click " + c->path()) && chance(0.9); ++tries)
+          c = pick(inside);
+        ++figures_.clicks;
+        if (savesOrLoads(*c)) {
+          const bool save = c->name().rfind("save", 0) == 0;
+          last_ = save ? Last::Save : Last::Load;
+          lastSlot_ = slotOf(*c);
+          ++(save ? figures_.saves : figures_.loads);
+        }
+        return "click " + c->path();
+      }
+    }
+  }
+
+  const double roll = std::uniform_real_distribution<double>(0, 1)(rng_);
+  if (roll < 0.5) return clickSomething(false);
+  if (roll < 0.58) return clickSomething(true);
+  if (roll < 0.68) return typeSomething(false);
+  if (roll < 0.71) return typeSomething(true);
+  if (roll < 0.73) {
+    ++figures_.faults;
+    std::vector<std::string> lines = fileFault();
+    for (std::size_t i = lines.size(); i-- > 1;) queued_.push_front(lines[i]);
+    return lines[0];
+  }
+  if (roll < 0.732) {
+    std::vector<Control*> shown;
+    for (Window* w : game->windows())
+      if (w->visible()) shown.push_back(w);
+    if (!shown.empty() && chance(0.3)) return "close " + pick(shown)->path();
+  }
+  last_ = Last::Wait;
+  return "wait " + std::to_string(kWaits[rng_() % std::size(kWaits)]);
+}
+
+std::vector<Control*> Soak::reachable(bool (*wanted)(const Control&)) {
+  std::vector<Control*> out;
+  for (Window* w : runner_.game()->windows()) {
+    for (Control* c : w->all()) {
+      if (!wanted(*c) || !c->shownOnScreen() || !c->enabledOnScreen()) continue;
+      if (takesPointer(*c) && !reachablePoint(*c)) continue;
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+std::string Soak::clickSomething(bool savesAndLoads) {
+  std::vector<Control*> all = reachable(clickable);
+  std::vector<Control*> tops;
+  for (Control* c : all)
+    if (c->kind() == Kind::Menu && !c->parent()) tops.push_back(c);
+  if (savesAndLoads) {
+    // Head for a slot's Save or Load through its menu.
+    std::vector<Control*> menus;
+    for (Control* top : tops)
+      for (Control* c : top->window().all())
+        if (savesOrLoads(*c) && topMenu(c) == top) {
+          menus.push_back(top);
+          break;
+        }
+    if (!menus.empty()) {
+      openMenu_ = pick(menus);
+      return "open " + openMenu_->path();
+    }
+  }
+  std::vector<Control*> direct;
+  for (Control* c : all)
+    if (c->kind() != Kind::Menu) direct.push_back(c);
+  // Menus are opened first, so what opening shows or hides is seen.
+  if (!tops.empty() && (direct.empty() || chance(0.5))) {
+    openMenu_ = pick(tops);
+    return "open " + openMenu_->path();
+  }
+  if (direct.empty()) {
+    last_ = Last::Wait;
+    return "wait 100";
+  }
+  Control* c = pick(direct);
+  if (enders_.count("click " + c->path()) && chance(0.9)) c = pick(direct);
+  ++figures_.clicks;
+  if (!c->onClick) return "dblclick " + c->path();
+  if (c->onDblClick && chance(0.3)) return "dblclick " + c->path();
+  return "click " + c->path();
+}
+
+std::string Soak::randomText(bool wild) {
+  static const char* const tame[] = {"a", "e", "P", "ř", "Ž", "ů", "1", "5", "0", " ", "\b", "9"};
+  static const char* const odd[] = {"\n", "\r\n", "\t", "😀", "€", "\"", "\\", "ß", "Ω"};
+  std::string s;
+  int n = static_cast<int>(rng_() % (wild ? 40 : 8));
+  for (int i = 0; i < n; ++i) s += wild && chance(0.3) ? odd[rng_() % std::size(odd)] : tame[rng_() % std::size(tame)];
+  if (!wild && chance(0.1)) s += "\n";  // Enter
+  return s;
+}
+
+std::string Soak::typeSomething(bool paste) {
+  std::vector<Control*> fields = reachable(typeable);
+  if (fields.empty()) return clickSomething(false);
+  ++figures_.typed;
+  return std::string(paste ? "paste " : "type ") + pick(fields)->path() + " " + scenarioQuote(randomText(paste));
+}
+
+std::vector<std::string> Soak::fileFault() {
+  const int slot = 1 + static_cast<int>(rng_() % 3);
+  const std::string path = slotFile(slot);
+  const std::string remove = "delete " + scenarioQuote(path);
+  switch (rng_() % 6) {
+    case 0: {  // a save with a flaw or two, or none
+      std::string line = "file " + scenarioQuote(path);
+      static const char* const numbers[] = {"0", "1", "2", "100", "300", "7,5", "-20", "400"};
+      static const char* const flaws[] = {"", "x", "1e5", "99999999999999999999", "1,2,3", " 5 ", "-0"};
+      const int lines = 34 + static_cast<int>(rng_() % 4);
+      for (int i = 0; i < lines; ++i)
+        line += " " + scenarioQuote(chance(0.03) ? flaws[rng_() % std::size(flaws)] : numbers[rng_() % std::size(numbers)]);
+      return {remove, line};
+    }
+    case 1: {  // anything at all
+      std::string line = "file " + scenarioQuote(path);
+      for (int i = static_cast<int>(rng_() % 40); i > 0; --i) line += " " + scenarioQuote(randomText(true));
+      return {remove, line};
+    }
+    case 2:  // a folder where the file should be
+      return {remove, "file " + scenarioQuote(path + "/x") + " \"a\""};
+    case 3:
+      return {"delete \"Data\""};
+    case 4: {  // slot names of any length
+      std::string line = "file \"Data/loa.dat\"";
+      for (int i = 0; i < 3; ++i) line += " " + scenarioQuote(std::string(rng_() % 200, 'N'));
+      return {line};
+    }
+    default:  // the slot is cleared again
+      return {remove};
+  }
+}
+
+std::optional<std::string> Soak::checkInvariants() {
+  Game* game = runner_.game();
+  HeadlessPlatform* pf = runner_.platform();
+  if (!game || runner_.ended()) return std::nullopt;
+  GameState& s = game->s;
+
+  // Once a game runs, every saved number is a number.
+  if (!s.den.text().empty()) {
+    for (const SavedLine& l : saveFileLayout()) {
+      const Var& v = s.*l.var;
+      if (l.text || (l.mayBeEmpty && v.text().empty()) || parseNumber(v.text())) continue;
+      failure_ = std::string(l.name) + " holds \"" + v.text() + "\", no number";
+      return "expect " + std::string(l.name) + " \"a number\"";
+    }
+  }
+
+  // A save that went through loads back as the very game; a load that said
+  // it succeeded holds the file's game.
+  const bool saved = last_ == Last::Save && !pf->boxOpen();
+  const bool loaded = last_ == Last::Load && pf->boxOpen() && pf->boxes().back()->text == "Hra byla úspěšně načtena";
+  last_ = Last::Other;
+  if (saved || loaded) {
+    ReadResult r = pf->files().readLines(Place::Program, slotFile(lastSlot_));
+    if (!r.ok || !checkSaveFile(r.lines).empty()) {
+      failure_ = "the slot " + std::to_string(lastSlot_) + " does not load after a save that went through";
+      return "expect-lines " + scenarioQuote(slotFile(lastSlot_)) + " 36";
+    }
+    GameState back;
+    back.setDecimalSeparator(s.decimalSeparator());
+    loadSaveFile(back, r.lines);
+    for (const SavedLine& l : saveFileLayout()) {
+      const std::string& mine = (s.*l.var).text();
+      const std::string& file = (back.*l.var).text();
+      // Numbers are the same number (an age typed "07" loads as 7).
+      if (file == mine || (!l.text && parseNumber(file) && parseNumber(file) == parseNumber(mine))) continue;
+      failure_ = std::string(saved ? "saved " : "loaded ") + l.name + " is \"" + (s.*l.var).text() +
+                 "\" in the game but \"" + (back.*l.var).text() + "\" in the file";
+      return "expect " + std::string(l.name) + " " + scenarioQuote((back.*l.var).text());
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace fumac

@@ -1,0 +1,79 @@
+// Random play: a player who does anything the windows let one do (click
+// any shown, enabled and uncovered control or menu item, type, paste, close
+// boxes, wait, save and load) while the files under the game go bad, with the
+// game's invariants checked after every step. It knows the game only through
+// the control model, so every panel and window is played as soon as it exists.
+//
+// Each step is a scenario line handed to the scenario runner, so a life that
+// breaks an invariant or a check replays as a scenario file.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/scenario_runner.h"
+
+namespace fumac {
+
+class Control;
+class Game;
+
+struct SoakFigures {
+  std::uint64_t lives = 0, steps = 0, clicks = 0, typed = 0, boxes = 0, saves = 0, loads = 0, faults = 0;
+  std::int64_t virtualMs = 0;
+};
+
+class Soak {
+ public:
+  // replay: where the current life's lines are written as they are played.
+  Soak(ScenarioRunner& runner, std::uint64_t seed, std::string replay);
+
+  // Plays one life: from a fresh program to its end, or to a few thousand
+  // steps. False when a step failed or an invariant broke (see failure()).
+  bool playLife();
+  const std::string& failure() const { return failure_; }
+  const SoakFigures& figures() const { return figures_; }
+
+ private:
+  std::optional<std::string> next();
+  std::optional<std::string> choose();
+  std::optional<std::string> checkInvariants();
+  std::string clickSomething(bool savesAndLoads);
+  std::string typeSomething(bool paste);
+  std::vector<std::string> fileFault();
+  std::vector<Control*> reachable(bool (*wanted)(const Control&));
+  std::string randomText(bool wild);
+  template <class T>
+  const T& pick(const std::vector<T>& v) {
+    return v[std::uniform_int_distribution<std::size_t>(0, v.size() - 1)(rng_)];
+  }
+  bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+
+  ScenarioRunner& runner_;
+  std::mt19937_64 rng_;
+  std::string replayPath_;
+  std::ofstream replay_;
+  std::deque<std::string> queued_;
+  std::string failure_;
+  SoakFigures figures_;
+  int stepsLeft_ = 0;
+  // What the last step was, for the checks that follow it.
+  enum class Last { Other, Wait, Save, Load } last_ = Last::Other;
+  int lastSlot_ = 0;
+  Control* openMenu_ = nullptr;  // a menu just opened: the next click is inside it
+  Game* watched_ = nullptr;      // the program whose rule ticks are watched
+  std::int64_t lifeMs_ = 0;       // virtual time of the life so far
+  std::string lastClick_;         // the last step, when it was a click or a close
+  std::set<std::string> enders_;  // steps that have ended a life: taken rarely
+};
+
+// A scenario line's quoted word.
+std::string scenarioQuote(const std::string& s);
+
+}  // namespace fumac

@@ -1,0 +1,178 @@
+#include "characters/big_daddy.h"
+
+#include "characters/execution_scene.h"
+#include "shell/game.h"
+
+namespace fumac {
+
+namespace {
+
+const char* const kFirstOffer =
+    "Nazdar, z toho co si viděl si nic nedělej. Ale jestli chceš obchodovat, tak si tě musím "
+    "nejdřív proklepnout. Mám tady zakázku na 100ks hašiše. Když mi to seženeš, tak ti dám "
+    "30000Kč a můžeš začít obchodovat. Bereš?";
+const char* const kGotIt = "Už to máš?";
+const char* const kComeBack = "Tak dobře, vrať se až to budeš mít";
+const char* const kGetOut = "Tak Vypadni! A už se nevracej!";
+const char* const kSecondOffer =
+    "Dobře dík, ale mám tady ještě jednu věc. Potřebuju nutně 100 000Kč. Přines mi je a budem "
+    "obchodovat. Samozřejmě že ti je později vrátím.";
+const char* const kTrading =
+    "OK, myslím že můžem obchodovat. Ještě ti poradím, že bys měl zajít za dealerem.";
+
+// What an order asks for and pays.
+constexpr int kHashishOrder = 100;
+constexpr int kHashishPay = 30000;
+constexpr int kMoneyOrder = 100000;
+
+// The choices grow under the pointer; the empty area round them resets them.
+constexpr double kChoiceBig = 18, kChoiceSmall = 12;
+const std::vector<HoverRow> kHovers = {
+    {"možnostdaddyobchod1", {"možnostdaddyobchod1"}, {"možnostdaddyobchod2"}},
+    {"možnostdaddyobchod2", {"možnostdaddyobchod2"}, {"možnostdaddyobchod1"}},
+    {"možnostdaddyobchod3", {"možnostdaddyobchod3"}, {"možnostdaddyobchod1"}},
+    {"daddytext", {}, {"možnostdaddyobchod1", "možnostdaddyobchod2", "možnostdaddyobchod3"}},
+};
+
+}  // namespace
+
+BigDaddy::BigDaddy(Game& g) : g_(g), trader_(g, kBigDaddyTable) {
+  Window& w = trader_.window();
+  Control& panel = trader_.panel();
+  const Rgb colour = *kBigDaddyTable.colour;
+  // His words start a little higher than the old panel had them, so that his
+  // longest speech reads whole without a scroll bar.
+  w.add(Kind::TextField, "bigdaddytext", &panel)
+      .geometry(120, 3540, 3855, 1380)
+      .setCaption("Text8")
+      .font(8.25, true)
+      .setMultiline(true)
+      .setReadOnly(true)
+      .setBackColor(colour);
+  w.add(Kind::Label, "daddytext", &panel).geometry(0, 4920, 3855, 1455).setBackColor(colour);
+  choice1_ = &w.add(Kind::Label, "možnostdaddyobchod1", &panel);
+  choice1_->geometry(120, 5160, 1935, 375).setCaption("Beru").font(kChoiceSmall, true).setBackColor(colour);
+  choice2_ = &w.add(Kind::Label, "možnostdaddyobchod2", &panel);
+  choice2_->geometry(120, 5640, 1935, 375).setCaption("Neberu").font(kChoiceSmall, true).setBackColor(colour);
+  choice3_ = &w.add(Kind::Label, "možnostdaddyobchod3", &panel);
+  choice3_->geometry(120, 5640, 1935, 375)
+      .setCaption("Ano mám. Tady to je.")
+      .font(kChoiceSmall, true)
+      .setBackColor(colour)
+      .setVisible(false);
+  choice1_->onClick = [this] { accept(); };
+  choice2_->onClick = [this] { refuse(); };
+  choice3_->onClick = [this] { deliver(); };
+
+  dialogue_ = std::make_unique<Dialogue>(g, w, "bigdaddytext", std::vector<ChoiceRow>{}, kHovers, kChoiceBig,
+                                         kChoiceSmall);
+  const int maxWidth = kBigDaddyTable.table.x - 240;
+  dialogue_->sizeToText("možnostdaddyobchod1", maxWidth);
+  dialogue_->sizeToText("možnostdaddyobchod3", maxWidth);
+
+  order1_ = &w["zakázka1"];
+  order2_ = &w["zakázka2"];
+  firstMeeting_ = &w["poprve"];
+  train_ = &w["vlak"];
+  findHim_ = &w["sehnatbigdaddyho"];
+  for (const char* m : {"bigdaddyhopodnik2", "ty", "hra"}) menus_.push_back(&w[m]);
+  findHim_->onClick = [this] { open(); };
+  trader_.closeButton().onClick = [this] { close(); };
+
+  scene_ = std::make_unique<ExecutionScene>(g, *this);
+}
+
+BigDaddy::~BigDaddy() = default;
+
+void BigDaddy::open() {
+  GameState& s = g_.s;
+  // 1. The panel and his tick; the menus wait until it is closed.
+  trader_.panel().setVisible(true);
+  for (Control* m : menus_) m->setEnabled(false);
+  trader_.startTick();
+  // 2.-3. An open order: has the player brought what it asks for?
+  if (order1_->visible()) {
+    dialogue_->apply(*choice1_, {ControlStep::Caption, "možnostdaddyobchod1", "Ne"});
+    dialogue_->say(kGotIt);
+    choice1_->setVisible(true);
+    if (s.hasis > kHashishOrder - 1) choice3_->setVisible(true);
+  }
+  if (order2_->visible()) {
+    dialogue_->apply(*choice1_, {ControlStep::Caption, "možnostdaddyobchod1", "Ne"});
+    dialogue_->say(kGotIt);
+    choice1_->setVisible(true);
+    if (s.penize > kMoneyOrder) choice3_->setVisible(true);
+  }
+  // 4. The first meeting of a run is in the basement.
+  if (firstMeeting_->visible()) {
+    trader_.panel().setVisible(false);
+    scene_->show();
+  }
+  // 5. His markup: his prices are the shared ones plus it, never re-rolled.
+  trader_.markUp();
+}
+
+void BigDaddy::firstOffer() {
+  trader_.panel().setVisible(true);
+  choice1_->setVisible(true);
+  choice2_->setVisible(true);
+  dialogue_->say(kFirstOffer);
+  g_.sound("bigdaddy6.wav");
+}
+
+void BigDaddy::accept() {
+  GameState& s = g_.s;
+  dialogue_->say(kComeBack);
+  for (Control* c : {choice1_, choice2_, choice3_}) c->setVisible(false);
+  g_.sound("bigdaddy5.wav");
+  if (order1_->visible()) {
+    order2_->setVisible(true);
+    order1_->setVisible(false);
+    s.zakazka = 2;
+  } else if (!order2_->visible()) {
+    order1_->setVisible(true);
+    s.zakazka = 1;
+  }
+}
+
+void BigDaddy::refuse() {
+  dialogue_->say(kGetOut);
+  findHim_->setVisible(false);  // for the rest of this run
+  choice1_->setVisible(false);
+  choice2_->setVisible(false);
+  g_.sound("bigdaddy4.wav");
+}
+
+void BigDaddy::deliver() {
+  GameState& s = g_.s;
+  // The amounts were tested when the choice was shown.
+  if (order1_->visible()) {
+    dialogue_->say(kSecondOffer);
+    s.penize += kHashishPay;
+    s.hasis -= kHashishOrder;
+    choice1_->setVisible(true);
+    choice2_->setVisible(true);
+    dialogue_->apply(*choice1_, {ControlStep::Caption, "možnostdaddyobchod1", "Beru"});
+    choice3_->setVisible(false);
+  }
+  if (order2_->visible()) {
+    dialogue_->say(kTrading);
+    train_->setVisible(true);
+    s.bigdaddyobchod = 1;
+    trader_.cover()->setVisible(false);
+    s.penize -= kMoneyOrder;
+    choice1_->setVisible(false);
+    choice3_->setVisible(false);
+    order2_->setVisible(false);
+    s.zakazka = 0;
+  }
+}
+
+void BigDaddy::close() {
+  trader_.markDown();
+  trader_.panel().setVisible(false);
+  for (Control* m : menus_) m->setEnabled(true);
+  trader_.stopTick();
+}
+
+}  // namespace fumac

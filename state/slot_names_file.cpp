@@ -1,0 +1,21 @@
+#include "state/slot_names_file.h"
+
+#include "platform/utf8.h"
+
+namespace fumac {
+
+std::array<std::string, 3> slotNamesFrom(const ReadResult& r, std::size_t maxChars) {
+  std::array<std::string, 3> names;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (r.ok && r.lines.size() > i) {
+      std::u32string chars = utf8::decode(r.lines[i]);
+      if (maxChars > 0 && chars.size() > maxChars) chars.resize(maxChars);
+      names[i] = utf8::encode(chars);
+    } else {
+      names[i] = "Pozice" + std::to_string(i + 1);
+    }
+  }
+  return names;
+}
+
+}  // namespace fumac
