@@ -14,8 +14,8 @@ namespace fumac {
 
 namespace {
 
-// The ticks after which the state's ranges hold and the money shown is the
-// money: window, timer, the label showing the money (or "").
+// The rule ticks after which, when they showed no message, the ranges hold
+// and the money shown is the money: window, timer, money label (or "").
 struct RuleTickRow {
   const char* window;
   const char* timer;
@@ -143,8 +143,11 @@ std::optional<std::string> Soak::choose() {
       if (!t) continue;
       Handler tick = t->onTick;
       t->onTick = [this, tick, w, row] {
+        // A tick that stops for a message has steps after its clamps (a
+        // player thrown out, stocks cut): the next quiet tick settles them.
+        const std::uint64_t before = figures_.steps;
         run(tick);
-        if (!failure_.empty()) return;
+        if (!failure_.empty() || figures_.steps != before) return;
         GameState& s = runner_.game()->s;
         Control* money = *row.moneyLabel ? w->find(row.moneyLabel) : nullptr;
         if (money && money->caption() != s.penize.text())

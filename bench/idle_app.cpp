@@ -1,7 +1,8 @@
 // The game as a player leaves it: entered, a panel open, nothing touched.
 // bench/measure.sh watches its idle CPU and memory; the panel is the mirror,
 // or a trader's, named as the first argument:
-//   fumac_idle_app [mirror | dealer | dealer-stranger | boys | homeless]
+//   fumac_idle_app [mirror | dealer | dealer-stranger | boys | homeless |
+//                   bigdaddy-table | karel-table]
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -38,6 +39,18 @@ void openPanel(fumac::Game& game, const std::string& which) {
     s.kokain = 2;
     game.prices->baseRoll();
     game.homeless->open();
+  } else if (which == "bigdaddy-table" || which == "karel-table") {
+    // Only the table, uncovered, for a look at its layout.
+    const bool karel = which == "karel-table";
+    fumac::Window& w = karel ? game.hra2 : game.form2;
+    s.penize = 3000;
+    s.hasis = 5;
+    s.jointy = 2;
+    game.prices->baseRoll();
+    if (karel) w.setVisible(true);
+    w[karel ? "Karel" : "bigdaddy"].setVisible(true);
+    w[karel ? "zakrývač" : "zakrývač2"].setVisible(false);
+    w[karel ? "Timerkarel" : "timerdaddy"].setInterval(10);
   } else {
     game.mirror->open();
   }

@@ -22,6 +22,13 @@ constexpr int kCountW = 855;
 constexpr int kCountH = 315;
 constexpr double kTextSize = 9.75;
 
+// The item's name without the colons its label ends with, for the buttons' tooltips.
+std::string itemName(const char* caption) {
+  std::string s = caption;
+  while (!s.empty() && (s.back() == ':' || s.back() == ' ')) s.pop_back();
+  return s;
+}
+
 Window& windowOf(Game& g, const TraderTable& t) {
   Window* w = g.window(t.window);
   if (!w) throw std::logic_error(std::string("no window ") + t.window);
@@ -94,12 +101,12 @@ void Trader::build() {
     row.buy = &w_.add(Kind::Button, r.buy, panel_)
                    .geometry(buyX, middle(t_.buttonH), t_.buttonW, t_.buttonH)
                    .setBackColor(c)
-                   .setTooltip(std::string("Kup: ") + r.item)
+                   .setTooltip("Kup: " + itemName(r.item))
                    .setVisible(t_.buttonsShownAtStart);
     row.sell = &w_.add(Kind::Button, r.sell, panel_)
                     .geometry(sellX, middle(t_.buttonH), t_.buttonW, t_.buttonH)
                     .setBackColor(c)
-                    .setTooltip(std::string("Prodej: ") + r.item)
+                    .setTooltip("Prodej: " + itemName(r.item))
                     .setVisible(t_.buttonsShownAtStart);
     row.count = &w_.add(Kind::TextField, r.count, panel_)
                      .geometry(countX, middle(kCountH), kCountW, kCountH)

@@ -13,35 +13,14 @@ HeadlessPlatform::HeadlessPlatform(std::filesystem::path programDir, std::filesy
 }
 
 void HeadlessPlatform::controlChanged(Control& c, std::uint32_t what) {
-  if (c.kind() != Kind::Timer || !(what & DirtyInterval)) return;
-  if (c.interval() == 0) {
-    timers_.erase(&c);
-  } else {
-    timers_[&c] = Scheduled{now_ + c.interval(), nextOrder_++};
-  }
+  if (c.kind() != Kind::Timer || !(what & DirtyInterval) || ended()) return;
+  scheduler_.intervalChanged(c);
 }
 
 void HeadlessPlatform::advance(std::int64_t ms) {
-  const std::int64_t target = now_ + ms;
-  for (;;) {
-    Control* next = nullptr;
-    Scheduled best{};
-    for (auto& [t, s] : timers_) {
-      if (s.due > target) continue;
-      if (!next || s.due < best.due || (s.due == best.due && s.order < best.order)) {
-        next = t;
-        best = s;
-      }
-    }
-    if (!next) break;
-    if (best.due > now_) now_ = best.due;
-    // The next tick is due one interval on; a tick that falls due while the
-    // handler still waits for its own box is dropped.
-    timers_[next] = Scheduled{now_ + next->interval(), nextOrder_++};
-    next->fire();
-    if (now_ > target) break;  // a nested wait went past the end of this one
-  }
-  if (now_ < target) now_ = target;
+  // A run inside a message box gives way as soon as that box is closed, so
+  // the handler that opened it goes on at the tick that closed it.
+  scheduler_.runUntil(scheduler_.now() + ms, [this] { return !open_.empty() && !open_.back()->open; });
 }
 
 void HeadlessPlatform::messageBox(const std::string& text) {
@@ -86,7 +65,7 @@ WallClock HeadlessPlatform::current() const {
   using namespace std::chrono;
   sys_days day = year_month_day{year{start_.year}, month{static_cast<unsigned>(start_.month)},
                                 std::chrono::day{static_cast<unsigned>(start_.day)}};
-  std::int64_t secs = start_.hour * 3600 + start_.minute * 60 + start_.second + now_ / 1000;
+  std::int64_t secs = start_.hour * 3600 + start_.minute * 60 + start_.second + now() / 1000;
   day += days{secs / 86400};
   secs %= 86400;
   year_month_day ymd{day};
@@ -134,7 +113,7 @@ std::string HeadlessPlatform::fileTimeText(const std::filesystem::path& file) co
 }
 
 void HeadlessPlatform::onEnded() {
-  timers_.clear();
+  scheduler_.clear();
   music_.clear();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/timer_scheduler.h"
 
 namespace fumac {
 
@@ -26,7 +27,7 @@ class HeadlessPlatform : public Platform, public ControlObserver {
 
   // Virtual time passes; due timers fire in time order.
   void advance(std::int64_t ms);
-  std::int64_t now() const { return now_; }
+  std::int64_t now() const { return scheduler_.now(); }
 
   // Message boxes: the open ones, bottom first. While one is open, the
   // runner is asked to go on with the script until the box is closed.
@@ -62,17 +63,11 @@ class HeadlessPlatform : public Platform, public ControlObserver {
   void onEnded() override;
 
  private:
-  struct Scheduled {
-    std::int64_t due;
-    std::uint64_t order;
-  };
   WallClock current() const;
 
   char sep_ = ',';
   WallClock start_;
-  std::int64_t now_ = 0;
-  std::uint64_t nextOrder_ = 0;
-  std::map<Control*, Scheduled> timers_;
+  TimerScheduler scheduler_;
   std::vector<Box*> open_;
   std::vector<std::string> sounds_;
   std::string music_;

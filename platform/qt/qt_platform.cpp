@@ -27,8 +27,12 @@ QtPlatform::QtPlatform(std::filesystem::path programDir, std::filesystem::path w
 QtPlatform::QtPlatform(const GameFolders& folders)
     : Platform(std::make_unique<TextFiles>(folders.data, folders.work)),
       assetsDir_(folders.assets),
-      sound_(folders.work, folders.assets / "sounds", folders.assets / "music", folders.modules) {
+      sound_(folders.work, folders.assets / "sounds", folders.assets / "music", folders.modules),
+      heartbeat_(new QTimer(&context_)) {
   observer_ = this;
+  clock_.start();
+  heartbeat_->setSingleShot(true);
+  QObject::connect(heartbeat_, &QTimer::timeout, &context_, [this] { beat(); });
   // Windows are hidden, never closed; only the game decides when it is over.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   // Sound gets ready while the player is still typing a name, so that the
@@ -43,8 +47,8 @@ QtPlatform::~QtPlatform() { shutDown(); }
 void QtPlatform::shutDown() {
   sound_.shutdown();
   observer_ = nullptr;
-  for (auto& [c, t] : timers_) delete t;
-  timers_.clear();
+  heartbeat_->stop();
+  scheduler_.clear();
   windows_.clear();
 }
 
@@ -113,7 +117,11 @@ void QtPlatform::messageBox(const std::string& text) {
                   grid->columnCount());
   }
   boxes_.push_back(&box);
-  // The timers of every window go on firing in the box's own event loop.
+  // The timers of every window go on firing in the box's own event loop,
+  // even when the heartbeat itself waits for this box.
+  QTimer beatInBox;
+  QObject::connect(&beatInBox, &QTimer::timeout, &context_, [this] { beat(); });
+  beatInBox.start(kHeartbeatMs);
   box.exec();
   boxes_.erase(std::remove(boxes_.begin(), boxes_.end(), &box), boxes_.end());
   if (ended()) throw ProgramEnded{};
@@ -170,21 +178,39 @@ char QtPlatform::decimalSeparator() const {
   return static_cast<char>(point.at(0).unicode());
 }
 
-void QtPlatform::timerChanged(Control& timer) {
-  QTimer*& t = timers_[&timer];
-  if (!t) {
-    t = new QTimer(&context_);
-    QObject::connect(t, &QTimer::timeout, &context_, [this, &timer] { guarded([&] { timer.fire(); }); });
+std::int64_t QtPlatform::timerNow() const {
+  if (scheduler_.running()) return scheduler_.now();
+  return std::max<std::int64_t>(scheduler_.now(), clock_.elapsed());
+}
+
+void QtPlatform::beat() {
+  if (ended()) return;
+  const std::int64_t t = clock_.elapsed();
+  if (auto next = scheduler_.nextDue(); next && t - *next > kMaxLagMs) scheduler_.dropTicksBefore(t);
+  // A run inside a message box gives way as soon as that box is closed, so
+  // the handler that opened it goes on at the tick that closed it.
+  guarded([&] {
+    scheduler_.runUntil(t, [this] { return !boxes_.empty() && (!boxes_.back() || !boxes_.back()->isVisible()); });
+  });
+  armHeartbeat();
+}
+
+void QtPlatform::armHeartbeat() {
+  const auto next = scheduler_.nextDue();
+  if (ended() || !next) {
+    heartbeat_->stop();
+    return;
   }
-  if (ended() || timer.interval() == 0)
-    t->stop();
-  else
-    t->start(std::max(timer.interval(), kMinTickMs));
+  const int wait = static_cast<int>(std::clamp<std::int64_t>(*next - clock_.elapsed(), kHeartbeatMs, 1 << 30));
+  if (!heartbeat_->isActive() || heartbeat_->remainingTime() > wait) heartbeat_->start(wait);
 }
 
 void QtPlatform::controlChanged(Control& c, std::uint32_t what) {
   if (c.kind() == Kind::Timer) {
-    if (what & DirtyInterval) timerChanged(c);
+    if ((what & DirtyInterval) && !ended()) {
+      scheduler_.intervalChanged(c, timerNow());
+      armHeartbeat();
+    }
     return;
   }
   Window& w = c.window();
@@ -202,7 +228,8 @@ void QtPlatform::controlChanged(Control& c, std::uint32_t what) {
 }
 
 void QtPlatform::onEnded() {
-  for (auto& [c, t] : timers_) t->stop();
+  scheduler_.clear();
+  heartbeat_->stop();
   sound_.shutdown();
   for (auto& w : windows_) w.second->hide();
   if (settings_) settings_->sync();

@@ -4,6 +4,7 @@
 // hands the player's events back to the model's handlers.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -16,6 +17,7 @@
 
 #include "platform/game_folders.h"
 #include "platform/platform.h"
+#include "platform/timer_scheduler.h"
 #include "platform/qt/qt_sound.h"
 
 class QMessageBox;
@@ -28,9 +30,12 @@ namespace qt {
 class QtWindow;
 }
 
-// Ticks asked for faster than this come this often: nothing in the game
-// depends on the rate of its fast ticks, and a game at rest stays cheap.
-constexpr int kMinTickMs = 25;
+// The game's timers are driven by a heartbeat at most this often: each beat
+// fires every tick that has fallen due since the last one, in order, so the
+// game sees every tick while a game at rest stays cheap.
+constexpr int kHeartbeatMs = 25;
+// Ticks more than this late (the machine was suspended) are dropped.
+constexpr int kMaxLagMs = 2000;
 // How long after start-up the sound module is loaded.
 constexpr int kSoundWarmUpMs = 700;
 
@@ -63,6 +68,10 @@ class QtPlatform : public Platform, public ControlObserver {
   // Qt's event loop.
   void dispatch(const std::function<void()>& event);
 
+  // The time of the game's timers (ms since start): the tick firing now, or
+  // the real clock between ticks.
+  std::int64_t timerNow() const;
+
   // Where the zoom of each window is kept between runs; without a store
   // (tests) every window opens at its own size and nothing is kept.
   void rememberWindowsIn(std::unique_ptr<QSettings> store);
@@ -78,13 +87,16 @@ class QtPlatform : public Platform, public ControlObserver {
  private:
   template <class F>
   void guarded(F&& f);
-  void timerChanged(Control& timer);
+  void beat();           // fires what has fallen due
+  void armHeartbeat();   // the next beat, no sooner than it is needed
   QWidget* boxParent() const;
 
   std::filesystem::path assetsDir_;
   qt::SoundPlayer sound_;
-  QObject context_;  // owns the timers
-  std::map<const Control*, QTimer*> timers_;
+  QObject context_;
+  TimerScheduler scheduler_;
+  QElapsedTimer clock_;
+  QTimer* heartbeat_;  // owned by context_
   std::map<const Window*, std::unique_ptr<qt::QtWindow>> windows_;
   std::vector<QPointer<QMessageBox>> boxes_;  // open message boxes, innermost last
   std::unique_ptr<QSettings> settings_;

@@ -54,12 +54,14 @@ check "an unknown option is refused" test "$rc" = 2
 # --- a whole play --------------------------------------------------------------
 play() {
   HOME="$tmp/home" XDG_DATA_HOME=$1 XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORM=offscreen FUMAC_PLAY=${2:-} \
+    QT_LOGGING_RULES='fumac.sound*=true' \
     LD_PRELOAD="$driver" timeout 90 "$fumac" > "$tmp/play.log" 2>&1
 }
 if play "$tmp/xdg"; then rc=0; else rc=$?; fi
 grep '^play-driver' "$tmp/play.log" || true
 check "the installed game plays start, save and load" test "$rc" = 0
 check "the play went through" grep -q '^play-driver: done' "$tmp/play.log"
+check "every sound and piece of music played is found" bash -c "! grep -q 'no such sound' '$tmp/play.log'"
 data=$tmp/xdg/fumac
 check "save in the data folder" test "$(grep -c $'\r$' "$data/Data/sav.dat" 2>/dev/null)" = 36
 check "slot name in the data folder" test "$(head -n1 "$data/Data/loa.dat" 2>/dev/null)" = $'R\xe1no\r'

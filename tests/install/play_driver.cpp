@@ -3,8 +3,12 @@
 // and plays through the windows the way a player does, with key presses,
 // clicks and menu items only: types a name and an age, enters the game, saves
 // in slot 1, pays for the Rock Club (its sound loads the sound module), walks
-// home, loads slot 1, sees the money back and closes the window. Every
+// home, loads slot 1, sees the money back, puts on the first piece of music
+// and closes the window. Every
 // message box is read and closed with OK.
+//
+// With FUMAC_PLAY=screenshot it enters the game and saves a picture of the
+// main window at home to $FUMAC_SCREENSHOT (tools/screenshot.sh).
 //
 // With FUMAC_PLAY=blocked the player's data folder cannot be made: the save
 // must say so in its Czech box, and the game must go on to the Rock Club.
@@ -12,6 +16,7 @@
 // It prints "play-driver: done" when all went as a player expects and ends
 // the program with exit code 3 and the reason otherwise.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -101,6 +106,8 @@ class Driver {
   Driver() {
     if (qgetenv("FUMAC_PLAY") == "blocked")
       blockedPlay();
+    else if (qgetenv("FUMAC_PLAY") == "screenshot")
+      screenshot();
     else
       wholePlay();
     QObject::connect(&poll_, &QTimer::timeout, [this] { tick(); });
@@ -141,6 +148,22 @@ class Driver {
     };
   }
 
+  void screenshot() {
+    steps_ = {
+        enter(),
+        {"the main window at home", [this] { return seen("Vítej v této hře!") && money() == "300"; },
+         [this] { shotAt_.start(); }},
+        {"the picture", [this] { return shotAt_.isValid() && shotAt_.elapsed() > 1000; },
+         [] {
+           if (!topLevel("Form2")->grab().save(qEnvironmentVariable("FUMAC_SCREENSHOT"))) {
+             std::fprintf(stderr, "play-driver: FAILED: cannot write the screenshot\n");
+             std::_Exit(3);
+           }
+           end();
+         }},
+    };
+  }
+
   void wholePlay() {
     steps_ = {
         enter(),
@@ -161,7 +184,9 @@ class Driver {
         {"home again",
          [this] { return (seen("Vrátil jsi se domů") || seen("Po cestě domů tě přepadli")) && menuItem("load"); },
          [] { choose("hra", "load"); }},
-        {"the load", [this] { return seen("Hra byla úspěšně načtena") && money() == "300"; }, end},
+        {"the load", [this] { return seen("Hra byla úspěšně načtena") && money() == "300" && menuItem("Skladba1"); },
+         [] { choose("hra", "Skladba1"); }},
+        {"the music", [] { return true; }, end},
     };
   }
 
@@ -202,6 +227,7 @@ class Driver {
   bool busy_ = false;
   QStringList boxes_;
   QTimer poll_, watchdog_;
+  QElapsedTimer shotAt_;
 };
 
 bool Driver::done_ = false;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +25,7 @@
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_platform.h"
+#include "characters/dealer.h"
 #include "shell/game.h"
 
 namespace {
@@ -139,6 +141,25 @@ TEST(QtFrontEnd, PlayerEntersLooksInTheMirrorAndClosesTheWindow) {
   EXPECT_EQ(game.uvod["Text1"].caption(), "");
 
   typeText(name, "Petr");
+  {
+    // Enter in the name field is a click on the entry picture: with no age
+    // yet, the game asks for it and the intro stays.
+    QString asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      answer.stop();
+      asked = box->text();
+      box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(10);
+    key(name, Qt::Key_Return, "\r");
+    answer.stop();
+    EXPECT_EQ(asked, QString::fromUtf8("Vyplňte údaje !!!!!! Jinak se nemůže pokračovat !!!"));
+    EXPECT_TRUE(intro->isVisible());
+    EXPECT_EQ(name->text(), "Petr");
+  }
   typeText(age, "1a5");
   key(age, Qt::Key_Backspace, "\b");
   EXPECT_EQ(name->text(), "Petr");
@@ -256,6 +277,39 @@ TEST(QtFrontEnd, WidgetsStackAsTheModelSaysAndCoversTakeTheClicks) {
   click(coverWidget);
   EXPECT_EQ(coverClicks, 1);
   EXPECT_EQ(choiceClicks, 0);
+}
+
+// A trader's panel on screen: the cover lies over the whole table until the
+// dealer trades, then a click on a buy button buys one unit at his price.
+TEST(QtFrontEnd, TheDealersCoverTakesTheClicksUntilHisTableOpens) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
+  Game game(pf);
+  game.s.penize = 7000;
+  game.form2.setVisible(true);
+  pf.dispatch([&] { game.dealer->open(); });
+  QWidget* main = topLevel("Form2");
+  ASSERT_TRUE(main);
+  QWidget* client = main->findChild<QWidget*>("client");
+  auto* buy = main->findChild<QPushButton*>("kupjoint1");
+  ASSERT_TRUE(client && buy);
+  Control& buyModel = game.form2["kupjoint1"];
+  const QPoint centre = buy->mapTo(client, buy->rect().center());
+  const Point at{centre.x() * qt::kTwipsPerPixel, centre.y() * qt::kTwipsPerPixel};
+  EXPECT_EQ(hitTest(game.form2, at)->name(), "zakrývač");
+  EXPECT_EQ(client->childAt(centre)->objectName(), QString::fromUtf8("zakrývač"));
+
+  pf.dispatch([&] { game.dealer->close(); });
+  game.s.ubalil = 1;
+  pf.dispatch([&] { game.dealer->open(); });
+  EXPECT_EQ(hitTest(game.form2, at), &buyModel);
+  EXPECT_EQ(client->childAt(centre), buy);
+  const double money = game.s.penize;
+  buy->click();
+  EXPECT_EQ(game.s.jointy.text(), "1");
+  EXPECT_EQ(game.s.penize.num(), money - game.s.jointcena);
+  EXPECT_EQ(main->findChild<QLabel*>("jointcena1")->text().toStdString(), game.s.jointcena.text());
 }
 
 // Keys typed on screen go through the same rules as a script's: at the caret,
