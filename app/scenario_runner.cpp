@@ -257,6 +257,7 @@ std::string ScenarioRunner::property(const std::string& path, const Line& l) {
   if (prop == "caption" || prop == "text") return c.caption();
   if (prop == "fontsize") return fontText(c.fontSize());
   if (prop == "bold") return boolText(c.bold());
+  if (prop == "condensed") return boolText(c.condensed());
   if (prop == "backcolor") return c.backColor() ? c.backColor()->text() : "";
   if (prop == "forecolor") return c.foreColor() ? c.foreColor()->text() : "";
   if (prop == "interval") return std::to_string(c.interval());

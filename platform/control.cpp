@@ -76,6 +76,11 @@ Control& Control::font(double size, bool bold, bool italic) {
   return *this;
 }
 
+Control& Control::setCondensed(bool v) {
+  update(condensed_, v, DirtyFont);
+  return *this;
+}
+
 Control& Control::setBackColor(std::optional<Rgb> c) {
   update(back_, c, DirtyColors);
   return *this;

@@ -91,6 +91,9 @@ class Control {
   bool bold() const { return bold_; }
   bool italic() const { return italic_; }
   Control& font(double size, bool bold = false, bool italic = false);
+  // A narrow display face (a backend picks a condensed family it has).
+  bool condensed() const { return condensed_; }
+  Control& setCondensed(bool v);
 
   const std::optional<Rgb>& backColor() const { return back_; }
   const std::optional<Rgb>& foreColor() const { return fore_; }
@@ -164,7 +167,7 @@ class Control {
   bool visible_ = true, enabled_ = true, checked_ = false;
   std::string caption_;
   double fontSize_ = 8.25;
-  bool bold_ = false, italic_ = false;
+  bool bold_ = false, italic_ = false, condensed_ = false;
   std::optional<Rgb> back_, fore_;
   std::string tooltip_, picture_;
   int maxLength_ = 0;

@@ -56,8 +56,8 @@ Mirror::Mirror(Game& g, Window& w, bool homeTown) : g_(g), w_(w), homeTown_(home
         .setBackColor(kCyan);
     Control& box = w.add(Kind::TextField, f.name, panel_);
     box.geometry(f.x, f.y, f.w, 375).font(12, true).setReadOnly(true).setBorder(true);
-    bool filled = main || (std::string(f.name) != "named" && std::string(f.name) != "age");
-    if (filled) fields_.push_back({&box, &(g.s.*f.var)});
+    // Both towns' mirrors show the name and the age too.
+    fields_.push_back({&box, &(g.s.*f.var)});
   }
   // Headings: the goods' column, and the work block (empty for now).
   const struct {

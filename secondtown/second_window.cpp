@@ -1,9 +1,16 @@
 #include "secondtown/second_window.h"
 
 #include "rules/condition_rules.h"
+#include "rules/mirror.h"
 #include "rules/rule_list.h"
+#include "secondtown/gambling_hall.h"
+#include "secondtown/house_of_horror.h"
+#include "secondtown/karel.h"
+#include "secondtown/travel.h"
 #include "shell/game.h"
+#include "shell/main_window.h"
 #include "shell/town_window.h"
+#include "town/home_actions.h"
 
 namespace fumac {
 
@@ -65,6 +72,14 @@ SecondWindow::SecondWindow(Game& g) : g_(g) {
   buildFrame();
   buildMenus();
   g.secondTown = std::make_unique<TownWindow>(g.hra2, "nádražíobrázek", "nanádraží");
+  mirror_ = std::make_unique<Mirror>(g, g.hra2, false);
+  travel_ = std::make_unique<Travel>(g);
+  hall_ = std::make_unique<GamblingHall>(g);
+  karel_ = std::make_unique<Karel>(g);
+  house_ = std::make_unique<HouseOfHorror>(g);
+  bindItems();
+  // The panels over the pictures, bottom first, whichever part built them.
+  g.hra2.setStacking({"zrcadlo", "Karel", "důmhrůzyvstup"});
   // The window's rule tick, in its order; it starts with the first trip.
   rules_ = std::make_unique<RuleList>(g.hra2["Timer1"], std::vector<RuleList::Step>{
       [this] { checkDebt(g_); },
@@ -92,6 +107,22 @@ void SecondWindow::buildFrame() {
   }
   TownWindow::buildStatusBar(w, {120, 6720, 3855, 735, "Jsi ve Šluknově", "Nádraží"});
   for (const char* t : {"Timer1", "zrcadlotimer", "Timerkarel", "akcetimer"}) w.timer(t);
+}
+
+void SecondWindow::bindItems() {
+  Window& w = g_.hra2;
+  GameState& s = g_.s;
+  Control& kit = w["použijlékárničku"];
+  // "Ty": the kit's item shows while a kit is held; smoking as at home.
+  w["ty"].onOpen = [&kit, &s] { kit.setVisible(s.lekarnicka.num() != 0); };
+  kit.onClick = [this, &kit] { g_.homeActions->firstAid(kit); };
+  w["dejsicigáro"].onClick = [this] { g_.homeActions->smoke(*g_.secondTown); };
+  // "Hra": games are saved and loaded at home only.
+  w["save"].setEnabled(false);
+  w["load"].setEnabled(false);
+  w["ohře"].onClick = [this] { g_.main->showHelp(); };
+  w["kone"].onClick = [this] { g_.pf.endProgram(); };
+  w.onCloseBox = [this] { g_.main->orderlyEnd(); };
 }
 
 void SecondWindow::buildMenus() {

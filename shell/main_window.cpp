@@ -199,13 +199,15 @@ void MainWindow::buildMenus() {
   w.resolve("ty").onOpen = [this, &useKit] {
     if (g_.s.lekarnicka.num() == 0) useKit.setVisible(false);
   };
-  w.resolve("ohře").onClick = [this] { g_.box(kHelp); };
+  w.resolve("ohře").onClick = [this] { showHelp(); };
   w.resolve("konec").onClick = [this] { orderlyEnd(); };
 }
 
 void MainWindow::stackPanels() {
   g_.form2.setStacking({std::begin(kPanelStacking), std::end(kPanelStacking)});
 }
+
+void MainWindow::showHelp() { g_.box(kHelp); }
 
 void MainWindow::logRecord(const char* what) {
   // The launch log is a courtesy record: a disk that refuses it must not stop the game.

@@ -17,6 +17,7 @@ class MainWindow {
   void stackPanels();
   void startUp();      // runs once, before the window is first shown
   void orderlyEnd();   // writes the end record and ends the program
+  void showHelp();     // "O hře"
 
   // Set once the second town exists: opens its window from the intro shortcut.
   std::function<void()> openSecondTown;

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool          # the Qt tests and bench/measure.sh
   clang libclang-rt-dev       # the fuzzers (libFuzzer)
+  fonts-dejavu-extra          # the narrow face of the fight's body labels
   desktop-file-utils appstream
   pulseaudio pulseaudio-utils
 )

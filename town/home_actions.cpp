@@ -2,6 +2,7 @@
 
 #include "characters/prices.h"
 #include "shell/game.h"
+#include "shell/town_window.h"
 
 namespace fumac {
 
@@ -17,8 +18,8 @@ HomeActions::HomeActions(Game& g)
   w.resolve("jítspát").onClick = [this] { sleep(); };
   plantItem_.onClick = [this] { plant(); };
   harvestItem_.onClick = [this] { harvest(); };
-  w.resolve("dejsicigáro").onClick = [this] { smoke(); };
-  useKitItem_.onClick = [this] { firstAid(); };
+  w.resolve("dejsicigáro").onClick = [this] { smoke(*g_.homeTown); };
+  useKitItem_.onClick = [this] { firstAid(useKitItem_); };
 }
 
 void HomeActions::sleep() {
@@ -61,9 +62,9 @@ void HomeActions::harvest() {
   harvestItem_.setVisible(false);
 }
 
-void HomeActions::smoke() {
+void HomeActions::smoke(TownWindow& town) {
   GameState& s = g_.s;
-  g_.setMessage("Zapálil sis jednu cigaretku");
+  town.setMessage("Zapálil sis jednu cigaretku");
   s.zivotnost -= 1;
   s.nalada += 1;
   s.strizlivost -= 2;
@@ -71,11 +72,11 @@ void HomeActions::smoke() {
   s.cigarety -= 1;
 }
 
-void HomeActions::firstAid() {
+void HomeActions::firstAid(Control& useItem) {
   GameState& s = g_.s;
   s.zivotnost += 75;
   g_.box("Použil jsi lékárničku, cítíš se mnohem lépe");
-  useKitItem_.setVisible(false);
+  useItem.setVisible(false);
   buyKitItem_.setEnabled(true);
   s.nalada += 10;
   s.sekundy -= 20;

@@ -6,6 +6,7 @@ namespace fumac {
 
 class Game;
 class Control;
+class TownWindow;
 
 class HomeActions {
  public:
@@ -13,8 +14,9 @@ class HomeActions {
   void sleep();
   void plant();
   void harvest();
-  void smoke();
-  void firstAid();
+  // Either town's window: its status line, its first-aid item.
+  void smoke(TownWindow& town);
+  void firstAid(Control& useItem);
 
  private:
   Game& g_;

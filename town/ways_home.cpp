@@ -18,15 +18,15 @@ WaysHome::WaysHome(Game& g) : g_(g) {
   }
 }
 
-void WaysHome::goHome(const PlaceRow& place, const Way& way) {
-  GameState& s = g_.s;
+void takeWay(Game& g, const Way& way) {
+  GameState& s = g.s;
   const int k = static_cast<int>(way.events.size());
-  int n = static_cast<int>(std::floor(k * g_.rnd())) + 1;
+  int n = static_cast<int>(std::floor(k * g.rnd())) + 1;
   if (n < 1) n = 1;
   if (n > k) n = k;
   const RoadEvent& ev = way.events[n - 1];
-  if (!ev.sound.empty()) g_.sound(ev.sound);
-  g_.box(ev.message);
+  if (!ev.sound.empty()) g.sound(ev.sound);
+  g.box(ev.message);
   for (const Effect& e : ev.effects) {
     switch (e.op) {
       case Op::Add: s.*e.var += e.amount; break;
@@ -36,6 +36,11 @@ void WaysHome::goHome(const PlaceRow& place, const Way& way) {
       case Op::Seconds: s.sekundy += e.amount; break;
     }
   }
+}
+
+void WaysHome::goHome(const PlaceRow& place, const Way& way) {
+  GameState& s = g_.s;
+  takeWay(g_, way);
   g_.setMessage("Jsi doma");
   showHome(g_, place);
   g_.homeTown->setPlace("Doma");

@@ -7,6 +7,9 @@ class Game;
 struct PlaceRow;
 struct Way;
 
+// One of the way's events, drawn at random: its sound, its message, its effects.
+void takeWay(Game& g, const Way& way);
+
 class WaysHome {
  public:
   explicit WaysHome(Game& g);

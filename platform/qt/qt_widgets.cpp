@@ -146,8 +146,12 @@ QFont fontOf(const Control& c, double scale) {
   // twins fit the texts into their boxes, wider faces break them.
   static const QStringList families = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                                        QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")};
+  // The display face: any narrow family the system has, else a squeezed one.
+  static const QStringList condensed = {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Nimbus Sans Narrow"),
+                                        QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")};
   QFont f = QApplication::font();
-  f.setFamilies(families);
+  f.setFamilies(c.condensed() ? condensed : families);
+  if (c.condensed()) f.setStretch(QFont::Condensed);
   f.setPointSizeF(c.fontSize() * scale);
   f.setBold(c.bold());
   f.setItalic(c.italic());

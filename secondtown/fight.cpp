@@ -1,0 +1,130 @@
+#include "secondtown/fight.h"
+
+#include "secondtown/fight_blows.h"
+#include "shell/game.h"
+
+namespace fumac {
+
+namespace {
+
+const Rgb kRed{255, 0, 0};
+const Rgb kWhite{255, 255, 255};
+
+const char* const kFirstMove = "Cikán zatím neví že se chceš rvát a tak máš právo první akce";
+const char* const kTooSlow = "Bohužel jsi nestačil zareagovat, cikán se vzchopil a zabil tě";
+
+}  // namespace
+
+Fight::Fight(Game& g, Control& panel, Control& guardPicture, std::vector<Control*> doorButtons,
+             Control& enterButton)
+    : g_(g),
+      doorButtons_(std::move(doorButtons)),
+      enterButton_(enterButton),
+      heading_(g.hra2.add(Kind::Label, "Label2", &panel)),
+      field_(g.hra2.add(Kind::TextField, "časnaakciokno", &panel)),
+      timer_(g.hra2["akcetimer"]),
+      hand_(g.hra2["rukaobrazek1"]),
+      words_(g.hra2["textcigi"]) {
+  Window& w = g.hra2;
+  heading_.geometry(8640, 840, 1455, 255)
+      .setCaption("Čas na akci")
+      .font(9.75, true)
+      .setAlign(Align::Center)
+      .setForeColor(Rgb{192, 192, 192})
+      .setBackColor(Rgb{0, 0, 0})
+      .setVisible(false);
+  field_.geometry(8760, 1200, 1095, 375)
+      .setCaption("0")
+      .font(12, true)
+      .setAlign(Align::Center)
+      .setReadOnly(true)
+      .setBorder(true)
+      .setVisible(false);
+  for (const BodyLabel& b : kBodyLabels) {
+    Control& c = w.add(Kind::Label, b.name, &guardPicture);
+    c.geometry(b.x, b.y, 1215, 255)
+        .setCaption(b.caption)
+        .font(11.25, true)
+        .setCondensed(true)
+        .setAlign(Align::Center)
+        .setForeColor(kWhite)
+        .setBackColor(kRed)
+        .setVisible(false);
+    labels_.push_back({b.name, &c});
+  }
+  for (const Label& l : labels_) {
+    l.control->onMouseMove = [this, l] { hover(l); };
+    l.control->onClick = [this, l] { strike(l); };
+  }
+  guardPicture.onMouseMove = [this] { resetLabels(); };
+  timer_.onTick = [this] { countdown(); };
+}
+
+int Fight::phase() const { return static_cast<int>(g_.s.fazeboje.num()); }
+
+void Fight::start() {
+  g_.box(kFirstMove);
+  heading_.setVisible(true);
+  field_.setVisible(true);
+  g_.s.casnaakci = kFirstSeconds;
+  timer_.setInterval(1000);
+  for (const Label& l : labels_) l.control->setVisible(true);
+  for (Control* b : doorButtons_) b->setVisible(false);
+}
+
+void Fight::hover(const Label& l) {
+  l.control->setBackColor(kWhite).setForeColor(kRed);
+  if (const Blow* b = blowFor(phase(), l.name)) words_.setCaption(b->hover);
+}
+
+void Fight::resetLabels() {
+  for (const Label& l : labels_) l.control->setBackColor(kRed).setForeColor(kWhite);
+}
+
+void Fight::strike(const Label& l) {
+  // Decided by the phase at the moment of the click.
+  const Blow* b = blowFor(phase(), l.name);
+  if (!b) return;
+  // The countdown stands still while the player reads what the blow did.
+  stopCountdown();
+  g_.box(b->message);
+  switch (b->outcome) {
+    case Outcome::Death:
+      g_.pf.endProgram();
+    case Outcome::Next:
+      g_.s.casnaakci = b->seconds;
+      restartCountdown();
+      for (const Label& other : labels_) {
+        if (!blowFor(b->next, other.name)) other.control->setVisible(false);
+      }
+      if (b->knifeGone) hand_.setVisible(true);
+      g_.s.fazeboje = b->next;
+      break;
+    case Outcome::Win:
+      for (const Label& other : labels_) other.control->setVisible(false);
+      enterButton_.setVisible(true);
+      break;
+  }
+}
+
+void Fight::countdown() {
+  GameState& s = g_.s;
+  field_.setCaption(s.casnaakci.text());
+  s.casnaakci -= 1;
+  if (s.casnaakci < 1) {
+    stopCountdown();
+    g_.box(kTooSlow);
+    g_.pf.endProgram();
+  }
+  field_.setCaption(s.casnaakci.text());
+}
+
+void Fight::stopCountdown() { timer_.setInterval(0); }
+
+void Fight::restartCountdown() {
+  // A full second to the first tick, however late in a second the blow came.
+  timer_.setInterval(0);
+  timer_.setInterval(1000);
+}
+
+}  // namespace fumac

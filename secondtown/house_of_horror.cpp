@@ -1,0 +1,145 @@
+#include "secondtown/house_of_horror.h"
+
+#include "secondtown/fight.h"
+#include "shell/game.h"
+#include "shell/town_window.h"
+
+namespace fumac {
+
+namespace {
+
+const Rgb kBlack{0, 0, 0};
+const Rgb kLightGrey{192, 192, 192};
+
+constexpr double kBribe = 20000;  // Kč; exactly this much pays it and leaves 0 Kč
+
+const char* const kStop = "Stuj, co tu pohledavaš? Ty tu nemaš co dělat, di pryč!";
+const char* const kCorridor =
+    "Rozflákanou chodbičkou si vešel do domu hrůzy. Ve vzduchu se line zápach špíny a výkalů";
+
+// The door's buttons: name, caption, height, font size, shown at first.
+struct DoorButton {
+  const char* name;
+  const char* caption;
+  int y;
+  double size;
+  bool visible;
+};
+const DoorButton kDoorButtons[] = {
+    {"možnostcigi1", "Začít se s ním rvát", 6240, 12, true},
+    {"možnostcigi2", "Slušně poprosit", 6600, 9.75, true},
+    {"možnostcigi3", "Dát mu 20 000 Kč", 6960, 9.75, true},
+    {"možnostcigi4", "Vejít dovnitř", 6600, 9.75, false},
+};
+
+// What the head of the house says, one box after another.
+const char* const kHeadSays[] = {
+    "V zakouřeném pokoji na konci chodby sedí na rozvrzaném gauči hlavní cikán a pomalu si tě "
+    "prohlíží: „Takže ty jsi ten, co se dostal přes mýho hlídače. To se jen tak někomu nepovede.“",
+    "„Tady ve Šluknově se nic nehne bez mýho vědomí. Chceš tu dělat kšefty, tak si to vyřiď s "
+    "Karlem v herně. A ke mně choď, jen když máš něco, co stojí za řeč.“",
+};
+
+}  // namespace
+
+HouseOfHorror::HouseOfHorror(Game& g) : g_(g) {
+  buildDoor();
+  Window& w = g.hra2;
+  for (const char* m : {"kampůjdeš", "nanádraží", "ty", "hra"}) menus_.push_back(&w[m]);
+  w["důmhrůzy"].onClick = [this] { arrive(); };
+  w["možnostcigi1"].onClick = [this] { fight_->start(); };
+  w["možnostcigi2"].onClick = [this] { askPolitely(); };
+  w["možnostcigi3"].onClick = [this] { bribe(); };
+  w["možnostcigi4"].onClick = [this] { goIn(); };
+  w["promluvitscigošem"].onClick = [this] { talkToHead(); };
+  w["odejít2"].onClick = [this] { leave(); };
+}
+
+HouseOfHorror::~HouseOfHorror() = default;
+
+void HouseOfHorror::buildDoor() {
+  Window& w = g_.hra2;
+  door_ = &w.add(Kind::Panel, "důmhrůzyvstup");
+  door_->geometry(0, 120, 10095, 7455).setBackColor(kBlack).setVisible(false);
+  Control& guard = w.add(Kind::Picture, "Cikánobrázek", door_).geometry(120, 120, 8400, 6105).setPicture("guard");
+  w.add(Kind::Picture, "rukaobrazek1", &guard).geometry(5760, 1080, 1110, 1560).setPicture("guard_hand").setVisible(false);
+  w.add(Kind::Label, "textcigi", door_)
+      .geometry(120, 6360, 4335, 735)
+      .setCaption("Label2")
+      .font(9.75, true)
+      .setForeColor(kLightGrey)
+      .setBackColor(kBlack);
+  for (const DoorButton& b : kDoorButtons) {
+    Control& c = w.add(Kind::Button, b.name, door_);
+    c.geometry(4680, b.y, 3855, 375).setCaption(b.caption).font(b.size, true).setVisible(b.visible);
+    if (b.visible) doorButtons_.push_back(&c);
+    else enterButton_ = &c;
+  }
+  fight_ = std::make_unique<Fight>(g_, *door_, guard, doorButtons_, *enterButton_);
+}
+
+void HouseOfHorror::arrive() {
+  GameState& s = g_.s;
+  if (s.cestavolna == 0) {
+    // The guard stops the player at the door; there is no leaving him.
+    door_->setVisible(true);
+    g_.hra2["textcigi"].setCaption(kStop);
+    s.fazeboje = 0;
+    for (Control* m : menus_) m->setEnabled(false);
+    s.cestavolna = 1;
+    return;
+  }
+  walkIn(10, 3);
+}
+
+void HouseOfHorror::walkIn(int seconds, int mood) {
+  GameState& s = g_.s;
+  TownWindow& town = *g_.secondTown;
+  town.setMessage("Vstoupil jsi do zapáchajícího domu hrůzy");
+  town.setPlace("Dům Hrůzy");
+  town.showPlace("důmhrůzyobrázek", "důmhrůzy2");
+  s.sekundy += seconds;
+  s.nalada -= mood;
+  g_.box(kCorridor);
+  town.hideWhereTo();
+}
+
+void HouseOfHorror::askPolitely() {
+  g_.box("Cikán neměl náladu na tvý přihlouplý kecy a rovnou tě probodnul nožem");
+  g_.pf.endProgram();
+}
+
+void HouseOfHorror::bribe() {
+  GameState& s = g_.s;
+  if (s.penize < kBribe) g_.box("Na úplatek nemáš dost peněz");
+  if (s.penize >= kBribe) {
+    g_.box("Dal jsi cikánovi 20 000Kč a on ti uvolnil vstup do baráku");
+    for (Control* b : doorButtons_) b->setVisible(false);
+    enterButton_->setVisible(true);
+    s.penize -= kBribe;
+  }
+}
+
+void HouseOfHorror::goIn() {
+  for (Control* m : menus_) m->setEnabled(true);
+  walkIn(1, 1);
+  door_->setVisible(false);
+}
+
+void HouseOfHorror::talkToHead() {
+  for (const char* words : kHeadSays) g_.box(words);
+  g_.s.sekundy += 10;
+  g_.secondTown->setMessage("Pokecal sis s hlavním cikánem");
+}
+
+void HouseOfHorror::leave() {
+  GameState& s = g_.s;
+  TownWindow& town = *g_.secondTown;
+  town.setMessage("Vyšel jsi z domu hrůzy a vrátil ses na nádraží");
+  town.showBase("důmhrůzyobrázek", "důmhrůzy2");
+  town.setPlace("Nádraží");
+  s.sekundy += 5;
+  s.nalada -= 2;
+}
+
+}  // namespace fumac

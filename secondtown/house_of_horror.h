@@ -1,0 +1,36 @@
+// The house of horror: the guard at its door (fight, ask politely, bribe),
+// the way in, and the inside with its head and the way back to the station.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace fumac {
+
+class Game;
+class Control;
+class Fight;
+
+class HouseOfHorror {
+ public:
+  explicit HouseOfHorror(Game& g);
+  ~HouseOfHorror();
+  void arrive();      // "Kam půjdeš?" → "Dům Hrůzy"
+  void askPolitely(); // "Slušně poprosit"
+  void bribe();       // "Dát mu 20 000 Kč"
+  void goIn();        // "Vejít dovnitř"
+  void talkToHead();  // "Promluvit s hlavním cikánem"
+  void leave();       // "Odejít na nádraží"
+
+ private:
+  void buildDoor();
+  void walkIn(int seconds, int mood);
+  Game& g_;
+  Control* door_ = nullptr;  // the entrance panel
+  std::vector<Control*> doorButtons_;
+  Control* enterButton_ = nullptr;
+  std::vector<Control*> menus_;  // disabled while the player is at the door
+  std::unique_ptr<Fight> fight_;
+};
+
+}  // namespace fumac

@@ -1,0 +1,110 @@
+#include "secondtown/karel.h"
+
+#include "shell/game.h"
+
+namespace fumac {
+
+namespace {
+
+const Rgb kLightGrey{192, 192, 192};
+const Rgb kWhite{255, 255, 255};
+
+// The choices: label, caption, height in the panel.
+struct ChoiceLabel {
+  const char* name;
+  const char* caption;
+  int y;
+};
+const ChoiceLabel kChoiceLabels[] = {
+    {"možnost1", "Nabízíš drogy?", 4320},
+    {"možnost2", "Rád bych si zahrál (45Kč/hod)", 4800},
+    {"možnost3", "Co mi povíš o cíkánech?", 5280},
+};
+
+// Under the pointer the choice grows and the others shrink; his words reset them all.
+const std::vector<HoverRow> kHovers = {
+    {"možnost1", {"možnost1"}, {"možnost2", "možnost3"}},
+    {"možnost2", {"možnost2"}, {"možnost1", "možnost3"}},
+    {"možnost3", {"možnost3"}, {"možnost1", "možnost2"}},
+    {"text", {}, {"možnost1", "možnost2", "možnost3"}},
+};
+
+}  // namespace
+
+Karel::Karel(Game& g) : g_(g), trader_(g, kKarelTable) {
+  Window& w = trader_.window();
+  Control& panel = trader_.panel();
+  const Rgb green = *kKarelTable.colour;
+  w.add(Kind::Label, "text", &panel)
+      .geometry(120, 3480, 4095, 2295)
+      .setCaption("Nazdar, tebe jsem tady ještě neviděl. Co potřebuješ")
+      .font(9.75, true)
+      .setForeColor(kLightGrey)
+      .setBackColor(green);
+  for (const ChoiceLabel& c : kChoiceLabels) {
+    choices_.push_back(&w.add(Kind::Label, c.name, &panel)
+                            .geometry(120, c.y, 3975, 375)
+                            .setCaption(c.caption)
+                            .font(10)
+                            .setForeColor(kWhite)
+                            .setBackColor(green));
+  }
+  dialogue_ = std::make_unique<Dialogue>(g, w, "text", std::vector<ChoiceRow>{}, kHovers, 12, 10);
+  w["možnost1"].onClick = [this] { askForDrugs(); };
+  w["možnost2"].onClick = [this] { play(); };
+  w["možnost3"].onClick = [this] { askAboutGypsies(); };
+  for (const char* m : {"herna2", "ty", "hra"}) menus_.push_back(&w[m]);
+  houseItem_ = &w["důmhrůzy"];
+  w["promluvitskarlem"].onClick = [this] { open(); };
+  trader_.closeButton().onClick = [this] { close(); };
+}
+
+bool Karel::regular() const { return g_.s.zahral == 1; }
+
+void Karel::open() {
+  trader_.panel().setVisible(true);
+  for (Control* c : choices_) c->setVisible(true);
+  if (g_.s.zahral == 0) dialogue_->say("Nazdar, tebe jsem tu ještě neviděl. Co potřebuješ?");
+  if (g_.s.zahral == 1) dialogue_->say("Čau kámo, tak co to bude?");
+  trader_.startTick();
+  for (Control* m : menus_) m->setEnabled(false);
+  // His tick writes the prices into the table.
+  trader_.markUp();
+}
+
+void Karel::close() {
+  trader_.markDown();
+  trader_.panel().setVisible(false);
+  for (Control* m : menus_) m->setEnabled(true);
+  trader_.stopTick();
+}
+
+void Karel::askForDrugs() {
+  if (!regular()) {
+    dialogue_->say("Cože? Drogy? A co ty seš vůbec zač? Nějakej fízl co? Radši si dej vodjezd.");
+    for (Control* c : choices_) c->setVisible(false);
+    return;
+  }
+  dialogue_->say("Mno, že seš to ty. Tak teda jo.");
+  trader_.cover()->setVisible(false);
+}
+
+void Karel::play() {
+  GameState& s = g_.s;
+  g_.box("Parádně ses vyřádil na těch nejnovějších hrách");
+  s.zahral = 1;
+  s.penize -= 45;
+  s.sekundy += 10;
+  s.nalada += 15;
+}
+
+void Karel::askAboutGypsies() {
+  if (!regular()) {
+    dialogue_->say("Nejdřív si zahraj.");
+    return;
+  }
+  dialogue_->say("Cikáni ovládaj celej Šluknov, dej si na ně bacha. Sídlej v domu hrůzy.");
+  houseItem_->setVisible(true);
+}
+
+}  // namespace fumac
