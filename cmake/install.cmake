@@ -49,10 +49,14 @@ include(CPack)
 # Tests: the installed game played from elsewhere, and the .deb looked into.
 add_library(fumac_play_driver MODULE ${CMAKE_SOURCE_DIR}/tests/install/play_driver.cpp)
 target_link_libraries(fumac_play_driver PRIVATE Qt6::Widgets)
-add_test(NAME installed_game
-         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/installed-game-test.sh
-                 ${CMAKE_BINARY_DIR} $<TARGET_FILE:fumac_play_driver>)
-set_tests_properties(installed_game PROPERTIES TIMEOUT 120 RESOURCE_LOCK build_install)
-add_test(NAME deb_package COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/deb-test.sh ${CMAKE_BINARY_DIR}
-                 $<TARGET_FILE:fumac_play_driver>)
-set_tests_properties(deb_package PROPERTIES TIMEOUT 180 RESOURCE_LOCK build_install)
+# The play driver is preloaded into the game, which a program built with the
+# sanitizers refuses; the sanitizer pass leaves packaging to the plain build.
+if(NOT FUMAC_SANITIZE)
+  add_test(NAME installed_game
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/installed-game-test.sh
+                   ${CMAKE_BINARY_DIR} $<TARGET_FILE:fumac_play_driver>)
+  set_tests_properties(installed_game PROPERTIES TIMEOUT 120 RESOURCE_LOCK build_install)
+  add_test(NAME deb_package COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/deb-test.sh ${CMAKE_BINARY_DIR}
+                   $<TARGET_FILE:fumac_play_driver>)
+  set_tests_properties(deb_package PROPERTIES TIMEOUT 180 RESOURCE_LOCK build_install)
+endif()
