@@ -302,6 +302,7 @@ constexpr CommandRow kCommands[] = {
     {"box", 1, 1},          {"box-starts", 1, 1},   {"set", 2, 2},          {"expect", 2, 2},
     {"sounds", 0, -1},      {"no-sounds", 0, 0},    {"expect-file", 1, -1}, {"expect-line", 3, 3},
     {"expect-lines", 2, 2}, {"expect-no-file", 1, 1}, {"ended", 0, 0},      {"dump", 0, 0},
+    {"music", 1, 1},        {"no-music", 0, 0},
 };
 
 std::string argumentsText(int n) { return std::to_string(n) + (n == 1 ? " argument" : " arguments"); }
