@@ -438,6 +438,12 @@ void ScenarioRunner::exec(const Line& l) {
       for (auto& s : got) g += " " + quote(s);
       fail(l, "sounds played:" + (g.empty() ? std::string(" none") : g));
     }
+  } else if (cmd == "music" || cmd == "no-music") {
+    // The piece of music playing now.
+    if (cmd == "music") need(1);
+    const std::string want = cmd == "music" ? w[1] : "";
+    if (platform_->music() != want)
+      fail(l, "music playing: " + (platform_->music().empty() ? std::string("none") : quote(platform_->music())));
   } else if (cmd == "expect-file" || cmd == "expect-line" || cmd == "expect-lines") {
     need(1);
     bool data = w[1].rfind("Data/", 0) == 0;

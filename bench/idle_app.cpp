@@ -16,6 +16,8 @@
 #include "characters/prices.h"
 #include "platform/qt/qt_platform.h"
 #include "rules/mirror.h"
+#include "secondtown/second_window.h"
+#include "secondtown/travel.h"
 #include "shell/game.h"
 
 namespace {
@@ -51,6 +53,9 @@ void openPanel(fumac::Game& game, const std::string& which) {
     w[karel ? "Karel" : "bigdaddy"].setVisible(true);
     w[karel ? "zakrývač" : "zakrývač2"].setVisible(false);
     w[karel ? "Timerkarel" : "timerdaddy"].setInterval(10);
+  } else if (which == "secondtown") {
+    s.penize = 1000;
+    game.second->travel().toSecondTown();
   } else {
     game.mirror->open();
   }

@@ -49,6 +49,7 @@ s_game=$(for _ in 1 2 3 4 5; do startup_ms "$build/fumac" 'Fumač'; done | best)
 s_min=$(for _ in 1 2 3 4 5; do startup_ms "$build/minimal_window" '^minimal$'; done | best)
 read -r cpu_game mem_game < <(idle_figures "$build/fumac_idle_app")
 read -r cpu_trader _ < <(idle_figures "$build/fumac_idle_app" homeless)
+read -r cpu_second _ < <(idle_figures "$build/fumac_idle_app" secondtown)
 read -r cpu_min mem_min < <(idle_figures "$build/minimal_window")
 
 printf '%-34s %12s %12s %8s\n' "" "Fumač" "minimal" "ratio"
@@ -56,3 +57,4 @@ awk -v a="$s_game" -v b="$s_min" 'BEGIN {printf "%-34s %10d ms %9d ms %8.2f\n", 
 awk -v a="$mem_game" -v b="$mem_min" 'BEGIN {printf "%-34s %9d KiB %8d KiB %8.2f\n", "peak memory (VmHWM)", a, b, a / b}'
 printf '%-34s %11s%% %11s%%\n' "CPU at rest, ${idle} s (mirror open)" "$cpu_game" "$cpu_min"
 printf '%-34s %11s%%\n' "CPU at rest, ${idle} s (homeless man)" "$cpu_trader"
+printf '%-34s %11s%%\n' "CPU at rest, ${idle} s (second town)" "$cpu_second"

@@ -27,6 +27,10 @@ class Platform {
   // Starts a sound by its bare file name and returns at once; a new sound
   // stops the one playing. A missing file plays nothing.
   virtual void playSound(const std::string& file) = 0;
+  // Music on its own channel, under the sounds: a piece by its bare file
+  // name loops until it is stopped or another piece replaces it.
+  virtual void playMusic(const std::string& file) = 0;
+  virtual void stopMusic() = 0;
 
   virtual int secondsSinceMidnight() const = 0;
   virtual std::string shortDate() const = 0;  // the system's short date

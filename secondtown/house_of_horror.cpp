@@ -63,8 +63,8 @@ void HouseOfHorror::buildDoor() {
   door_->geometry(0, 120, 10095, 7455).setBackColor(kBlack).setVisible(false);
   Control& guard = w.add(Kind::Picture, "Cikánobrázek", door_).geometry(120, 120, 8400, 6105).setPicture("guard");
   w.add(Kind::Picture, "rukaobrazek1", &guard).geometry(5760, 1080, 1110, 1560).setPicture("guard_hand").setVisible(false);
-  w.add(Kind::Label, "textcigi", door_)
-      .geometry(120, 6360, 4335, 735)
+  words_ = &w.add(Kind::Label, "textcigi", door_);
+  words_->geometry(120, 6360, 4335, 735)
       .setCaption("Label2")
       .font(9.75, true)
       .setForeColor(kLightGrey)
@@ -83,7 +83,7 @@ void HouseOfHorror::arrive() {
   if (s.cestavolna == 0) {
     // The guard stops the player at the door; there is no leaving him.
     door_->setVisible(true);
-    g_.hra2["textcigi"].setCaption(kStop);
+    words_->setCaption(kStop);
     s.fazeboje = 0;
     for (Control* m : menus_) m->setEnabled(false);
     s.cestavolna = 1;

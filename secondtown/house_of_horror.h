@@ -26,7 +26,8 @@ class HouseOfHorror {
   void buildDoor();
   void walkIn(int seconds, int mood);
   Game& g_;
-  Control* door_ = nullptr;  // the entrance panel
+  Control* door_ = nullptr;   // the entrance panel
+  Control* words_ = nullptr;  // the guard's words, then the blow under the pointer
   std::vector<Control*> doorButtons_;
   Control* enterButton_ = nullptr;
   std::vector<Control*> menus_;  // disabled while the player is at the door

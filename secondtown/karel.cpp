@@ -64,8 +64,7 @@ bool Karel::regular() const { return g_.s.zahral == 1; }
 void Karel::open() {
   trader_.panel().setVisible(true);
   for (Control* c : choices_) c->setVisible(true);
-  if (g_.s.zahral == 0) dialogue_->say("Nazdar, tebe jsem tu ještě neviděl. Co potřebuješ?");
-  if (g_.s.zahral == 1) dialogue_->say("Čau kámo, tak co to bude?");
+  dialogue_->say(regular() ? "Čau kámo, tak co to bude?" : "Nazdar, tebe jsem tu ještě neviděl. Co potřebuješ?");
   trader_.startTick();
   for (Control* m : menus_) m->setEnabled(false);
   // His tick writes the prices into the table.

@@ -14,6 +14,7 @@
 #include "secondtown/second_window.h"
 #include "shell/intro_window.h"
 #include "shell/main_window.h"
+#include "shell/music.h"
 #include "shell/save_slots.h"
 #include "shell/town_window.h"
 #include "town/home_actions.h"
@@ -47,6 +48,10 @@ Game::Game(Platform& platform)
   homeActions = std::make_unique<HomeActions>(*this);
   phone = std::make_unique<Phone>(*this);
   second = std::make_unique<SecondWindow>(*this);
+  // The music menu of every window that has one.
+  music = std::make_unique<Music>(*this);
+  for (Window* w : windows())
+    if (w->find("Skladba1")) music->bindMenu(*w);
   // Every part has built its panels, in whatever order: now they are stacked.
   main->stackPanels();
 }

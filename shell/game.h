@@ -29,6 +29,7 @@ class BigDaddy;
 class Phone;
 class TownWindow;
 class SecondWindow;
+class Music;
 
 class Game {
  public:
@@ -80,6 +81,7 @@ class Game {
   std::unique_ptr<BigDaddy> bigDaddy;
   std::unique_ptr<Phone> phone;
   std::unique_ptr<SecondWindow> second;
+  std::unique_ptr<Music> music;
 };
 
 }  // namespace fumac

@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-dev       # the fuzzers (libFuzzer)
   fonts-dejavu-extra          # the narrow face of the fight's body labels
   desktop-file-utils appstream
+  pulseaudio pulseaudio-utils
 )
 
 missing=()

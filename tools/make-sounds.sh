@@ -9,7 +9,9 @@
 # script again rebuilds the same files (sox runs in repeatable mode, so even
 # the noise comes out the same every time).
 #
-# Every file ends up as: WAV, 16-bit PCM, mono, 22050 Hz, peak at -1 dBFS.
+# Every file ends up as: WAV, 16-bit PCM, mono, 22050 Hz, peak at -1 dBFS,
+# ending in a short tail of silence (TAIL seconds) so that no player clips
+# the last of the sound as it closes its stream.
 #
 # Environment:
 #   KEEP_WORK=dir  keep the intermediate tracks in this directory
@@ -46,12 +48,15 @@ F=(-r "$RATE" -c 1 -b 32 -e floating-point)
 
 # finish IN NAME [EFFECT...]: last shaping, then a separate pass that takes
 # out any DC and sub-bass rumble, cuts the silence left at the end,
-# normalises and writes the game's file.
+# normalises, adds the tail of silence and writes the game's file.
+TAIL=0.15
 finish() {
     local in="$1" name="$2"; shift 2
     fx "$in" "$work/final.wav" "$@"
-    "${SOX[@]}" "$work/final.wav" -r "$RATE" -c 1 -b 16 -e signed-integer "$out/$name.wav" \
+    "${SOX[@]}" "$work/final.wav" -r "$RATE" -c 1 -b 16 -e signed-integer "$work/final16.wav" \
         highpass 30 reverse silence 1 0.002 0.01% reverse gain -n -1
+    # 16 bit in and out: the tail stays true digital silence (no dither).
+    "${SOX[@]}" "$work/final16.wav" "$out/$name.wav" pad 0 "$TAIL"
     printf '  %s  %.2f s\n' "$name.wav" "$(soxi -D "$out/$name.wav")"
 }
 

@@ -47,6 +47,14 @@ void HeadlessPlatform::closeTopBox() {
 
 void HeadlessPlatform::playSound(const std::string& file) { sounds_.push_back(file); }
 
+// A piece that starts goes into the sound record like any sound.
+void HeadlessPlatform::playMusic(const std::string& file) {
+  sounds_.push_back(file);
+  music_ = file;
+}
+
+void HeadlessPlatform::stopMusic() { music_.clear(); }
+
 std::vector<std::string> HeadlessPlatform::takeSounds() {
   std::vector<std::string> out;
   out.swap(sounds_);
@@ -104,6 +112,9 @@ std::string HeadlessPlatform::fileTimeText(const std::filesystem::path& file) co
   return buf;
 }
 
-void HeadlessPlatform::onEnded() { scheduler_.clear(); }
+void HeadlessPlatform::onEnded() {
+  scheduler_.clear();
+  music_.clear();
+}
 
 }  // namespace fumac

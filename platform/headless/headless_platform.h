@@ -41,10 +41,14 @@ class HeadlessPlatform : public Platform, public ControlObserver {
   std::function<void()> whileBoxOpen;  // runs the next step of the script
 
   std::vector<std::string> takeSounds();
+  // The piece of music playing now; empty when none.
+  const std::string& music() const { return music_; }
 
   // Platform
   void messageBox(const std::string& text) override;
   void playSound(const std::string& file) override;
+  void playMusic(const std::string& file) override;
+  void stopMusic() override;
   int secondsSinceMidnight() const override;
   std::string shortDate() const override;
   std::string timeText() const override;
@@ -66,6 +70,7 @@ class HeadlessPlatform : public Platform, public ControlObserver {
   TimerScheduler scheduler_;
   std::vector<Box*> open_;
   std::vector<std::string> sounds_;
+  std::string music_;
 };
 
 }  // namespace fumac

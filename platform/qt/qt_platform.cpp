@@ -27,7 +27,7 @@ QtPlatform::QtPlatform(std::filesystem::path programDir, std::filesystem::path w
 QtPlatform::QtPlatform(const GameFolders& folders)
     : Platform(std::make_unique<TextFiles>(folders.data, folders.work)),
       assetsDir_(folders.assets),
-      sound_(folders.work, folders.assets / "sounds", folders.modules),
+      sound_(folders.work, folders.assets / "sounds", folders.assets / "music", folders.modules),
       heartbeat_(new QTimer(&context_)) {
   observer_ = this;
   clock_.start();
@@ -35,11 +35,17 @@ QtPlatform::QtPlatform(const GameFolders& folders)
   QObject::connect(heartbeat_, &QTimer::timeout, &context_, [this] { beat(); });
   // Windows are hidden, never closed; only the game decides when it is over.
   QGuiApplication::setQuitOnLastWindowClosed(false);
+  // Sound gets ready while the player is still typing a name, so that the
+  // first sound of the game starts as fast as every other.
+  QTimer::singleShot(kSoundWarmUpMs, &context_, [this] {
+    if (!ended()) sound_.warmUp();
+  });
 }
 
 QtPlatform::~QtPlatform() { shutDown(); }
 
 void QtPlatform::shutDown() {
+  sound_.shutdown();
   observer_ = nullptr;
   heartbeat_->stop();
   scheduler_.clear();
@@ -124,6 +130,12 @@ void QtPlatform::messageBox(const std::string& text) {
 void QtPlatform::playSound(const std::string& file) {
   if (!ended()) sound_.play(file);
 }
+
+void QtPlatform::playMusic(const std::string& file) {
+  if (!ended()) sound_.playMusic(file);
+}
+
+void QtPlatform::stopMusic() { sound_.stopMusic(); }
 
 int QtPlatform::secondsSinceMidnight() const { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
 
@@ -218,7 +230,7 @@ void QtPlatform::controlChanged(Control& c, std::uint32_t what) {
 void QtPlatform::onEnded() {
   scheduler_.clear();
   heartbeat_->stop();
-  sound_.stop();
+  sound_.shutdown();
   for (auto& w : windows_) w.second->hide();
   if (settings_) settings_->sync();
   // Every open box returns from its loop; its caller then unwinds as well.

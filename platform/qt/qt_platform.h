@@ -36,6 +36,8 @@ class QtWindow;
 constexpr int kHeartbeatMs = 25;
 // Ticks more than this late (the machine was suspended) are dropped.
 constexpr int kMaxLagMs = 2000;
+// How long after start-up the sound module is loaded.
+constexpr int kSoundWarmUpMs = 700;
 
 class QtPlatform : public Platform, public ControlObserver {
  public:
@@ -51,6 +53,8 @@ class QtPlatform : public Platform, public ControlObserver {
 
   void messageBox(const std::string& text) override;
   void playSound(const std::string& file) override;
+  void playMusic(const std::string& file) override;
+  void stopMusic() override;
   int secondsSinceMidnight() const override;
   std::string shortDate() const override;
   std::string timeText() const override;

@@ -3,6 +3,7 @@
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include "platform/headless/headless_platform.h"
+#include "platform/qt/sound_module/wav_decoder.h"
 #include "shell/game.h"
 
 namespace fumac {
@@ -121,6 +123,44 @@ TEST(Assets, AllTwentyTwoSoundsOfTheGameAreThere) {
   for (int i = 1; i <= 10; ++i) all.push_back("dealer" + std::to_string(i) + ".wav");
   ASSERT_EQ(all.size(), 22u);
   for (const auto& n : all) expectPlainWav(kSource / "assets" / "sounds" / fs::u8path(n));
+}
+
+// A tail of digital silence, so that no player cuts off the sound itself.
+TEST(Assets, EverySoundEndsInATailOfSilence) {
+  for (const auto& e : fs::directory_iterator(kSource / "assets" / "sounds")) {
+    sound::Pcm pcm;
+    std::string why;
+    ASSERT_TRUE(sound::loadWav(e.path().string(), pcm, why)) << e.path() << ": " << why;
+    const std::size_t tail = pcm.rate / 10;
+    ASSERT_GT(pcm.samples.size(), tail);
+    EXPECT_TRUE(std::all_of(pcm.samples.end() - tail, pcm.samples.end(), [](std::int16_t s) { return s == 0; }))
+        << e.path().filename() << " does not end in 0.1 s of silence";
+  }
+}
+
+// The three pieces of "Hudba": they decode, last long enough not to tire,
+// fit in 2 MB together, and join end to start without a click.
+TEST(Assets, TheMusicLoopsWithoutAClick) {
+  std::uintmax_t bytes = 0;
+  for (int n = 1; n <= 3; ++n) {
+    const fs::path file = kSource / "assets" / "music" / ("skladba" + std::to_string(n) + ".wav");
+    sound::Pcm pcm;
+    std::string why;
+    ASSERT_TRUE(sound::loadWav(file.string(), pcm, why)) << file << ": " << why;
+    bytes += fs::file_size(file);
+    EXPECT_EQ(pcm.channels, 1) << file;
+    EXPECT_EQ(pcm.rate, 22050) << file;
+    const double seconds = double(pcm.frames()) / pcm.rate;
+    EXPECT_GE(seconds, 20.0) << file;
+    EXPECT_LE(seconds, 90.0) << file;
+    // The step from the last sample to the first is no bigger than the
+    // steps the music itself takes.
+    int steepest = 0;
+    for (std::size_t i = 1; i < pcm.samples.size(); ++i)
+      steepest = std::max(steepest, std::abs(pcm.samples[i] - pcm.samples[i - 1]));
+    EXPECT_LE(std::abs(pcm.samples.front() - pcm.samples.back()), steepest / 4) << file << ": a click at the loop";
+  }
+  EXPECT_LE(bytes, 2u * 1024 * 1024);
 }
 
 TEST(Assets, StaySmall) {
