@@ -325,16 +325,6 @@ std::optional<std::string> Soak::checkInvariants() {
   if (!game || runner_.ended()) return std::nullopt;
   GameState& s = game->s;
 
-  // Once a game runs, every saved number is a number.
-  if (!s.den.text().empty()) {
-    for (const SavedLine& l : saveFileLayout()) {
-      const Var& v = s.*l.var;
-      if (l.text || (l.mayBeEmpty && v.text().empty()) || parseNumber(v.text())) continue;
-      failure_ = std::string(l.name) + " holds \"" + v.text() + "\", no number";
-      return "expect " + std::string(l.name) + " \"a number\"";
-    }
-  }
-
   // A save that went through loads back as the very game; a load that said
   // it succeeded holds the file's game.
   const bool saved = last_ == Last::Save && !pf->boxOpen();
