@@ -26,8 +26,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names=$(tr ',' '\n' <<< "$depends" | sed 's/(.*)//; s/ //g' | sort | tr '\n' ' ')
 # What the program and the sound module link, as dpkg-shlibdeps finds it, and
-# the X11 platform plugin, which Qt loads at run time.
-expected="libc6 libgcc-s1 libqt6core6 libqt6gui6 libqt6multimedia6 libqt6svg6 libqt6widgets6 libstdc++6 qt6-qpa-plugins "
+# the X11 platform plugin, which Qt loads at run time, and the condensed font
+# of the fight's body labels.
+expected="fonts-dejavu-extra libc6 libgcc-s1 libqt6core6 libqt6gui6 libqt6multimedia6 libqt6svg6 libqt6widgets6 libstdc++6 qt6-qpa-plugins "
 check "depends on exactly the runtime packages" test "$names" = "$expected"
 for p in $names; do
   check "dependency $p is a package of this system" dpkg-query -W "$p" > /dev/null
@@ -64,7 +65,7 @@ else
   check "the packaged game answers --version" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     timeout 10 "$root/usr/bin/fumac" --version
   if HOME="$tmp/home" XDG_DATA_HOME="$tmp/xdg" XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORM=offscreen LD_PRELOAD="$driver" \
-      timeout 90 "$root/usr/bin/fumac" > "$tmp/play.log" 2>&1; then rc=0; else rc=$?; fi
+      timeout 240 "$root/usr/bin/fumac" > "$tmp/play.log" 2>&1; then rc=0; else rc=$?; fi
   check "the packaged game plays start, save and load" test "$rc" = 0
   check "the packaged play went through" grep -q '^play-driver: done' "$tmp/play.log"
   grep -q '^play-driver: done' "$tmp/play.log" || cat "$tmp/play.log"

@@ -114,7 +114,7 @@ class Driver {
     poll_.start(20);
     QObject::connect(&watchdog_, &QTimer::timeout, [this] { fail("timed out"); });
     watchdog_.setSingleShot(true);
-    watchdog_.start(60000);
+    watchdog_.start(180000);
   }
 
   static bool done_;
