@@ -21,7 +21,7 @@ struct RuleTickRow {
   const char* timer;
   const char* moneyLabel;
 };
-const RuleTickRow kRuleTicks[] = {{"Form2", "Timer1", "prašule"}};
+const RuleTickRow kRuleTicks[] = {{"Form2", "Timer1", "prašule"}, {"hra2", "Timer1", "prašule"}};
 
 const char* const kNames[] = {"Petr", "Jiří", "Ž", "Anna Nováková", "x", "Čenda 2", "\"uvozovky\""};
 const int kWaits[] = {10, 10, 50, 100, 500, 1000, 1000, 2000, 5000, 30000, 121000};
