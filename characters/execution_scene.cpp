@@ -8,7 +8,6 @@ namespace fumac {
 
 namespace {
 
-const Rgb kGrey{128, 128, 128};
 const Rgb kBigDaddyInk{255, 255, 128};
 const Rgb kWaiterInk{128, 255, 128};
 

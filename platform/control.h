@@ -23,6 +23,14 @@ struct Rgb {
   std::string text() const;  // "r,g,b"
 };
 
+// Colours the windows share: the plain ones of the classic palette.
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kGrey{128, 128, 128};
+inline constexpr Rgb kLightGrey{192, 192, 192};
+inline constexpr Rgb kRed{255, 0, 0};
+inline constexpr Rgb kGreen{0, 255, 0};
+
 enum class Align { Left, Center, Right };
 
 // Bits telling a backend which property of a control has changed.

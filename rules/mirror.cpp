@@ -81,7 +81,7 @@ Mirror::Mirror(Game& g, Window& w, bool homeTown) : g_(g), w_(w), homeTown_(home
   for (const auto& l : lines) {
     w.add(Kind::Line, "čára" + std::to_string(n++), panel_)
         .geometry(l[0], l[1], l[2], l[3])
-        .setBackColor(Rgb{0, 0, 0});
+        .setBackColor(kBlack);
   }
 
   Control& x = w.add(Kind::Button, "x", panel_);

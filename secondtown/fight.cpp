@@ -7,8 +7,6 @@ namespace fumac {
 
 namespace {
 
-const Rgb kRed{255, 0, 0};
-const Rgb kWhite{255, 255, 255};
 
 const char* const kFirstMove = "Cikán zatím neví že se chceš rvát a tak máš právo první akce";
 const char* const kTooSlow = "Bohužel jsi nestačil zareagovat, cikán se vzchopil a zabil tě";
@@ -30,8 +28,8 @@ Fight::Fight(Game& g, Control& panel, Control& guardPicture, std::vector<Control
       .setCaption("Čas na akci")
       .font(9.75, true)
       .setAlign(Align::Center)
-      .setForeColor(Rgb{192, 192, 192})
-      .setBackColor(Rgb{0, 0, 0})
+      .setForeColor(kLightGrey)
+      .setBackColor(kBlack)
       .setVisible(false);
   field_.geometry(8760, 1200, 1095, 375)
       .setCaption("0")

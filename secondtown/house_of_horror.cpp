@@ -8,8 +8,6 @@ namespace fumac {
 
 namespace {
 
-const Rgb kBlack{0, 0, 0};
-const Rgb kLightGrey{192, 192, 192};
 
 constexpr double kBribe = 20000;  // Kč; exactly this much pays it and leaves 0 Kč
 

@@ -6,8 +6,6 @@ namespace fumac {
 
 namespace {
 
-const Rgb kLightGrey{192, 192, 192};
-const Rgb kWhite{255, 255, 255};
 
 // The choices: label, caption, height in the panel.
 struct ChoiceLabel {

@@ -100,7 +100,7 @@ void SecondWindow::buildFrame() {
   Window& w = g_.hra2;
   w.setCaption("Fumač");
   w.geometry(900, 960, 10260, 7665);
-  w.setBackColor(Rgb{0, 0, 0});
+  w.setBackColor(kBlack);
   w.setPicture("icon");
   for (const auto& row : kPlacePictures) {
     w.add(Kind::Picture, row.name).geometry(120, 120, 9405, 6435).setPicture(row.asset).setVisible(row.visible);

@@ -10,7 +10,6 @@ namespace fumac {
 
 namespace {
 
-const Rgb kBlack{0, 0, 0};
 
 const char* const kWelcome =
     "Vítej v této hře! Chci tě předem upozornit, že tahle hra nemá navádět k distribuci a braní "
@@ -155,7 +154,7 @@ void MainWindow::buildFrame() {
       .font(12, true)
       .setAlign(Align::Center)
       .setBackColor(kBlack)
-      .setForeColor(Rgb{255, 255, 255})
+      .setForeColor(kWhite)
       .setTooltip("Až bude barva pozadí úplně červená, můžeš sklidit úrodu.")
       .setVisible(false);
 

@@ -7,10 +7,6 @@ namespace fumac {
 
 namespace {
 
-const Rgb kBlack{0, 0, 0};
-const Rgb kLightGrey{192, 192, 192};
-const Rgb kRed{255, 0, 0};
-const Rgb kGreen{0, 255, 0};
 
 // A titled frame of the status bar holding one big label.
 void statusFrame(Window& w, const char* frame, const char* title, int x, int width, const char* label,

@@ -44,7 +44,7 @@ void HomeActions::plant() {
   // the stage goes back to 0 and the marker back to black, since the rule tick keeps
   // colouring the hidden marker from the last crop's stage after a harvest.
   s.rust = 0;
-  plantMarker_.setBackColor(Rgb{0, 0, 0});
+  plantMarker_.setBackColor(kBlack);
   g_.box(
       "Tak tohle je tvůj první krok k bohatství. Tato speciálně upravená semínka by měla podle "
       "návodu vyrůst do pěti dnů.");
@@ -56,7 +56,7 @@ void HomeActions::harvest() {
   rolledMarker_.setVisible(true);
   s.ubalil = 1;
   s.jointy += 5;
-  plantMarker_.setBackColor(Rgb{0, 0, 0});
+  plantMarker_.setBackColor(kBlack);
   plantMarker_.setVisible(false);
   s.zasadil = 0;
   harvestItem_.setVisible(false);
