@@ -1,35 +1,32 @@
-// The sound module: Qt Multimedia and all it pulls in are loaded only when
-// the game plays its first sound, so a game that is quiet stays small.
+// The sound module: the game talks to the sound server (PulseAudio) through
+// its client library, loaded with this module a moment after start-up, so
+// nothing audio is mapped before the window is up.
 //
-// Two channels, each its own stream to the sound server: the effects (voices,
-// stings; a new one stops the one playing) and the music (loops, softer).
-// Everything audio runs on a thread of its own, so the game never waits for
-// the sound server, and a busy game never starves a sound.
+// Two channels: the effects (voices, stings; a new one stops the one
+// playing) and the music (loops, softer). The game's thread only queues a
+// request and returns; a thread of ours reads and decodes the file, and the
+// client library's own thread feeds the server. Neither ever makes the game
+// wait.
 //
-// Each play gets a fresh output stream that we feed ourselves: the samples
-// are written at once (no start-up wait), topped up every few milliseconds,
-// and the stream is closed only after it has played out, so no ending is cut
-// off. Stopping closes the stream, which silences it at once.
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QIODevice>
-#include <QLoggingCategory>
-#include <QMediaDevices>
-#include <QMetaObject>
-#include <QMutex>
-#include <QObject>
-#include <QSet>
-#include <QString>
-#include <QThread>
-#include <QTimer>
+// Each play gets a fresh stream: its first samples are written as soon as
+// the server has it ready (no prebuffering wait), it is topped up as the
+// server asks, and it is closed only once the server has played it out, so
+// no ending is cut off. Stopping closes the stream: silent at once.
 #include <pthread.h>
+#include <pulse/pulseaudio.h>
 #include <sched.h>
 
+#include <QLoggingCategory>
+#include <QString>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
 
 #include "platform/qt/sound_module/wav_decoder.h"
 
@@ -40,206 +37,362 @@ namespace {
 using fumac::sound::Pcm;
 
 // How much audio the server holds for us: enough that a busy machine, which
-// may leave this thread (or the server) waiting for a tenth of a second,
-// never makes a sound stutter. It does not delay a sound: a new stream is
-// filled at once, and the server mixes it in at once and drops it at once.
-constexpr int kBufferMs = 200;
-constexpr int kFeedEveryMs = 10;
-// After the last sample is written, the stream stays open this long so the
-// server plays it out whole.
-constexpr int kDrainMs = kBufferMs + 400;
+// may leave the client thread (or the server) waiting for a tenth of a
+// second, never makes a sound stutter. It does not delay a sound: a new
+// stream is filled at once, and the server drops it at once when closed.
+constexpr pa_usec_t kBufferUsec = 200 * PA_USEC_PER_MSEC;
+// The music sits under the voices and the effects.
+constexpr float kMusicVolume = 0.45f;
 
 // Each failure is told once: a machine without sound would otherwise repeat
 // the same line at every play.
 void logOnce(const QString& text) {
-  static QMutex mutex;
-  static QSet<QString> told;
-  QMutexLocker lock(&mutex);
-  if (told.contains(text)) return;
-  told.insert(text);
+  static std::mutex mutex;
+  static std::set<QString> told;
+  {
+    std::lock_guard lock(mutex);
+    if (!told.insert(text).second) return;
+  }
   qCWarning(lcSound).noquote() << text;
 }
 
-class Channel : public QObject {
- public:
-  Channel(bool loops, float volume) : loops_(loops), volume_(volume) {
-    feed_.setTimerType(Qt::PreciseTimer);
-    feed_.setInterval(kFeedEveryMs);
-    connect(&feed_, &QTimer::timeout, this, &Channel::feed);
-    drain_.setSingleShot(true);
-    connect(&drain_, &QTimer::timeout, this, &Channel::close);
-  }
-  ~Channel() override { close(); }
+class Engine;
 
-  void play(const QString& path) {
-    // Read first, so that the one playing goes on until the new one starts.
-    auto pcm = std::make_shared<Pcm>();
-    std::string why;
-    const bool read = fumac::sound::loadWav(path.toStdString(), *pcm, why);
-    close();  // the one playing stops at once
-    if (!read) {
-      logOnce(QStringLiteral("cannot play %1: %2").arg(path, QString::fromStdString(why)));
-      return;
-    }
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
-      logOnce(QStringLiteral("no sound output: sounds and music are off"));
-      return;
-    }
-    QAudioFormat format;
-    format.setSampleRate(pcm->rate);
-    format.setChannelCount(pcm->channels);
-    format.setSampleFormat(QAudioFormat::Int16);
-    auto* sink = new QAudioSink(device, format, this);
-    sink->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
-    sink->setVolume(volume_);
-    QIODevice* io = sink->start();
-    if (!io || sink->error() != QAudio::NoError) {
-      logOnce(QStringLiteral("cannot open a sound stream on \"%1\" (error %2): %3 stays silent")
-                  .arg(device.description())
-                  .arg(int(sink->error()))
-                  .arg(path));
-      delete sink;
-      return;
-    }
-    connect(sink, &QAudioSink::stateChanged, this, [this, sink, path](QAudio::State) {
-      const QAudio::Error e = sink->error();
-      if (sink == sink_ && (e == QAudio::FatalError || e == QAudio::IOError))
-        logOnce(QStringLiteral("the sound stream failed (error %1) while playing %2")
-                    .arg(int(sink->error()))
-                    .arg(path));
-    });
-    sink_ = sink;
-    io_ = io;
-    pcm_ = std::move(pcm);
-    pos_ = 0;
-    feed();
-    if (sink_) feed_.start();
-  }
-
-  void close() {
-    feed_.stop();
-    drain_.stop();
-    if (sink_) {
-      sink_->stop();  // closes the server's stream: silent at once
-      sink_->deleteLater();
-    }
-    sink_ = nullptr;
-    io_ = nullptr;
-    pcm_.reset();
-  }
-
- private:
-  // Writes what the server has room for; a looping channel wraps around.
-  void feed() {
-    if (!sink_ || !pcm_) return;
-    const qsizetype frameBytes = qsizetype(pcm_->channels) * 2;
-    const char* data = reinterpret_cast<const char*>(pcm_->samples.data());
-    const qsizetype total = qsizetype(pcm_->samples.size()) * 2;
-    for (int guard = 0; guard < 8; ++guard) {
-      qsizetype room = sink_->bytesFree() / frameBytes * frameBytes;
-      if (room <= 0) break;
-      if (pos_ >= total) {
-        if (!loops_) break;
-        pos_ = 0;
-      }
-      const qsizetype n = std::min(room, total - pos_);
-      const qint64 written = io_->write(data + pos_, n);
-      if (written <= 0) {
-        if (sink_->error() != QAudio::NoError)
-          logOnce(QStringLiteral("writing to the sound stream failed (error %1)").arg(int(sink_->error())));
-        break;
-      }
-      pos_ += written;
-    }
-    if (!loops_ && pos_ >= total && !drain_.isActive()) {
-      feed_.stop();
-      drain_.start(kDrainMs);
-    }
-  }
-
-  bool loops_;
-  float volume_;
-  QAudioSink* sink_ = nullptr;
-  QIODevice* io_ = nullptr;
-  std::shared_ptr<Pcm> pcm_;
-  qsizetype pos_ = 0;  // next byte to write
-  QTimer feed_, drain_;
+// One channel's stream. Touched only with the client library's lock held.
+struct Channel {
+  Engine* engine = nullptr;
+  bool loops = false;
+  pa_stream* stream = nullptr;
+  std::shared_ptr<const Pcm> pcm;  // what plays, or waits for the server
+  std::string path;                // for the log
+  bool waiting = false;            // for the connection to the server
+  std::size_t pos = 0;             // next byte to write
+  bool draining = false;
 };
 
-// The audio thread and its two channels. Created on the first sound; the
-// game's thread only ever posts requests to it.
+struct Request {
+  enum Kind { Play, Stop, WarmUp } kind;
+  int channel = 0;
+  std::string path;
+};
+
 class Engine {
  public:
   Engine() {
-    thread_.setObjectName(QStringLiteral("fumac-sound"));
-    home_.moveToThread(&thread_);
-    thread_.start();
-    // The channels live on the audio thread, made there and ended there.
-    QMetaObject::invokeMethod(
-        &home_,
-        [this] {
-          // Where the system lets us (it mostly does not), the audio thread
-          // and the sound server's thread made from it run before the game's
-          // work; it sleeps almost all the time. Else it stays as it is.
+    effects_.engine = music_.engine = this;
+    music_.loops = true;
+    loop_ = pa_threaded_mainloop_new();
+    if (!loop_) {
+      logOnce(QStringLiteral("the sound server's client cannot start: sounds and music are off"));
+      return;
+    }
+    pa_threaded_mainloop_set_name(loop_, "fumac-sound");
+    if (pa_threaded_mainloop_start(loop_) < 0) {
+      logOnce(QStringLiteral("the sound server's client cannot start: sounds and music are off"));
+      pa_threaded_mainloop_free(loop_);
+      loop_ = nullptr;
+      return;
+    }
+    pa_threaded_mainloop_lock(loop_);
+    // Where the system lets us (it mostly does not), the thread that feeds
+    // the server runs before the game's work; it sleeps almost all the time.
+    // Else it stays as it is.
+    pa_mainloop_api_once(
+        pa_threaded_mainloop_get_api(loop_),
+        [](pa_mainloop_api*, void*) {
           sched_param param{};
           param.sched_priority = 5;
           pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
-          effects_ = new Channel(false, 1.0f);
-          music_ = new Channel(true, kMusicVolume);
         },
-        Qt::BlockingQueuedConnection);
+        nullptr);
+    pa_threaded_mainloop_unlock(loop_);
+    worker_ = std::thread([this] { work(); });
   }
 
-  // Connects to the sound server and opens (and closes) one stream, so the
-  // first sound of the game starts as fast as any other.
-  void warmUp() {
-    QMetaObject::invokeMethod(&home_, [] {
-      const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-      if (device.isNull()) {
-        logOnce(QStringLiteral("no sound output: sounds and music are off"));
+  // Returns at once: the request is done on our own threads, in order.
+  void post(Request r) {
+    std::lock_guard lock(queueMutex_);
+    if (!loop_ || quit_) return;
+    queue_.push_back(std::move(r));
+    queueChanged_.notify_all();
+  }
+
+  // Everything falls silent and our threads end; waits a second at most.
+  void shutdown() {
+    {
+      std::unique_lock lock(queueMutex_);
+      if (!loop_ || quit_) return;
+      quit_ = true;
+      queue_.clear();
+      queueChanged_.notify_all();
+      // A file still being read may hold the worker a moment.
+      if (!queueChanged_.wait_for(lock, std::chrono::seconds(1), [this] { return workerDone_; })) {
+        worker_.detach();
         return;
       }
-      QAudioFormat format;
-      format.setSampleRate(22050);
-      format.setChannelCount(1);
-      format.setSampleFormat(QAudioFormat::Int16);
-      QAudioSink sink(device, format);
-      sink.start();
-      sink.stop();
-    });
-  }
-
-  void play(int channel, const QString& path) {
-    QMetaObject::invokeMethod(&home_, [this, channel, path] { pick(channel)->play(path); });
-  }
-  void stop(int channel) {
-    QMetaObject::invokeMethod(&home_, [this, channel] { pick(channel)->close(); });
-  }
-
-  // Ends the audio thread; waits a little for it, never long.
-  void shutdown() {
-    if (!thread_.isRunning()) return;
-    QMetaObject::invokeMethod(&home_, [this] {
-      delete effects_;
-      delete music_;
-      effects_ = music_ = nullptr;
-      QThread::currentThread()->quit();
-    });
-    thread_.wait(1000);
+    }
+    worker_.join();
+    pa_threaded_mainloop_lock(loop_);
+    close(effects_);
+    close(music_);
+    if (context_) {
+      pa_context_set_state_callback(context_, nullptr, nullptr);
+      pa_context_disconnect(context_);
+      pa_context_unref(context_);
+      context_ = nullptr;
+    }
+    pa_threaded_mainloop_unlock(loop_);
+    pa_threaded_mainloop_stop(loop_);
+    pa_threaded_mainloop_free(loop_);
+    loop_ = nullptr;
   }
 
  private:
-  // Under the voices and the effects.
-  static constexpr float kMusicVolume = 0.45f;
+  void work() {
+    pthread_setname_np(pthread_self(), "fumac-sound-io");
+    std::unique_lock lock(queueMutex_);
+    while (!quit_) {
+      if (queue_.empty()) {
+        queueChanged_.wait(lock);
+        continue;
+      }
+      Request r = std::move(queue_.front());
+      queue_.pop_front();
+      // A stop followed by a play on the same channel: the play stops the
+      // old one itself, once the new one is ready, so the gap is shortest.
+      if (r.kind == Request::Stop && !queue_.empty() && queue_.front().kind == Request::Play &&
+          queue_.front().channel == r.channel)
+        continue;
+      lock.unlock();
+      handle(r);
+      lock.lock();
+    }
+    workerDone_ = true;
+    queueChanged_.notify_all();
+  }
 
-  struct Home : QObject {};
-  Channel* pick(int channel) { return channel == 1 ? music_ : effects_; }
+  void handle(const Request& r) {
+    Channel& ch = r.channel == 1 ? music_ : effects_;
+    std::shared_ptr<Pcm> pcm;
+    std::string why;
+    if (r.kind == Request::Play) {
+      // Read first, so that the one playing goes on until the new one starts.
+      pcm = std::make_shared<Pcm>();
+      if (!fumac::sound::loadWav(r.path, *pcm, why))
+        pcm.reset();
+      else if (pcm->samples.empty() || pcm->rate <= 0 || pcm->channels <= 0)
+        pcm.reset(), why = "no samples";
+      else if (ch.loops)
+        for (auto& s : pcm->samples) s = static_cast<std::int16_t>(s * kMusicVolume);
+    }
+    pa_threaded_mainloop_lock(loop_);
+    switch (r.kind) {
+      case Request::Stop:
+        close(ch);
+        break;
+      case Request::Play:
+        close(ch);  // the one playing stops at once, whether or not the new one can play
+        if (!pcm) {
+          logOnce(QStringLiteral("cannot play %1: %2").arg(QString::fromStdString(r.path), QString::fromStdString(why)));
+          break;
+        }
+        ch.pcm = std::move(pcm);
+        ch.path = r.path;
+        ch.waiting = true;  // until the server answers; a lost server ends the wait
+        if (connected()) open(ch);
+        break;
+      case Request::WarmUp:
+        warmUpWaiting_ = true;
+        if (connected()) openWarmUpStream();
+        break;
+    }
+    pa_threaded_mainloop_unlock(loop_);
+  }
 
-  QThread thread_;
-  Home home_;
-  Channel* effects_ = nullptr;
-  Channel* music_ = nullptr;
+  // True when the server is there; else starts connecting (again, if it
+  // went away) and the waiting plays begin once it answers.
+  bool connected() {
+    if (context_) {
+      const pa_context_state_t state = pa_context_get_state(context_);
+      if (state == PA_CONTEXT_READY) return true;
+      if (PA_CONTEXT_IS_GOOD(state)) return false;  // still connecting
+      pa_context_set_state_callback(context_, nullptr, nullptr);
+      pa_context_unref(context_);
+      context_ = nullptr;
+    }
+    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Fumač");
+    if (!context_) {
+      logOnce(QStringLiteral("the sound server's client cannot start: sounds and music are off"));
+      return false;
+    }
+    pa_context_set_state_callback(context_, contextState, this);
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
+      lostServer();
+    return false;
+  }
+
+  static void contextState(pa_context* c, void* self) {
+    auto* e = static_cast<Engine*>(self);
+    if (c != e->context_) return;
+    const pa_context_state_t state = pa_context_get_state(c);
+    if (state == PA_CONTEXT_READY) {
+      for (Channel* ch : {&e->effects_, &e->music_})
+        if (ch->waiting) e->open(*ch);
+      if (e->warmUpWaiting_) e->openWarmUpStream();
+    } else if (!PA_CONTEXT_IS_GOOD(state)) {
+      e->lostServer();
+    }
+  }
+
+  // No server, or it went away: silence until a later play finds it again.
+  void lostServer() {
+    logOnce(QStringLiteral("no sound server (%1): sounds and music are off until it is back")
+                .arg(QString::fromUtf8(pa_strerror(pa_context_errno(context_)))));
+    close(effects_);
+    close(music_);
+    warmUpWaiting_ = false;
+  }
+
+  void open(Channel& ch) {
+    ch.waiting = false;
+    pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(ch.pcm->rate), std::uint8_t(ch.pcm->channels)};
+    if (ch.pcm->channels > PA_CHANNELS_MAX || !pa_sample_spec_valid(&spec)) {
+      logOnce(QStringLiteral("cannot play %1: %2 Hz, %3 channels")
+                  .arg(QString::fromStdString(ch.path))
+                  .arg(ch.pcm->rate)
+                  .arg(ch.pcm->channels));
+      close(ch);
+      return;
+    }
+    ch.stream = pa_stream_new(context_, ch.loops ? "music" : "sound", &spec, nullptr);
+    if (!ch.stream) {
+      streamFailed(ch);
+      return;
+    }
+    pa_stream_set_state_callback(ch.stream, streamState, &ch);
+    pa_stream_set_write_callback(ch.stream, streamWrite, &ch);
+    pa_buffer_attr attr;
+    attr.maxlength = std::uint32_t(-1);
+    attr.tlength = std::uint32_t(pa_usec_to_bytes(kBufferUsec, &spec));
+    attr.prebuf = std::uint32_t(pa_frame_size(&spec));  // plays from the first sample written
+    attr.minreq = std::uint32_t(-1);
+    attr.fragsize = std::uint32_t(-1);
+    if (pa_stream_connect_playback(ch.stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
+      streamFailed(ch);
+  }
+
+  void streamFailed(Channel& ch) {
+    logOnce(QStringLiteral("cannot play %1 on the sound server: %2")
+                .arg(QString::fromStdString(ch.path), QString::fromUtf8(pa_strerror(pa_context_errno(context_)))));
+    close(ch);
+  }
+
+  // Connects to the server and opens (and closes) one stream, so the first
+  // sound of the game starts as fast as any other.
+  void openWarmUpStream() {
+    warmUpWaiting_ = false;
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, 22050, 1};
+    pa_stream* s = pa_stream_new(context_, "sound", &spec, nullptr);
+    if (!s) return;
+    pa_stream_set_state_callback(s, letGo, nullptr);
+    if (pa_stream_connect_playback(s, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) pa_stream_unref(s);
+  }
+
+  // A stream no longer wanted: closed as soon as the server has it, and
+  // freed once it is gone.
+  static void letGo(pa_stream* s, void*) {
+    const pa_stream_state_t state = pa_stream_get_state(s);
+    if (state == PA_STREAM_READY) {
+      pa_stream_disconnect(s);  // ends it: this comes back with TERMINATED
+    } else if (!PA_STREAM_IS_GOOD(state)) {
+      pa_stream_set_state_callback(s, nullptr, nullptr);
+      pa_stream_unref(s);
+    }
+  }
+
+  // Silent at once: the server drops what it holds of the stream.
+  void close(Channel& ch) {
+    if (pa_stream* s = ch.stream) {
+      ch.stream = nullptr;
+      pa_stream_set_write_callback(s, nullptr, nullptr);
+      if (pa_stream_get_state(s) == PA_STREAM_CREATING) {
+        // Not yet made on the server: it is closed once it is.
+        pa_stream_set_state_callback(s, letGo, nullptr);
+      } else {
+        pa_stream_set_state_callback(s, nullptr, nullptr);
+        pa_stream_disconnect(s);
+        pa_stream_unref(s);
+      }
+    }
+    ch.pcm.reset();
+    ch.waiting = false;
+    ch.pos = 0;
+    ch.draining = false;
+  }
+
+  static void streamState(pa_stream* s, void* self) {
+    auto& ch = *static_cast<Channel*>(self);
+    if (s != ch.stream) return;
+    const pa_stream_state_t state = pa_stream_get_state(s);
+    if (state == PA_STREAM_FAILED) {
+      // The server going away is told by the connection.
+      if (pa_context_get_state(ch.engine->context_) == PA_CONTEXT_READY) {
+        ch.engine->streamFailed(ch);
+      } else {
+        ch.engine->close(ch);
+      }
+    } else if (state == PA_STREAM_TERMINATED) {
+      ch.engine->close(ch);
+    }
+  }
+
+  // Writes what the server asks for; a looping channel wraps around. Once
+  // the last sample is written, the stream is closed when it has played out.
+  static void streamWrite(pa_stream* s, std::size_t room, void* self) {
+    auto& ch = *static_cast<Channel*>(self);
+    if (s != ch.stream || !ch.pcm) return;
+    const std::size_t frame = std::size_t(ch.pcm->channels) * 2;
+    const char* data = reinterpret_cast<const char*>(ch.pcm->samples.data());
+    const std::size_t total = ch.pcm->samples.size() * 2 / frame * frame;
+    room = room / frame * frame;
+    while (room > 0) {
+      if (ch.pos >= total) {
+        if (!ch.loops) break;
+        ch.pos = 0;
+      }
+      const std::size_t n = std::min(room, total - ch.pos);
+      if (pa_stream_write(s, data + ch.pos, n, nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+        ch.engine->streamFailed(ch);
+        return;
+      }
+      ch.pos += n;
+      room -= n;
+    }
+    if (!ch.loops && ch.pos >= total && !ch.draining) {
+      ch.draining = true;
+      if (pa_operation* op = pa_stream_drain(s, drained, &ch))
+        pa_operation_unref(op);
+      else
+        ch.engine->close(ch);
+    }
+  }
+
+  static void drained(pa_stream* s, int, void* self) {
+    auto& ch = *static_cast<Channel*>(self);
+    if (s == ch.stream) ch.engine->close(ch);
+  }
+
+  pa_threaded_mainloop* loop_ = nullptr;
+  pa_context* context_ = nullptr;  // with the client library's lock
+  Channel effects_, music_;        // likewise
+  bool warmUpWaiting_ = false;     // likewise
+
+  std::thread worker_;
+  std::mutex queueMutex_;
+  std::condition_variable queueChanged_;
+  std::deque<Request> queue_;
+  bool quit_ = false;
+  bool workerDone_ = false;
 };
 
 Engine* engine() {
@@ -254,13 +407,15 @@ extern "C" {
 
 // channel 0: effects, 1: music (loops).
 __attribute__((visibility("default"))) void fumacSoundPlay(int channel, const char* utf8Path) {
-  engine()->play(channel, QString::fromUtf8(utf8Path));
+  engine()->post({Request::Play, channel, utf8Path ? utf8Path : ""});
 }
 
-__attribute__((visibility("default"))) void fumacSoundStop(int channel) { engine()->stop(channel); }
+__attribute__((visibility("default"))) void fumacSoundStop(int channel) {
+  engine()->post({Request::Stop, channel, {}});
+}
 
 __attribute__((visibility("default"))) void fumacSoundShutdown() { engine()->shutdown(); }
 
-__attribute__((visibility("default"))) void fumacSoundWarmUp() { engine()->warmUp(); }
+__attribute__((visibility("default"))) void fumacSoundWarmUp() { engine()->post({Request::WarmUp, 0, {}}); }
 
 }
