@@ -108,16 +108,18 @@ bool PulseServer::start(std::string& why) {
     why = "the sound server cannot be recorded here: 'parec' (pulseaudio-utils) is not installed";
     return false;
   }
-  char tmpl[] = "/tmp/fumac-pulse-XXXXXX";
-  if (!mkdtemp(tmpl)) {
-    why = std::string("cannot make a folder for the sound server: ") + std::strerror(errno);
-    return false;
+  if (dir_.empty()) {
+    char tmpl[] = "/tmp/fumac-pulse-XXXXXX";
+    if (!mkdtemp(tmpl)) {
+      why = std::string("cannot make a folder for the sound server: ") + std::strerror(errno);
+      return false;
+    }
+    dir_ = tmpl;
+    for (const char* sub : {"run", "home", "config", "state"}) fs::create_directories(dir_ / sub);
+    address_ = "unix:" + (dir_ / "native").string();
+    std::ofstream(dir_ / "client.conf") << "autospawn = no\n";
   }
-  dir_ = tmpl;
-  for (const char* sub : {"run", "home", "config", "state"}) fs::create_directories(dir_ / sub);
   const fs::path sock = dir_ / "native";
-  address_ = "unix:" + sock.string();
-  std::ofstream(dir_ / "client.conf") << "autospawn = no\n";
 
   // A user-mode server of our own, also where the test runs as root with no
   // user session: every folder it uses is ours, and it loads only the
@@ -152,6 +154,8 @@ bool PulseServer::start(std::string& why) {
   why = "pulseaudio did not answer within 10 s: " + tail(dir_ / "server.log");
   return false;
 }
+
+void PulseServer::stop() { finish(pid_); }
 
 void PulseServer::exportEnvironment() const {
   setenv("PULSE_SERVER", address_.c_str(), 1);

@@ -29,8 +29,11 @@ class PulseServer {
   PulseServer& operator=(const PulseServer&) = delete;
 
   // Starts the server and waits (at most a few seconds) until it answers.
-  // False, with the reason, where no server can be started here.
+  // False, with the reason, where no server can be started here. After a
+  // stop, starts it again at the same address.
   bool start(std::string& why);
+  // Ends the server, as when the player's sound server dies.
+  void stop();
   // Points this process's sound clients (and the programs it starts) at the
   // server; call before anything plays.
   void exportEnvironment() const;

@@ -359,6 +359,36 @@ TEST_F(SoundServerTest, MusicLoopsUnderTheSoundsAndStops) {
               latencyMs(second), latencyMs(voice), latencyMs(loop));
 }
 
+// The sound server dies while a voice and the music play, and comes back:
+// meanwhile the game plays into nothing (no wait, no crash), and the next
+// sound is heard again, whole, with nothing asked for while it was away.
+TEST_F(SoundServerTest, ReconnectsWhenTheServerComesBack) {
+  ASSERT_TRUE(fs::exists(work_ / "music" / "skladba1.wav"));
+  player_->playMusic("skladba1.wav");
+  player_->play("dealer1.wav");
+  std::this_thread::sleep_for(300ms);
+  recorder_.stop();
+  server_.stop();
+  player_->play("dealer2.wav");
+  player_->playMusic("skladba1.wav");
+  std::this_thread::sleep_for(300ms);
+  player_->stopMusic();
+
+  std::string why;
+  ASSERT_TRUE(server_.start(why)) << why;
+  MonitorRecorder again(server_);
+  ASSERT_TRUE(again.start(why)) << why;
+  const Samples voice = expected(programDir() / "sounds" / "dealer1.wav");
+  player_->play("dealer1.wav");
+  std::this_thread::sleep_for(lengthOf(voice) + 400ms);
+  const Samples rec = again.samples();
+  const auto at = findOnset(rec, voice, 0, long(rec.size()));
+  ASSERT_TRUE(at) << "no sound once the server was back";
+  EXPECT_EQ(matchLength(rec, *at, voice), long(voice.size())) << "the sound was not heard whole";
+  EXPECT_TRUE(silent(rec, 0, *at)) << "something asked for while the server was away was played";
+  EXPECT_TRUE(silent(rec, *at + long(voice.size()), long(rec.size()))) << "sound after the voice";
+}
+
 }  // namespace
 }  // namespace fumac::soundtest
 
