@@ -1,5 +1,5 @@
 # `cmake --install build --prefix P` puts the game under P:
-#   bin/fumac, lib/fumac/libfumac_sound.so (loaded on the first sound),
+#   bin/fumac, lib/fumac/libfumac_sound.so (loaded shortly after start),
 #   share/fumac/ (everything assets/ holds, folder by folder, and the install marker),
 #   share/applications/, share/icons/hicolor/scalable/apps/, share/metainfo/.
 # The program tells it is installed by the marker and then keeps the player's

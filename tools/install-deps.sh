@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
-  qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+  libpulse-dev pkg-config     # the sound module talks to the sound server
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool          # the Qt tests and bench/measure.sh
   clang libclang-rt-dev       # the fuzzers (libFuzzer)

@@ -256,7 +256,7 @@ class Engine {
   void open(Channel& ch) {
     ch.waiting = false;
     pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(ch.pcm->rate), std::uint8_t(ch.pcm->channels)};
-    if (ch.pcm->channels > PA_CHANNELS_MAX || !pa_sample_spec_valid(&spec)) {
+    if (ch.pcm->channels > int(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&spec)) {
       logOnce(QStringLiteral("cannot play %1: %2 Hz, %3 channels")
                   .arg(QString::fromStdString(ch.path))
                   .arg(ch.pcm->rate)
