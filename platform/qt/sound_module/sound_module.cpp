@@ -226,8 +226,11 @@ class Engine {
       return false;
     }
     pa_context_set_state_callback(context_, contextState, this);
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
-      lostServer();
+    // Only the first try may start a server where the system does that;
+    // later ones just look whether it is back.
+    const auto flags = triedToConnect_ ? PA_CONTEXT_NOAUTOSPAWN : PA_CONTEXT_NOFLAGS;
+    triedToConnect_ = true;
+    if (pa_context_connect(context_, nullptr, flags, nullptr) < 0) lostServer();
     return false;
   }
 
@@ -386,6 +389,7 @@ class Engine {
   pa_context* context_ = nullptr;  // with the client library's lock
   Channel effects_, music_;        // likewise
   bool warmUpWaiting_ = false;     // likewise
+  bool triedToConnect_ = false;    // likewise
 
   std::thread worker_;
   std::mutex queueMutex_;
