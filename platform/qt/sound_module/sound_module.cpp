@@ -178,12 +178,14 @@ class Engine {
     if (r.kind == Request::Play) {
       // Read first, so that the one playing goes on until the new one starts.
       pcm = std::make_shared<Pcm>();
-      if (!fumac::sound::loadWav(r.path, *pcm, why))
+      if (!fumac::sound::loadWav(r.path, *pcm, why)) {
         pcm.reset();
-      else if (pcm->samples.empty() || pcm->rate <= 0 || pcm->channels <= 0)
-        pcm.reset(), why = "no samples";
-      else if (ch.loops)
+      } else if (pcm->samples.empty() || pcm->rate <= 0 || pcm->channels <= 0) {
+        pcm.reset();
+        why = "no samples";
+      } else if (ch.loops) {
         for (auto& s : pcm->samples) s = static_cast<std::int16_t>(s * kMusicVolume);
+      }
     }
     pa_threaded_mainloop_lock(loop_);
     switch (r.kind) {
