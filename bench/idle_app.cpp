@@ -61,6 +61,10 @@ void openPanel(fumac::Game& game, const std::string& which) {
   }
 }
 
+// The player types a name and an age first: by then the sound is ready, and
+// the main window is built while the intro is still on the screen.
+constexpr int kEnterAfterMs = 2000;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,7 +80,7 @@ int main(int argc, char** argv) {
     if (QWidget* box = QApplication::activeModalWidget()) box->close();
   });
   closer.start(50);
-  QTimer::singleShot(100, [&] {
+  QTimer::singleShot(kEnterAfterMs, [&] {
     game.uvod["Text1"].setCaption("Petr");
     game.uvod["Text2"].setCaption("15");
     platform.dispatch(game.uvod["Image6"].onClick);

@@ -14,6 +14,9 @@ namespace {
 const QColor kMissingPlate(0x2b, 0x2b, 0x33);
 const QColor kMissingText(0xc8, 0xc8, 0xc8);
 
+// Pictures up to this many pixels keep their drawn pixels between repaints.
+constexpr qint64 kMostCachedPixels = 256 * 256;
+
 }  // namespace
 
 QSvgRenderer* svgRenderer(const QString& file) {
@@ -124,17 +127,24 @@ void PictureWidget::paintEvent(QPaintEvent*) {
   }
   const qreal dpr = devicePixelRatioF();
   const QSize want = (QSizeF(size()) * dpr).toSize();
-  if (cache_.size() != want) {
-    // Rendering an SVG is slow; the picture is drawn once per size and reused
-    // whenever something above it repaints.
-    cache_ = QPixmap(want);
-    cache_.fill(Qt::transparent);
-    QPainter cp(&cache_);
-    renderer_->render(&cp, QRectF(QPointF(0, 0), QSizeF(want)));
-    cp.end();
-    cache_.setDevicePixelRatio(dpr);
+  if (static_cast<qint64>(want.width()) * want.height() > kMostCachedPixels) {
+    // A scene as large as the window is drawn straight from its drawing,
+    // only where it needs repainting: keeping its pixels would cost a
+    // megabyte for the rare moments something over it changes.
+    renderer_->render(&p, QRectF(rect()));
+  } else {
+    if (cache_.size() != want) {
+      // A small picture is drawn once per size and reused whenever
+      // something above it repaints (a caret blinking over it, a hover).
+      cache_ = QPixmap(want);
+      cache_.fill(Qt::transparent);
+      QPainter cp(&cache_);
+      renderer_->render(&cp, QRectF(QPointF(0, 0), QSizeF(want)));
+      cp.end();
+      cache_.setDevicePixelRatio(dpr);
+    }
+    p.drawPixmap(0, 0, cache_);
   }
-  p.drawPixmap(0, 0, cache_);
   if (clickable_ && isEnabled() && hovered_) {
     // Under the mouse the picture lights up; pressed, it sinks a little.
     p.fillRect(rect(), pressed_ ? QColor(0, 0, 0, 70) : QColor(255, 255, 255, 38));

@@ -46,7 +46,7 @@ class PictureWidget : public QWidget {
   bool resolved_ = false;
   bool clickable_ = false, hovered_ = false, pressed_ = false;
   std::optional<QColor> back_;
-  QPixmap cache_;  // the picture at the current size
+  QPixmap cache_;  // a small picture at its current size
 };
 
 }  // namespace fumac::qt

@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window.h"
@@ -59,6 +62,7 @@ QString scaleKey(const std::string& window) { return QStringLiteral("windows/%1/
 }  // namespace
 
 double QtPlatform::rememberedScale(const std::string& window) const {
+  if (auto it = zooms_.find(window); it != zooms_.end()) return it->second;
   if (!settings_) return 1.0;
   bool ok = false;
   const double scale = settings_->value(scaleKey(window), 1.0).toDouble(&ok);
@@ -66,7 +70,18 @@ double QtPlatform::rememberedScale(const std::string& window) const {
 }
 
 void QtPlatform::rememberScale(const std::string& window, double scale) {
+  zooms_[window] = scale;
   if (settings_) settings_->setValue(scaleKey(window), scale);
+}
+
+void QtPlatform::rememberPlace(const std::string& window, QPoint screen, QPoint model) {
+  places_[window] = {screen, model};
+}
+
+std::optional<QPoint> QtPlatform::rememberedPlace(const std::string& window, QPoint model) const {
+  auto it = places_.find(window);
+  if (it == places_.end() || it->second.second != model) return std::nullopt;
+  return it->second.first;
 }
 
 template <class F>
@@ -125,6 +140,7 @@ void QtPlatform::messageBox(const std::string& text) {
   box.exec();
   boxes_.erase(std::remove(boxes_.begin(), boxes_.end(), &box), boxes_.end());
   if (ended()) throw ProgramEnded{};
+  if (boxes_.empty() && releaseWaits_) releaseHiddenWindows();
 }
 
 void QtPlatform::playSound(const std::string& file) {
@@ -217,6 +233,7 @@ void QtPlatform::controlChanged(Control& c, std::uint32_t what) {
   auto it = windows_.find(&w);
   if (it != windows_.end()) {
     it->second->apply(c, what);
+    if (&c == &w && (what & DirtyVisible) && !w.visible()) releaseHiddenWindows();
     return;
   }
   // A window is built when it is first shown, from the model as it is then.
@@ -225,6 +242,36 @@ void QtPlatform::controlChanged(Control& c, std::uint32_t what) {
     made = std::make_unique<qt::QtWindow>(*this, w);
     made->apply(w, DirtyVisible);
   }
+}
+
+void QtPlatform::releaseHiddenWindows() {
+  // Not while a box is open (it may belong to the window), and never from
+  // inside the handler that hid it: from the event loop, a moment later.
+  if (!boxes_.empty()) {
+    releaseWaits_ = true;
+    return;
+  }
+  releaseWaits_ = false;
+  QTimer::singleShot(0, &context_, [this] {
+    if (ended()) return;
+    if (!boxes_.empty()) {
+      releaseWaits_ = true;
+      return;
+    }
+    bool released = false;
+    for (auto it = windows_.begin(); it != windows_.end();) {
+      if (it->first->visible()) {
+        ++it;
+      } else {
+        it = windows_.erase(it);
+        released = true;
+      }
+    }
+#ifdef __GLIBC__
+    // What the window held goes back to the system, not only to the heap.
+    if (released) malloc_trim(0);
+#endif
+  });
 }
 
 void QtPlatform::onEnded() {

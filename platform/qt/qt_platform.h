@@ -6,13 +6,17 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <string>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/game_folders.h"
@@ -78,6 +82,12 @@ class QtPlatform : public Platform, public ControlObserver {
   double rememberedScale(const std::string& window) const;
   void rememberScale(const std::string& window, double scale);
 
+  // Where the player left a window on the screen, while the game has not
+  // moved it since (given as the model's position then), for a window made
+  // again when it shows.
+  void rememberPlace(const std::string& window, QPoint screen, QPoint model);
+  std::optional<QPoint> rememberedPlace(const std::string& window, QPoint model) const;
+
   // The SVG file of a picture named in the model; empty for no picture.
   QString pictureFile(const std::string& picture) const;
 
@@ -90,6 +100,9 @@ class QtPlatform : public Platform, public ControlObserver {
   void beat();           // fires what has fallen due
   void armHeartbeat();   // the next beat, no sooner than it is needed
   QWidget* boxParent() const;
+  // A hidden window lets go of its widgets (a moment later, once no box is
+  // open); it is made again from the model when it shows.
+  void releaseHiddenWindows();
 
   std::filesystem::path assetsDir_;
   qt::SoundPlayer sound_;
@@ -100,6 +113,9 @@ class QtPlatform : public Platform, public ControlObserver {
   std::map<const Window*, std::unique_ptr<qt::QtWindow>> windows_;
   std::vector<QPointer<QMessageBox>> boxes_;  // open message boxes, innermost last
   std::unique_ptr<QSettings> settings_;
+  std::map<std::string, double> zooms_;  // this run's zoom of each window
+  std::map<std::string, std::pair<QPoint, QPoint>> places_;  // screen, model
+  bool releaseWaits_ = false;            // a hidden window waits for the boxes to close
 };
 
 // The time format of the system with seconds and without a time zone.

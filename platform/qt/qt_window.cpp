@@ -95,6 +95,11 @@ QtWindow::QtWindow(QtPlatform& pf, Window& w) : pf_(pf), model_(w), top_(new Top
   client_->setObjectName(QStringLiteral("client"));
   buildControls(w, client_);
   applyWindow(kAllProperties & ~DirtyVisible);
+  // Opened larger than its own size, at the full zoom the screen has room
+  // for (left to itself, Qt would cap a new window at two thirds of the screen).
+  if (openScale_ > 1.0) top_->resize(top_->sizeHint());
+  // Shown again, it comes back where the player left it.
+  if (auto place = pf_.rememberedPlace(w.name(), QPoint(px(w.x()), px(w.y())))) top_->move(*place);
   // F10 opens the first menu of the bar, as on every desktop.
   if (bar_) {
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), top_);
@@ -111,15 +116,55 @@ QtWindow::QtWindow(QtPlatform& pf, Window& w) : pf_(pf), model_(w), top_(new Top
 
 QtWindow::~QtWindow() { delete top_; }
 
-void QtWindow::buildControls(Control& parent, QWidget* into) {
-  // Children come bottom first, so each new widget lands above its elder siblings.
+void QtWindow::buildControls(Control& parent, QWidget* into, std::vector<const Control*>* made) {
+  // Children come bottom first, so each new widget lands above its elder
+  // siblings. A hidden control gets its widget when it is first shown: most
+  // of a window's panels wait for a visit that may never come.
   for (Control* c : parent.children()) {
+    if (!c->visible() || widgets_.count(c)) continue;
     QWidget* w = createWidget(pf_, *c, into, scale_);
     if (!w) continue;
     widgets_[c] = w;
+    if (made) made->push_back(c);
     w->raise();
-    buildControls(*c, w);
+    buildControls(*c, w, made);
   }
+}
+
+void QtWindow::buildShown(Control& c) {
+  Control* parent = c.parent() ? c.parent() : &model_;
+  QWidget* into = client_;
+  if (parent != &model_) {
+    auto it = widgets_.find(parent);
+    if (it == widgets_.end()) return;  // made with its parent, when that shows
+    into = it->second;
+  }
+  std::vector<const Control*> made;
+  buildControls(*parent, into, &made);
+  if (made.empty()) return;
+  restack(*parent);
+  retab();
+  // A field given the focus while it was hidden takes it now it shows.
+  if (Control* f = model_.focus(); f && std::find(made.begin(), made.end(), f) != made.end())
+    applyToWidget(pf_, *f, widgets_[f], DirtyFocus, scale_);
+}
+
+void QtWindow::retab() {
+  // Tab goes through the fields and buttons in the order the window lists
+  // them, whenever their widgets were made.
+  QWidget* prev = nullptr;
+  auto walk = [&](auto&& self, const Control& parent) -> void {
+    for (const Control* k : parent.children()) {
+      auto it = widgets_.find(k);
+      if (it == widgets_.end()) continue;
+      if (it->second->focusPolicy() & Qt::TabFocus) {
+        if (prev) QWidget::setTabOrder(prev, it->second);
+        prev = it->second;
+      }
+      self(self, *k);
+    }
+  };
+  walk(walk, model_);
 }
 
 void QtWindow::buildMenuBar() {
@@ -250,10 +295,14 @@ void QtWindow::apply(Control& c, std::uint32_t what) {
     return;
   }
   if (auto it = widgets_.find(&c); it != widgets_.end()) applyToWidget(pf_, c, it->second, what, scale_);
+  else if ((what & DirtyVisible) && c.visible()) buildShown(c);
 }
 
 void QtWindow::hide() {
-  if (top_->isVisible()) pf_.rememberScale(model_.name(), scale_);
+  if (top_->isVisible()) {
+    pf_.rememberScale(model_.name(), scale_);
+    pf_.rememberPlace(model_.name(), top_->pos(), QPoint(px(model_.x()), px(model_.y())));
+  }
   top_->hide();
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/control.h"
 
@@ -55,7 +56,12 @@ class QtWindow {
   QSize baseSize() const;
   void rescale(double scale);
   void relabel(const Control* parent);
-  void buildControls(Control& parent, QWidget* into);
+  // Makes the widgets of the shown children of `parent` that have none yet.
+  void buildControls(Control& parent, QWidget* into, std::vector<const Control*>* made = nullptr);
+  // A control shown for the first time: its widget and those of its shown
+  // children, in their place among their siblings.
+  void buildShown(Control& c);
+  void retab();
   void buildMenuBar();
   void addMenuItem(Control& item, QWidget* container);
   void applyWindow(std::uint32_t what);

@@ -120,6 +120,54 @@ TEST(QtLayout, TheZoomIsRememberedBetweenRuns) {
   EXPECT_DOUBLE_EQ(pf.rememberedScale("Jine"), 1.0);
 }
 
+// Runs the event loop until the condition holds; false if it never does.
+template <class Pred>
+bool waitFor(Pred done) {
+  for (int i = 0; i < 200 && !done(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  return done();
+}
+
+// The next widget Tab goes to.
+QWidget* nextTab(QWidget* w) {
+  for (QWidget* n = w->nextInFocusChain(); n != w; n = n->nextInFocusChain())
+    if (n->focusPolicy() & Qt::TabFocus) return n;
+  return w;
+}
+
+TEST(QtLayout, AHiddenWindowIsMadeAgainAsTheModelNowIsAtTheZoomThePlayerLeftIt) {
+  Scene s;
+  const int chrome = s.top()->height() - s.widget("stage")->height();
+  s.top()->resize(600, 450 + chrome);
+  QApplication::processEvents();
+  s.w.setVisible(false);
+  ASSERT_TRUE(waitFor([&] { return s.top() == nullptr; }));
+
+  // Changed while nobody could see it: a caption, and two panels, the first
+  // of them hidden.
+  s.w["napis"].setCaption("Jiný nápis");
+  Control& late = s.w.add(Kind::Panel, "pozdni").geometry(300, 300, 1500, 1500).setVisible(false);
+  s.w.add(Kind::TextField, "pole2", &late).geometry(150, 150, 900, 300);
+  Control& last = s.w.add(Kind::Panel, "posledni").geometry(4000, 3000, 1500, 1200);
+  s.w.add(Kind::TextField, "pole3", &last).geometry(150, 150, 900, 300);
+  s.w.setVisible(true);
+  ASSERT_TRUE(s.top());
+  QApplication::processEvents();
+  EXPECT_EQ(s.widget("client")->size(), QSize(600, 450));
+  EXPECT_EQ(qobject_cast<QLabel*>(s.widget("napis"))->text(), QString::fromUtf8("Jiný nápis"));
+  EXPECT_EQ(s.widget("pozdni"), nullptr);
+
+  // Shown at last, the panel lands in the model's order, above the elder
+  // panel it overlaps, and Tab reaches its field between the others.
+  late.setVisible(true);
+  ASSERT_TRUE(s.widget("pozdni") && s.widget("pole2"));
+  EXPECT_EQ(s.inScene("pole2"), QRect(45, 45, 90, 30));
+  const QWidgetList order = s.widget("client")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  EXPECT_GT(order.indexOf(s.widget("pozdni")), order.indexOf(s.widget("panel")));
+  EXPECT_LT(order.indexOf(s.widget("pozdni")), order.indexOf(s.widget("posledni")));
+  EXPECT_EQ(nextTab(s.widget("pole")), s.widget("pole2"));
+  EXPECT_EQ(nextTab(s.widget("pole2")), s.widget("pole3"));
+}
+
 TEST(QtMnemonics, EveryMenuGetsAFreeLetterAndTheModelKeepsItsCaptions) {
   Scene s;
   auto* bar = s.top()->findChild<QMenuBar*>();

@@ -192,7 +192,8 @@ TEST(QtFrontEnd, PlayerEntersLooksInTheMirrorAndClosesTheWindow) {
   QWidget* main = topLevel("Form2");
   ASSERT_TRUE(main);
   EXPECT_TRUE(main->isVisible());
-  EXPECT_FALSE(intro->isVisible());
+  // The hidden intro lets go of its widgets a moment later.
+  EXPECT_TRUE(waitFor([] { return topLevel("Uvod") == nullptr; }));
   auto* bar = main->findChild<QMenuBar*>();
   ASSERT_TRUE(bar);
   QStringList shownMenus;
@@ -205,9 +206,8 @@ TEST(QtFrontEnd, PlayerEntersLooksInTheMirrorAndClosesTheWindow) {
   // "Ty" → "Pohled do zrcadla" opens the mirror, which its tick keeps filled.
   auto* ty = main->findChild<QMenu*>("ty");
   ASSERT_TRUE(ty);
-  QWidget* mirror = main->findChild<QWidget*>("zrcadlo");
-  ASSERT_TRUE(mirror);
-  EXPECT_FALSE(mirror->isVisible());
+  // A panel not yet shown has no widget; it gets one, in its place, when it shows.
+  EXPECT_EQ(main->findChild<QWidget*>("zrcadlo"), nullptr);
   ty->popup(bar->mapToGlobal(QPoint(0, bar->height())));
   QAction* look = nullptr;
   for (QAction* a : ty->actions())
@@ -215,6 +215,8 @@ TEST(QtFrontEnd, PlayerEntersLooksInTheMirrorAndClosesTheWindow) {
   ASSERT_TRUE(look && look->isVisible());
   look->trigger();
   ty->hide();
+  QWidget* mirror = main->findChild<QWidget*>("zrcadlo");
+  ASSERT_TRUE(mirror);
   EXPECT_TRUE(mirror->isVisible());
   auto* days = mirror->findChild<QLineEdit*>(QString::fromUtf8("dnya"));
   auto* named = mirror->findChild<QLineEdit*>("named");
