@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -19,26 +20,28 @@ constexpr qint64 kMostCachedPixels = 256 * 256;
 
 }  // namespace
 
-QSvgRenderer* svgRenderer(const QString& file) {
-  // The renderers live as long as the application that owns them.
-  static QHash<QString, QSvgRenderer*> cache;
-  if (file.isEmpty()) return nullptr;
-  auto it = cache.find(file);
-  if (it != cache.end()) return it.value();
-  QSvgRenderer* r = nullptr;
-  if (QFileInfo(file).isFile()) {
-    r = new QSvgRenderer(file, QCoreApplication::instance());
-    if (!r->isValid()) {
-      delete r;
-      r = nullptr;
-    }
+std::shared_ptr<QSvgRenderer> svgRenderer(const QString& file) {
+  // A drawing is shared by every box showing it, and let go of when the last
+  // of them goes (with a window that is let go of, say); it is read again if
+  // it comes back. A file that cannot be read is remembered as such.
+  static QHash<QString, std::weak_ptr<QSvgRenderer>> shared;
+  static QSet<QString> unreadable;
+  if (file.isEmpty() || unreadable.contains(file)) return nullptr;
+  if (auto it = shared.find(file); it != shared.end())
+    if (auto r = it->lock()) return r;
+  std::shared_ptr<QSvgRenderer> r;
+  if (QFileInfo(file).isFile()) r = std::make_shared<QSvgRenderer>(file);
+  if (!r || !r->isValid()) {
+    unreadable.insert(file);
+    shared.remove(file);
+    return nullptr;
   }
-  cache.insert(file, r);  // a miss is remembered too
+  shared.insert(file, r);
   return r;
 }
 
 QPixmap svgPixmap(const QString& file, QSize size) {
-  QSvgRenderer* r = svgRenderer(file);
+  const auto r = svgRenderer(file);
   if (!r) return {};
   QPixmap pm(size);
   pm.fill(Qt::transparent);
@@ -53,7 +56,7 @@ void PictureWidget::setPicture(const QString& file, const QString& label) {
   if (file == file_ && label == label_) return;
   file_ = file;
   label_ = label;
-  renderer_ = nullptr;  // looked up when first painted: hidden pictures cost nothing
+  renderer_.reset();  // looked up when first painted: hidden pictures cost nothing
   resolved_ = false;
   cache_ = QPixmap();
   update();

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class QSvgRenderer;
@@ -14,7 +15,7 @@ namespace fumac::qt {
 
 // The renderer for an SVG file, shared by every box showing it; null when the
 // file is missing or not a valid picture.
-QSvgRenderer* svgRenderer(const QString& file);
+std::shared_ptr<QSvgRenderer> svgRenderer(const QString& file);
 
 // The picture drawn at the given size, for window icons.
 QPixmap svgPixmap(const QString& file, QSize size);
@@ -42,7 +43,7 @@ class PictureWidget : public QWidget {
 
  private:
   QString file_, label_;
-  QSvgRenderer* renderer_ = nullptr;
+  std::shared_ptr<QSvgRenderer> renderer_;
   bool resolved_ = false;
   bool clickable_ = false, hovered_ = false, pressed_ = false;
   std::optional<QColor> back_;

@@ -5,15 +5,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include "platform/qt/qt_mnemonics.h"
+#include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_platform.h"
 
 namespace {
@@ -166,6 +169,28 @@ TEST(QtLayout, AHiddenWindowIsMadeAgainAsTheModelNowIsAtTheZoomThePlayerLeftIt) 
   EXPECT_LT(order.indexOf(s.widget("pozdni")), order.indexOf(s.widget("posledni")));
   EXPECT_EQ(nextTab(s.widget("pole")), s.widget("pole2"));
   EXPECT_EQ(nextTab(s.widget("pole2")), s.widget("pole3"));
+}
+
+TEST(QtPictures, ADrawingIsSharedWhileShownAndLetGoOfWithItsLastBox) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("kruh.svg");
+  {
+    QFile svg(file);
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+              "<circle cx='5' cy='5' r='4' fill='red'/></svg>");
+  }
+  std::weak_ptr<QSvgRenderer> first;
+  {
+    const auto a = qt::svgRenderer(file);
+    const auto b = qt::svgRenderer(file);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a, b);
+    first = a;
+  }
+  EXPECT_TRUE(first.expired());
+  EXPECT_TRUE(qt::svgRenderer(file));  // read again when it comes back
+  EXPECT_FALSE(qt::svgRenderer(dir.filePath("neni.svg")));
 }
 
 TEST(QtMnemonics, EveryMenuGetsAFreeLetterAndTheModelKeepsItsCaptions) {
