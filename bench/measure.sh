@@ -21,7 +21,14 @@ startup_ms() {  # program, window name pattern
   t0=$(date +%s%N)
   "$1" > /dev/null 2>&1 &
   pid=$!
-  until xdotool search --onlyvisible --name "$2" > /dev/null 2>&1; do sleep 0.005; done
+  until xdotool search --onlyvisible --name "$2" > /dev/null 2>&1; do
+    if ! kill -0 "$pid" 2> /dev/null || (($(date +%s%N) - t0 > 20000000000)); then
+      echo "measure: $1 showed no window within 20 s" >&2
+      kill "$pid" 2> /dev/null; wait "$pid" 2> /dev/null || true
+      return 1
+    fi
+    sleep 0.005
+  done
   t1=$(date +%s%N)
   kill "$pid"; wait "$pid" 2> /dev/null || true
   echo $(((t1 - t0) / 1000000))
