@@ -67,12 +67,22 @@ void click(QWidget* w) {
   QApplication::sendEvent(w, &release);
 }
 
+// Whether a player can reach the item: it and every menu it lies in shown
+// and enabled (the game greys out a whole submenu, such as Save / Load away
+// from home, for a moment after the player comes back).
+bool reachable(const QAction* a) {
+  if (!a->isVisible() || !a->isEnabled()) return false;
+  for (QObject* p = a->parent(); auto* menu = qobject_cast<QMenu*>(p); p = menu->parent())
+    if (!menu->menuAction()->isVisible() || !menu->menuAction()->isEnabled()) return false;
+  return true;
+}
+
 // A menu item of the main window, when a player could choose it.
 QAction* menuItem(const char* name) {
   QWidget* main = topLevel("Form2");
   if (!main) return nullptr;
   for (QAction* a : main->findChildren<QAction*>())
-    if (a->objectName() == QString::fromUtf8(name) && a->isVisible() && a->isEnabled()) return a;
+    if (a->objectName() == QString::fromUtf8(name) && reachable(a)) return a;
   return nullptr;
 }
 
