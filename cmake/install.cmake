@@ -55,8 +55,8 @@ if(NOT FUMAC_SANITIZE)
   add_test(NAME installed_game
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/installed-game-test.sh
                    ${CMAKE_BINARY_DIR} $<TARGET_FILE:fumac_play_driver>)
-  set_tests_properties(installed_game PROPERTIES TIMEOUT 120 RESOURCE_LOCK build_install)
+  set_tests_properties(installed_game PROPERTIES TIMEOUT 300 RESOURCE_LOCK build_install)
   add_test(NAME deb_package COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/deb-test.sh ${CMAKE_BINARY_DIR}
                    $<TARGET_FILE:fumac_play_driver>)
-  set_tests_properties(deb_package PROPERTIES TIMEOUT 180 RESOURCE_LOCK build_install)
+  set_tests_properties(deb_package PROPERTIES TIMEOUT 240 RESOURCE_LOCK build_install)
 endif()

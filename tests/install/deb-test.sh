@@ -65,7 +65,7 @@ else
   check "the packaged game answers --version" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     timeout 10 "$root/usr/bin/fumac" --version
   if HOME="$tmp/home" XDG_DATA_HOME="$tmp/xdg" XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORM=offscreen LD_PRELOAD="$driver" \
-      timeout 240 "$root/usr/bin/fumac" > "$tmp/play.log" 2>&1; then rc=0; else rc=$?; fi
+      timeout 120 "$root/usr/bin/fumac" > "$tmp/play.log" 2>&1; then rc=0; else rc=$?; fi
   check "the packaged game plays start, save and load" test "$rc" = 0
   check "the packaged play went through" grep -q '^play-driver: done' "$tmp/play.log"
   grep -q '^play-driver: done' "$tmp/play.log" || cat "$tmp/play.log"

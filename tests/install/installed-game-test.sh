@@ -55,7 +55,7 @@ check "an unknown option is refused" test "$rc" = 2
 play() {
   HOME="$tmp/home" XDG_DATA_HOME=$1 XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORM=offscreen FUMAC_PLAY=${2:-} \
     QT_LOGGING_RULES='fumac.sound*=true' \
-    LD_PRELOAD="$driver" timeout 240 "$fumac" > "$tmp/play.log" 2>&1
+    LD_PRELOAD="$driver" timeout 120 "$fumac" > "$tmp/play.log" 2>&1
 }
 if play "$tmp/xdg"; then rc=0; else rc=$?; fi
 grep '^play-driver' "$tmp/play.log" || true

@@ -124,7 +124,7 @@ class Driver {
     poll_.start(20);
     QObject::connect(&watchdog_, &QTimer::timeout, [this] { fail("timed out"); });
     watchdog_.setSingleShot(true);
-    watchdog_.start(180000);
+    watchdog_.start(90000);
   }
 
   static bool done_;
