@@ -22,6 +22,7 @@
 #include <cstdlib>
 
 #include "platform/hit_test.h"
+#include "platform/input.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_platform.h"
@@ -312,6 +313,57 @@ TEST(QtFrontEnd, TheDealersCoverTakesTheClicksUntilHisTableOpens) {
   EXPECT_EQ(game.s.jointy.text(), "1");
   EXPECT_EQ(game.s.penize.num(), money - game.s.jointcena);
   EXPECT_EQ(main->findChild<QLabel*>("jointcena1")->text().toStdString(), game.s.jointcena.text());
+}
+
+// A menu item of a shown window, as the player finds it.
+QAction* menuAction(const char* window, const char* name) {
+  QWidget* top = topLevel(window);
+  if (!top) return nullptr;
+  for (QAction* a : top->findChildren<QAction*>())
+    if (a->objectName() == QString::fromUtf8(name)) return a;
+  return nullptr;
+}
+
+// The main window hides itself from its own menu when the player takes the
+// train, lets go of its widgets, and comes back made from the model as it is.
+TEST(QtFrontEnd, TheMainWindowIsMadeAgainWhenThePlayerComesBackByTrain) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
+  Game game(pf);
+  game.start();
+  QTimer closer;  // every box is read and closed
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(QMessageBox::Ok)->click();
+  });
+  closer.start(10);
+  game.uvod["Text1"].setCaption("Petr");
+  game.uvod["Text2"].setCaption("15");
+  pf.dispatch([&] { input::click(game.uvod["Image6"]); });
+  ASSERT_TRUE(game.form2.visible());
+  game.s.penize = 500;
+  game.form2["nádraží2"].setVisible(true);  // at the station
+  QAction* go = menuAction("Form2", "odjetdošluknova");
+  ASSERT_TRUE(go);
+  go->trigger();
+  EXPECT_TRUE(waitFor([] { return topLevel("Form2") == nullptr && topLevel("hra2"); }));
+  EXPECT_FALSE(game.form2.visible());
+
+  QAction* back = menuAction("hra2", "jetdorumburku");
+  ASSERT_TRUE(back);
+  back->trigger();
+  ASSERT_TRUE(waitFor([] { return topLevel("Form2") && topLevel("hra2") == nullptr; }));
+  QWidget* main = topLevel("Form2");
+  EXPECT_TRUE(main->isVisible());
+  auto* money = main->findChild<QLabel*>("prašule");
+  ASSERT_TRUE(money);
+  EXPECT_EQ(money->text().toStdString(), game.form2["prašule"].caption());
+  // Both fares paid; the new widget follows the model as the rule tick writes it.
+  EXPECT_EQ(game.s.penize.num(), 460);
+  EXPECT_TRUE(waitFor([&] { return money->text() == "460"; })) << money->text().toStdString();
+  QAction* again = menuAction("Form2", "odjetdošluknova");
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->isVisible() && again->isEnabled());
 }
 
 // Keys typed on screen go through the same rules as a script's: at the caret,
