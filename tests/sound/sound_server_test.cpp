@@ -362,6 +362,7 @@ TEST_F(SoundServerTest, MusicLoopsUnderTheSoundsAndStops) {
 // The sound server dies while a voice and the music play, and comes back:
 // meanwhile the game plays into nothing (no wait, no crash), and the next
 // sound is heard again, whole, with nothing asked for while it was away.
+// Then music that was playing when it died comes back by itself.
 TEST_F(SoundServerTest, ReconnectsWhenTheServerComesBack) {
   ASSERT_TRUE(fs::exists(work_ / "music" / "skladba1.wav"));
   player_->playMusic("skladba1.wav");
@@ -387,6 +388,43 @@ TEST_F(SoundServerTest, ReconnectsWhenTheServerComesBack) {
   EXPECT_EQ(matchLength(rec, *at, voice), long(voice.size())) << "the sound was not heard whole";
   EXPECT_TRUE(silent(rec, 0, *at)) << "something asked for while the server was away was played";
   EXPECT_TRUE(silent(rec, *at + long(voice.size()), long(rec.size()))) << "sound after the voice";
+
+  // It dies again while a piece plays. Nothing more is asked for, yet once
+  // the server is back the piece is heard again from its beginning, sample
+  // for sample, until it is stopped; then nothing.
+  player_->playMusic("skladba1.wav");
+  std::this_thread::sleep_for(300ms);
+  again.stop();
+  server_.stop();
+  const auto lost = Clock::now();
+  // The module looks for it every two seconds: back half a second after it
+  // looked, so the recording starts before it looks again and finds it.
+  std::this_thread::sleep_until(lost + 2500ms);
+  ASSERT_TRUE(server_.start(why)) << why;
+  MonitorRecorder third(server_);
+  ASSERT_TRUE(third.start(why)) << why;
+  const auto back = Clock::now();
+  const Samples music = expected(work_ / "music" / "skladba1.wav", 0.45f);
+  std::optional<long> musicAt;
+  for (const auto deadline = back + 6s; !musicAt && Clock::now() < deadline;) {
+    std::this_thread::sleep_for(200ms);
+    const Samples r = third.samples();
+    musicAt = findOnset(r, music, 0, long(r.size()));
+  }
+  ASSERT_TRUE(musicAt) << "the music did not come back by itself within 6 s of the server";
+  std::this_thread::sleep_for(1s);
+  const auto stopped = Clock::now();
+  player_->stopMusic();
+  std::this_thread::sleep_for(600ms);
+  const Samples rec2 = third.samples();
+  const double stopAt = third.indexAt(stopped);
+  EXPECT_TRUE(silent(rec2, 0, *musicAt)) << "sound before the music came back";
+  const long heard = matchLength(rec2, *musicAt, music);
+  EXPECT_GE(*musicAt + heard, long(stopAt - kRate * 0.01)) << "the music broke off after " << ms(heard) << " ms";
+  EXPECT_LE(ms(*musicAt + heard - stopAt), 1000.0) << "the music went on after it was stopped";
+  EXPECT_TRUE(silent(rec2, *musicAt + heard, long(rec2.size()))) << "sound after the music was stopped";
+  std::printf("music back %.1f ms after the server answered again\n",
+              std::chrono::duration<double, std::milli>(third.arrivalOf(std::size_t(*musicAt)) - back).count());
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ using fumac::sound::Pcm;
 constexpr pa_usec_t kBufferUsec = 200 * PA_USEC_PER_MSEC;
 // The music sits under the voices and the effects.
 constexpr float kMusicVolume = 0.45f;
+// While a piece of music should be playing, a lost server is looked for again
+// this often, so the music comes back by itself when the server does.
+constexpr pa_usec_t kRetryUsec = 2 * PA_USEC_PER_SEC;
 
 // Each failure is told once: a machine without sound would otherwise repeat
 // the same line at every play.
@@ -65,6 +68,10 @@ struct Channel {
   pa_stream* stream = nullptr;
   std::shared_ptr<const Pcm> pcm;  // what plays, or waits for the server
   std::string path;                // for the log
+  // Music: the piece asked for and not stopped, played again from its
+  // beginning when a lost server comes back.
+  std::shared_ptr<const Pcm> wanted;
+  std::string wantedPath;
   bool waiting = false;            // for the connection to the server
   std::size_t pos = 0;             // next byte to write
   bool draining = false;
@@ -133,6 +140,11 @@ class Engine {
     }
     worker_.join();
     pa_threaded_mainloop_lock(loop_);
+    music_.wanted.reset();
+    if (retry_) {
+      pa_threaded_mainloop_get_api(loop_)->time_free(retry_);
+      retry_ = nullptr;
+    }
     close(effects_);
     close(music_);
     if (context_) {
@@ -191,15 +203,18 @@ class Engine {
     switch (r.kind) {
       case Request::Stop:
         close(ch);
+        ch.wanted.reset();
         break;
       case Request::Play:
         close(ch);  // the one playing stops at once, whether or not the new one can play
+        if (ch.loops) ch.wanted = pcm;
         if (!pcm) {
           logOnce(QStringLiteral("cannot play %1: %2").arg(QString::fromStdString(r.path), QString::fromStdString(why)));
           break;
         }
         ch.pcm = std::move(pcm);
         ch.path = r.path;
+        if (ch.loops) ch.wantedPath = r.path;
         ch.waiting = true;  // until the server answers; a lost server ends the wait
         if (connected()) open(ch);
         break;
@@ -241,6 +256,7 @@ class Engine {
     if (c != e->context_) return;
     const pa_context_state_t state = pa_context_get_state(c);
     if (state == PA_CONTEXT_READY) {
+      e->resumeMusic();
       for (Channel* ch : {&e->effects_, &e->music_})
         if (ch->waiting) e->open(*ch);
       if (e->warmUpWaiting_) e->openWarmUpStream();
@@ -249,13 +265,45 @@ class Engine {
     }
   }
 
-  // No server, or it went away: silence until a later play finds it again.
+  // No server, or it went away: silence until a later play finds it again,
+  // or, while music should be playing, until the server is back.
   void lostServer() {
     logOnce(QStringLiteral("no sound server (%1): sounds and music are off until it is back")
                 .arg(QString::fromUtf8(pa_strerror(pa_context_errno(context_)))));
     close(effects_);
     close(music_);
     warmUpWaiting_ = false;
+    if (music_.wanted) retryLater();
+  }
+
+  // Looks for the server again in a while; quietly, and never starting one
+  // (only the very first connection may do that).
+  void retryLater() {
+    timeval when;
+    pa_timeval_add(pa_gettimeofday(&when), kRetryUsec);
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+    if (retry_)
+      api->time_restart(retry_, &when);
+    else
+      retry_ = api->time_new(api, &when, retryNow, this);
+  }
+
+  static void retryNow(pa_mainloop_api* api, pa_time_event* ev, const timeval*, void* self) {
+    auto* e = static_cast<Engine*>(self);
+    api->time_restart(ev, nullptr);  // off until the next loss
+    if (!e->music_.wanted || e->music_.stream || e->music_.waiting) return;
+    e->resumeMusic();
+    if (e->connected()) e->open(e->music_);
+  }
+
+  // The piece that should be playing, and is not, starts again from its
+  // beginning once the server is there.
+  void resumeMusic() {
+    if (!music_.wanted || music_.stream || music_.waiting) return;
+    music_.pcm = music_.wanted;
+    music_.path = music_.wantedPath;
+    music_.pos = 0;
+    music_.waiting = true;
   }
 
   void open(Channel& ch) {
@@ -267,6 +315,7 @@ class Engine {
                   .arg(ch.pcm->rate)
                   .arg(ch.pcm->channels));
       close(ch);
+      ch.wanted.reset();  // it would not play when the server is back either
       return;
     }
     ch.stream = pa_stream_new(context_, ch.loops ? "music" : "sound", &spec, nullptr);
@@ -392,6 +441,7 @@ class Engine {
   Channel effects_, music_;        // likewise
   bool warmUpWaiting_ = false;     // likewise
   bool triedToConnect_ = false;    // likewise
+  pa_time_event* retry_ = nullptr;  // likewise
 
   std::thread worker_;
   std::mutex queueMutex_;
