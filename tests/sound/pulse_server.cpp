@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -99,7 +100,7 @@ PulseServer::~PulseServer() {
   if (!dir_.empty()) fs::remove_all(dir_, ec);
 }
 
-bool PulseServer::start(std::string& why) {
+bool PulseServer::start(std::string& why, bool hidden) {
   if (!onPath("pulseaudio")) {
     why = "no sound server can be started here: the program 'pulseaudio' is not installed";
     return false;
@@ -119,7 +120,8 @@ bool PulseServer::start(std::string& why) {
     address_ = "unix:" + (dir_ / "native").string();
     std::ofstream(dir_ / "client.conf") << "autospawn = no\n";
   }
-  const fs::path sock = dir_ / "native";
+  const fs::path sock = dir_ / (hidden ? "native.hidden" : "native");
+  socket_ = sock;
 
   // A user-mode server of our own, also where the test runs as root with no
   // user session: every folder it uses is ours, and it loads only the
@@ -157,6 +159,16 @@ bool PulseServer::start(std::string& why) {
 
 void PulseServer::stop() { finish(pid_); }
 
+bool PulseServer::reveal(std::string& why) {
+  const fs::path open = dir_ / "native";
+  if (std::rename(socket_.c_str(), open.c_str()) != 0) {
+    why = std::string("cannot move the sound server's socket: ") + std::strerror(errno);
+    return false;
+  }
+  socket_ = open;
+  return true;
+}
+
 void PulseServer::exportEnvironment() const {
   setenv("PULSE_SERVER", address_.c_str(), 1);
   setenv("PULSE_SINK", sinkName(), 1);
@@ -172,7 +184,7 @@ bool MonitorRecorder::start(std::string& why) {
     return false;
   }
   const fs::path errFile = fs::temp_directory_path() / ("fumac-parec-" + std::to_string(getpid()) + ".log");
-  pid_ = spawn({"parec", "--server=" + server_.address(), std::string("--device=") + PulseServer::sinkName() + ".monitor",
+  pid_ = spawn({"parec", "--server=" + server_.listening(), std::string("--device=") + PulseServer::sinkName() + ".monitor",
                 "--rate=" + std::to_string(kRate), "--channels=1", "--format=s16le", "--raw",
                 "--latency-msec=5", "--client-name=fumac-test-recorder"},
                pipeFds[1], errFile, {});

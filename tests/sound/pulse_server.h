@@ -30,19 +30,25 @@ class PulseServer {
 
   // Starts the server and waits (at most a few seconds) until it answers.
   // False, with the reason, where no server can be started here. After a
-  // stop, starts it again at the same address.
-  bool start(std::string& why);
+  // stop, starts it again at the same address. A hidden server answers at a
+  // side address only (for the recorder) until it is revealed.
+  bool start(std::string& why, bool hidden = false);
+  // Moves a hidden server's socket to the address the game's clients use.
+  bool reveal(std::string& why);
   // Ends the server, as when the player's sound server dies.
   void stop();
   // Points this process's sound clients (and the programs it starts) at the
   // server; call before anything plays.
   void exportEnvironment() const;
   const std::string& address() const { return address_; }
+  // Where it answers now: its address, or the side address while hidden.
+  std::string listening() const { return "unix:" + socket_.string(); }
   static const char* sinkName() { return "fumac_test"; }
 
  private:
   std::filesystem::path dir_;
   std::string address_;
+  std::filesystem::path socket_;
   pid_t pid_ = -1;
 };
 

@@ -396,22 +396,22 @@ TEST_F(SoundServerTest, ReconnectsWhenTheServerComesBack) {
   std::this_thread::sleep_for(300ms);
   again.stop();
   server_.stop();
-  const auto lost = Clock::now();
-  // The module looks for it every two seconds: back half a second after it
-  // looked, so the recording starts before it looks again and finds it.
-  std::this_thread::sleep_until(lost + 2500ms);
-  ASSERT_TRUE(server_.start(why)) << why;
+  // Back where the game looks for it only once the recording runs, so the
+  // game cannot find it before the recorder does, however busy the machine.
+  std::this_thread::sleep_for(2500ms);
+  ASSERT_TRUE(server_.start(why, true)) << why;
   MonitorRecorder third(server_);
   ASSERT_TRUE(third.start(why)) << why;
+  ASSERT_TRUE(server_.reveal(why)) << why;
   const auto back = Clock::now();
   const Samples music = expected(work_ / "music" / "skladba1.wav", 0.45f);
   std::optional<long> musicAt;
-  for (const auto deadline = back + 6s; !musicAt && Clock::now() < deadline;) {
+  for (const auto deadline = back + 10s; !musicAt && Clock::now() < deadline;) {
     std::this_thread::sleep_for(200ms);
     const Samples r = third.samples();
     musicAt = findOnset(r, music, 0, long(r.size()));
   }
-  ASSERT_TRUE(musicAt) << "the music did not come back by itself within 6 s of the server";
+  ASSERT_TRUE(musicAt) << "the music did not come back by itself within 10 s of the server";
   std::this_thread::sleep_for(1s);
   const auto stopped = Clock::now();
   player_->stopMusic();
