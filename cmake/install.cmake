@@ -49,6 +49,7 @@ include(CPack)
 # Tests: the installed game played from elsewhere, and the .deb looked into.
 add_library(fumac_play_driver MODULE ${CMAKE_SOURCE_DIR}/tests/install/play_driver.cpp)
 target_link_libraries(fumac_play_driver PRIVATE Qt6::Widgets)
+target_include_directories(fumac_play_driver PRIVATE ${CMAKE_SOURCE_DIR})
 # The play driver is preloaded into the game, which a program built with the
 # sanitizers refuses; the sanitizer pass leaves packaging to the plain build.
 if(NOT FUMAC_SANITIZE)

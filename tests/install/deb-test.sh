@@ -8,9 +8,7 @@ build=$(realpath "$1")
 driver=$(realpath "$2")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/fumac-deb-test.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
-fails=0
-fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
-check() { local what=$1; shift; if "$@"; then echo "ok   $what"; else fail "$what"; fi; }
+source "$(dirname "$0")/checks.sh"
 
 # Packaged from a copy of the build's CPack setup, so the build folder keeps
 # no half-made package when this runs beside other tests.
@@ -72,8 +70,4 @@ else
   check "its save is in the data folder" test -f "$tmp/xdg/fumac/Data/sav.dat"
 fi
 
-if [ "$fails" -ne 0 ]; then
-  echo "$fails check(s) failed"
-  exit 1
-fi
-echo "all checks passed"
+finish_checks

@@ -13,9 +13,7 @@ build=$(realpath "$1")
 driver=$(realpath "$2")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/fumac-install-test.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
-fails=0
-fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
-check() { local what=$1; shift; if "$@"; then echo "ok   $what"; else fail "$what"; fi; }
+source "$(dirname "$0")/checks.sh"
 
 prefix=$tmp/prefix
 cmake --install "$build" --prefix "$prefix" > /dev/null
@@ -85,8 +83,4 @@ check "the blocked play went through" grep -q '^play-driver: done' "$tmp/play.lo
 snapshot > "$tmp/prefix-after"
 check "still nothing written into the prefix" diff "$tmp/prefix-before" "$tmp/prefix-after"
 
-if [ "$fails" -ne 0 ]; then
-  echo "$fails check(s) failed"
-  exit 1
-fi
-echo "all checks passed"
+finish_checks

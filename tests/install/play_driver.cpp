@@ -31,12 +31,18 @@
 #include <functional>
 #include <vector>
 
+#include "tests/qt/player_hands.h"
+
 namespace {
 
+using fumac::hands::click;
+using fumac::hands::key;
+using fumac::hands::typeText;
+
+// A window a player can see.
 QWidget* topLevel(const char* name) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QString::fromUtf8(name) && w->isVisible()) return w;
-  return nullptr;
+  QWidget* w = fumac::hands::topLevel(QString::fromUtf8(name));
+  return w && w->isVisible() ? w : nullptr;
 }
 
 // A control a player can see.
@@ -45,26 +51,6 @@ T* child(const char* window, const char* name) {
   QWidget* w = topLevel(window);
   T* c = w ? w->findChild<T*>(QString::fromUtf8(name)) : nullptr;
   return c && c->isVisible() ? c : nullptr;
-}
-
-void key(QWidget* w, int code, const QString& text) {
-  QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
-  QApplication::sendEvent(w, &press);
-  QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
-  QApplication::sendEvent(w, &release);
-}
-
-void typeText(QWidget* w, const QString& text) {
-  for (QChar ch : text) key(w, ch.toUpper().unicode(), QString(ch));
-}
-
-void click(QWidget* w) {
-  const QPointF at = w->rect().center();
-  const QPointF global = w->mapToGlobal(at);
-  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &release);
 }
 
 // Whether a player can reach the item: it and every menu it lies in shown

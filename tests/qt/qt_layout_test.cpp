@@ -18,16 +18,13 @@
 #include "platform/qt/qt_mnemonics.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_platform.h"
+#include "tests/qt/player_hands.h"
 
 namespace {
 
 using namespace fumac;
-
-QWidget* topLevel(const QString& name) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == name) return w;
-  return nullptr;
-}
+using hands::topLevel;
+using hands::waitFor;
 
 // A small window with a menu bar, a panel holding a field and a label, and
 // a picture: enough to see the scene keep its shape.
@@ -121,13 +118,6 @@ TEST(QtLayout, TheZoomIsRememberedBetweenRuns) {
   pf.rememberWindowsIn(std::make_unique<QSettings>(file, QSettings::IniFormat));
   EXPECT_DOUBLE_EQ(pf.rememberedScale("Okno"), 2.0);
   EXPECT_DOUBLE_EQ(pf.rememberedScale("Jine"), 1.0);
-}
-
-// Runs the event loop until the condition holds; false if it never does.
-template <class Pred>
-bool waitFor(Pred done) {
-  for (int i = 0; i < 200 && !done(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
-  return done();
 }
 
 // The next widget Tab goes to.

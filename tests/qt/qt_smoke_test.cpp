@@ -22,6 +22,7 @@
 #include <cstdlib>
 
 #include "platform/hit_test.h"
+#include "tests/qt/player_hands.h"
 #include "platform/input.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_text.h"
@@ -32,44 +33,7 @@
 namespace {
 
 using namespace fumac;
-
-QWidget* topLevel(const QString& name) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == name) return w;
-  return nullptr;
-}
-
-// Runs the event loop until the condition holds; false if it never does.
-template <class Pred>
-bool waitFor(Pred done) {
-  QDeadlineTimer deadline(10000);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(2);
-  }
-  return true;
-}
-
-void key(QWidget* w, int code, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  QKeyEvent press(QEvent::KeyPress, code, mods, text);
-  QApplication::sendEvent(w, &press);
-  QKeyEvent release(QEvent::KeyRelease, code, mods, text);
-  QApplication::sendEvent(w, &release);
-}
-
-void typeText(QWidget* w, const QString& text) {
-  for (QChar ch : text) key(w, ch.toUpper().unicode(), QString(ch));
-}
-
-void click(QWidget* w) {
-  const QPointF at = w->rect().center();
-  const QPointF global = w->mapToGlobal(at);
-  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &release);
-}
+using namespace fumac::hands;
 
 // Ends the event loop with a failure if the program does not end by itself.
 class Watchdog {

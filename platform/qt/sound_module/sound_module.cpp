@@ -35,6 +35,8 @@ Q_LOGGING_CATEGORY(lcSound, "fumac.sound")
 namespace {
 
 using fumac::sound::Pcm;
+// What a stream carries: sample type, rate and channels (libpulse's struct).
+using SampleFormat = pa_sample_spec;
 
 // How much audio the server holds for us: enough that a busy machine, which
 // may leave the client thread (or the server) waiting for a tenth of a
@@ -308,8 +310,8 @@ class Engine {
 
   void open(Channel& ch) {
     ch.waiting = false;
-    pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(ch.pcm->rate), std::uint8_t(ch.pcm->channels)};
-    if (ch.pcm->channels > int(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&spec)) {
+    if (ch.pcm->rate <= 0 || std::uint32_t(ch.pcm->rate) > PA_RATE_MAX || ch.pcm->channels <= 0 ||
+        ch.pcm->channels > int(PA_CHANNELS_MAX)) {
       logOnce(QStringLiteral("cannot play %1: %2 Hz, %3 channels")
                   .arg(QString::fromStdString(ch.path))
                   .arg(ch.pcm->rate)
@@ -318,7 +320,8 @@ class Engine {
       ch.wanted.reset();  // it would not play when the server is back either
       return;
     }
-    ch.stream = pa_stream_new(context_, ch.loops ? "music" : "sound", &spec, nullptr);
+    const SampleFormat format{PA_SAMPLE_S16LE, std::uint32_t(ch.pcm->rate), std::uint8_t(ch.pcm->channels)};
+    ch.stream = pa_stream_new(context_, ch.loops ? "music" : "sound", &format, nullptr);
     if (!ch.stream) {
       streamFailed(ch);
       return;
@@ -327,8 +330,8 @@ class Engine {
     pa_stream_set_write_callback(ch.stream, streamWrite, &ch);
     pa_buffer_attr attr;
     attr.maxlength = std::uint32_t(-1);
-    attr.tlength = std::uint32_t(pa_usec_to_bytes(kBufferUsec, &spec));
-    attr.prebuf = std::uint32_t(pa_frame_size(&spec));  // plays from the first sample written
+    attr.tlength = std::uint32_t(pa_usec_to_bytes(kBufferUsec, &format));
+    attr.prebuf = std::uint32_t(pa_frame_size(&format));  // plays from the first sample written
     attr.minreq = std::uint32_t(-1);
     attr.fragsize = std::uint32_t(-1);
     if (pa_stream_connect_playback(ch.stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
@@ -345,8 +348,8 @@ class Engine {
   // sound of the game starts as fast as any other.
   void openWarmUpStream() {
     warmUpWaiting_ = false;
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, 22050, 1};
-    pa_stream* s = pa_stream_new(context_, "sound", &spec, nullptr);
+    const SampleFormat format{PA_SAMPLE_S16LE, 22050, 1};
+    pa_stream* s = pa_stream_new(context_, "sound", &format, nullptr);
     if (!s) return;
     pa_stream_set_state_callback(s, letGo, nullptr);
     if (pa_stream_connect_playback(s, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) pa_stream_unref(s);
