@@ -13,6 +13,7 @@ packages=(
   fonts-dejavu-extra          # the narrow face of the fight's body labels
   desktop-file-utils appstream
   pulseaudio pulseaudio-utils
+  fonts-liberation2 chromium npm   # the web page's lettering, its browser test
 )
 
 missing=()
