@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "platform/input.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/game.h"
 
@@ -22,9 +23,12 @@ int main(int argc, char** argv) {
   fumac::QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
   fumac::Game game(pf);
   game.start();
-  // The main window as the game first shows it.
+  // The main window as the game first shows it, with the mirror open (as
+  // the page test has it when it compares).
   game.uvod.setVisible(false);
   game.form2.setVisible(true);
+  QApplication::processEvents();
+  if (fumac::Control* mirror = game.form2.find("pohleddozrcadla")) fumac::input::click(*mirror);
   QApplication::processEvents();
   QWidget* top = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
