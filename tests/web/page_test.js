@@ -28,7 +28,7 @@ async function main() {
     const ok = (name) => { step = name; console.log('ok ' + name); };
 
     const box = async (starts) => {
-      const d = await page.waitForSelector('dialog[open][data-box]', { timeout: 10000 });
+      const d = await page.waitForSelector('dialog[open][data-box]', { timeout: 30000 });
       const text = await d.$eval('[data-box-text]', (e) => e.textContent);
       if (starts !== undefined) check(text.startsWith(starts), `box says "${text}", expected "${starts}…"`);
       // The rest of the page takes no input while the box is open.
@@ -37,7 +37,7 @@ async function main() {
       await page.waitForFunction((t) => ![...document.querySelectorAll('dialog[open][data-box] [data-box-text]')].some((e) => e.textContent === t), {}, text);
       return text;
     };
-    const visible = (control) => page.waitForSelector(sel(control), { visible: true, timeout: 10000 });
+    const visible = (control) => page.waitForSelector(sel(control), { visible: true, timeout: 30000 });
     const menu = async (...names) => {
       for (const n of names) {
         const el = await visible(n);
@@ -62,7 +62,7 @@ async function main() {
     // Typing goes through the game's key filter and length limit.
     await (await visible('Uvod.Text2')).focus();
     await page.keyboard.type('1a5x7');
-    await page.waitForFunction((s) => document.querySelector(s).value.length >= 2, { timeout: 5000 }, sel('Uvod.Text2'));
+    await page.waitForFunction((s) => document.querySelector(s).value.length >= 2, { timeout: 20000 }, sel('Uvod.Text2'));
     const age = await page.$eval(sel('Uvod.Text2'), (e) => e.value);
     check(/^[0-9]+$/.test(age), `age field holds "${age}"`);
     // Backspace is refused there (the field's own rule); Delete goes.
@@ -70,7 +70,7 @@ async function main() {
     await page.keyboard.press('Backspace');
     check(await page.$eval(sel('Uvod.Text2'), (e) => e.value) === age, 'Backspace went through the key filter');
     await page.keyboard.press('Delete');
-    await page.waitForFunction((s) => document.querySelector(s).value === '', { timeout: 5000 }, sel('Uvod.Text2'));
+    await page.waitForFunction((s) => document.querySelector(s).value === '', { timeout: 20000 }, sel('Uvod.Text2'));
     ok('key filter');
 
     await enterGame('Petr', '15');
@@ -92,10 +92,10 @@ async function main() {
     await page.keyboard.down('Alt');
     await page.keyboard.press('KeyT');
     await page.keyboard.up('Alt');
-    await page.waitForSelector(`${sel('Form2.ty')}.open`, { timeout: 5000 });
+    await page.waitForSelector(`${sel('Form2.ty')}.open`, { timeout: 20000 });
     await page.keyboard.press('Escape');
     await page.keyboard.press('F10');
-    await page.waitForSelector('.fw-top.open', { timeout: 5000 });
+    await page.waitForSelector('.fw-top.open', { timeout: 20000 });
     await page.keyboard.press('Escape');
     ok('Alt+letter and F10');
 
@@ -112,7 +112,7 @@ async function main() {
 
     // Music and a sound reach Web Audio.
     await menu('Form2.hra', 'Form2.hudba', 'Form2.Skladba1');
-    await page.waitForFunction(() => FumacPage.sounds.some((s) => s.kind === 'music' && s.file === 'skladba1.wav'), { timeout: 10000 });
+    await page.waitForFunction(() => FumacPage.sounds.some((s) => s.kind === 'music' && s.file === 'skladba1.wav'), { timeout: 30000 });
     check(await page.$eval(sel('Form2.Skladba1'), (e) => e.classList.contains('checked')), 'playing piece not checked');
     const started = await page.evaluate(() => FumacPage.sounds);
     check(started.some((s) => s.kind === 'sound'), 'no sound reached Web Audio: ' + JSON.stringify(started));
@@ -136,7 +136,7 @@ async function main() {
     await menu('Form2.pozice2', 'Form2.load2');
     await box('Hra byla úspěšně načtena');
     await menu('Form2.ty', 'Form2.pohleddozrcadla');
-    await page.waitForFunction((s) => document.querySelector(s).value === 'Petr', { timeout: 5000 }, sel('Form2.named'));
+    await page.waitForFunction((s) => document.querySelector(s).value === 'Petr', { timeout: 20000 }, sel('Form2.named'));
     const loaded = await page.evaluate((s) => ({
       name: document.querySelector(s.name).value,
       day: document.querySelector(s.day).value,

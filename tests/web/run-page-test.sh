@@ -8,9 +8,6 @@ if [ ! -f "$site/index.html" ] || [ ! -f "$site/fumac.wasm" ]; then
   echo "no web site in $site (make web builds it)"
   exit 77
 fi
-if [ ! -d "$here/node_modules/puppeteer-core" ]; then
-  (cd "$here" && npm ci --no-audit --no-fund --silent)
-fi
 mkdir -p "$out"
 "$tool" "$out/qt-main-window.json"
-node "$here/page_test.js" "$site" "$out/qt-main-window.json"
+exec bash "$here/run-node.sh" page_test.js "$site" "$out/qt-main-window.json"
