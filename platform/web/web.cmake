@@ -3,7 +3,9 @@
 # it, and the lettering it uses.
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/platform/web)
 
-add_library(fumac_web_platform STATIC ${WEB_DIR}/web_platform.cpp ${WEB_DIR}/web_events.cpp ${WEB_DIR}/control_json.cpp
+# Objects, not an archive: the exported entry points are referenced by the
+# page only, and an archive would leave them out.
+add_library(fumac_web_platform OBJECT ${WEB_DIR}/web_platform.cpp ${WEB_DIR}/web_events.cpp ${WEB_DIR}/control_json.cpp
   ${WEB_DIR}/web_sound.cpp platform/qt/sound_module/wav_decoder.cpp)
 target_link_libraries(fumac_web_platform PUBLIC fumac_core)
 # A handler waits in a message box by the toolchain's Asyncify: the page's

@@ -20,11 +20,13 @@ async function main() {
   const server = await serve(site);
   const browser = await launch();
   let step = 'start';
+  let page;
   try {
-    const page = await browser.newPage();
+    page = await browser.newPage();
     await page.setViewport({ width: 1280, height: 900 });
     const errors = [];
     page.on('pageerror', (e) => errors.push(String(e)));
+    page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') console.log('page: ' + m.text()); });
     const ok = (name) => { step = name; console.log('ok ' + name); };
 
     const box = async (starts) => {
@@ -82,10 +84,15 @@ async function main() {
     ok('Rock Club through the menus');
 
     await menu('Form2.Rockclub2', 'Form2.odejítdomů');
-    // The way home has its event box, then the return.
-    let said = await box();
-    while (said !== 'Vrátil jsi se domů') said = await box();
-    await page.waitForFunction((s) => document.querySelector(s).textContent === 'Jsi doma', {}, sel('Form2.p'));
+    // The way home has its event box (what it says is the dice's), then home.
+    const said = [await box()];
+    for (;;) {
+      const state = await page.waitForFunction((s) => (document.querySelector('dialog[open][data-box]') ? 'box'
+        : document.querySelector(s).textContent === 'Jsi doma' ? 'home' : false), { timeout: 30000 }, sel('Form2.p'));
+      if (await state.jsonValue() === 'home') break;
+      said.push(await box());
+    }
+    check(said.length >= 1, 'no box on the way home');
     ok('home through the menus, road event box');
 
     // Alt+letter and F10 open the menus from the keyboard.
@@ -179,8 +186,7 @@ async function main() {
       if (await page.$('dialog[open][data-box]')) await box();
       else await new Promise((r) => setTimeout(r, 100));
     }
-    await page.click('#again');
-    await page.waitForNavigation({ waitUntil: 'load' });
+    await Promise.all([page.waitForNavigation({ waitUntil: 'load', timeout: 30000 }), page.click('#again')]);
     await visible('Uvod.Text1');
     ok('end screen starts again');
 
@@ -188,6 +194,16 @@ async function main() {
   } catch (e) {
     console.log(`FAIL ${step}: ${e.message}`);
     process.exitCode = 1;
+    // What the page looked like then, for whoever reads the failure.
+    if (page) {
+      const shot = path.join(qtGeometry ? path.dirname(qtGeometry) : '.', 'web-failure.png');
+      await page.screenshot({ path: shot }).catch(() => {});
+      const state = await page.evaluate(() => ({
+        open: [...document.querySelectorAll('.open')].map((e) => e.dataset.control),
+        boxes: [...document.querySelectorAll('dialog[open] [data-box-text]')].map((e) => e.textContent),
+      })).catch(() => ({}));
+      console.log(`page then: ${JSON.stringify(state)}; screenshot ${shot}`);
+    }
   } finally {
     await browser.close();
     server.close();
