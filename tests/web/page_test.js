@@ -136,6 +136,17 @@ async function main() {
     await box('Hra byla úspěšně uložena');
     ok('saved into a named slot');
 
+    // A full storage: the save says so as a full disk does, and the old save stays.
+    await page.evaluate(() => {
+      window.realPut = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function () { throw new DOMException('plno', 'QuotaExceededError'); };
+    });
+    await menu('Form2.hra', 'Form2.saveaload', 'Form2.pozice2', 'Form2.save2');
+    const full = await box();
+    check(full.includes('na disku už není místo') && full.includes('zůstala beze změny'), `a full storage says "${full}"`);
+    await page.evaluate(() => { IDBObjectStore.prototype.put = window.realPut; });
+    ok('full storage: the failure message, the old save kept');
+
     await page.reload({ waitUntil: 'load' });
     await enterGame('Jan', '40');
     await menu('Form2.hra', 'Form2.saveaload');
