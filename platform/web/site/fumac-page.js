@@ -671,6 +671,15 @@
     audio.gain.gain.value = 0.45;
     audio.gain.connect(audio.ctx.destination);
     if (audio.musicFile) startMusic(audio.musicFile);
+    else setTimeout(rest, 0);
+  }
+  // With nothing to play the context is put to sleep: a running one keeps
+  // the audio thread busy for silence.
+  function rest() {
+    if (audio.ctx && !audio.sound && !audio.music && audio.ctx.state === 'running') audio.ctx.suspend();
+  }
+  function wake() {
+    if (audio.ctx && audio.ctx.state !== 'running') audio.ctx.resume();
   }
   document.addEventListener('pointerdown', unlock, true);
   document.addEventListener('keydown', unlock, true);
@@ -683,6 +692,11 @@
       const src = audio.ctx.createBufferSource();
       src.buffer = buf;
       src.connect(audio.ctx.destination);
+      src.onended = () => {
+        if (audio.sound === src) audio.sound = null;
+        rest();
+      };
+      wake();
       src.start();
       audio.sound = src;
       started.push({ kind: 'sound', file, at: Math.round(performance.now()) });
@@ -698,6 +712,7 @@
       src.buffer = buf;
       src.loop = true;
       src.connect(audio.gain);
+      wake();
       src.start();
       audio.music = src;
       started.push({ kind: 'music', file, at: Math.round(performance.now()), gain: audio.gain.gain.value });
@@ -708,6 +723,7 @@
     audio.musicFile = null;
     ++audio.musicToken;
     if (audio.music) { try { audio.music.stop(); } catch (e) { /* already over */ } audio.music = null; }
+    rest();
   }
 
   // ---- Clock and regional formats: the browser's ----
