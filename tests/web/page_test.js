@@ -163,6 +163,26 @@ async function main() {
     check(JSON.stringify(loaded) === JSON.stringify(saved), `loaded ${JSON.stringify(loaded)}, saved ${JSON.stringify(saved)}`);
     ok('reloaded, loaded the slot: name, day and money as saved');
 
+    // A slot's save file goes to disk and comes back into another slot, as a
+    // player moves a game between the browser and the desktop.
+    const downloads = fs.mkdtempSync(path.join(require('os').tmpdir(), 'fumac-download-'));
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.select('#slot', 'sav2.dat');
+    await page.click('#download');
+    const file = path.join(downloads, 'sav2.dat');
+    for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
+    check(fs.existsSync(file), 'no save file downloaded');
+    const lines = fs.readFileSync(file, 'latin1').split('\r\n');
+    check(lines.length > 30 && lines.includes('Petr'), 'the downloaded file is no save of Petr');
+    await page.select('#slot', 'sav3.dat');
+    await (await page.$('#uploadFile')).uploadFile(file);
+    await page.waitForFunction(() => document.getElementById('note').textContent.startsWith('Nahráno'), { timeout: 20000 });
+    await menu('Form2.hra', 'Form2.saveaload', 'Form2.pozice3', 'Form2.load3');
+    await box('Hra byla úspěšně načtena');
+    fs.rmSync(downloads, { recursive: true, force: true });
+    ok('a save file downloaded and loaded from disk into another slot');
+
     // Where the controls of the main window lie, against the desktop window at 100 %.
     if (qtGeometry) {
       await page.select('#zoom', '1');
