@@ -108,7 +108,8 @@ async function main() {
 
     await menu('Form2.ty', 'Form2.pohleddozrcadla');
     await visible('Form2.zrcadlo');
-    await page.waitForFunction((s) => document.querySelector(s).value === 'Petr', {}, sel('Form2.named'));
+    await page.waitForFunction((n, d) => document.querySelector(n).value === 'Petr' && document.querySelector(d).value !== '',
+      { timeout: 20000 }, sel('Form2.named'), sel('Form2.dnya'));
     const saved = await page.evaluate((s) => ({
       name: document.querySelector(s.name).value,
       day: document.querySelector(s.day).value,
@@ -154,7 +155,8 @@ async function main() {
     await menu('Form2.pozice2', 'Form2.load2');
     await box('Hra byla úspěšně načtena');
     await menu('Form2.ty', 'Form2.pohleddozrcadla');
-    await page.waitForFunction((s) => document.querySelector(s).value === 'Petr', { timeout: 20000 }, sel('Form2.named'));
+    await page.waitForFunction((n, d) => document.querySelector(n).value === 'Petr' && document.querySelector(d).value !== '',
+      { timeout: 20000 }, sel('Form2.named'), sel('Form2.dnya'));
     const loaded = await page.evaluate((s) => ({
       name: document.querySelector(s.name).value,
       day: document.querySelector(s.day).value,
