@@ -10,8 +10,11 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool          # the Qt tests and bench/measure.sh
   clang libclang-rt-dev       # the fuzzers (libFuzzer)
+  fonts-liberation2           # the sans-serif the windows are laid out for
   fonts-dejavu-extra          # the narrow face of the fight's body labels
+  qt6-translations-l10n       # Qt's own texts in Czech
   desktop-file-utils appstream
+  lintian                     # the .deb's test looks it over
   pulseaudio pulseaudio-utils
 )
 
