@@ -9,8 +9,8 @@ set(FUMAC_APP_ID cz.fumac.fumac)
 set(FUMAC_SCREENSHOT_URL "https://fumac.cz/screenshots/main-window.png" CACHE STRING
     "Web address of dist/screenshots/main-window.png, named in the AppStream metadata")
 # Who answers for the package, and where players find the game and report
-# faults: the .deb's control file, its copyright file and changelog, the
-# manual page and the AppStream data name them. The defaults are placeholders
+# faults: the .deb's control file (maintainer, home page), its copyright file
+# and changelog, the manual page and the AppStream data name them. The defaults are placeholders
 # (see the README) to be set by whoever publishes the game.
 set(FUMAC_MAINTAINER "The Fumač authors <fumac@fumac.cz>" CACHE STRING
     "Maintainer of the package: Name <address>")
@@ -57,7 +57,7 @@ fumac_gzip_configured(${CMAKE_SOURCE_DIR}/dist/debian/changelog.in ${GENERATED}/
 configure_file(${CMAKE_SOURCE_DIR}/dist/debian/copyright ${GENERATED}/copyright @ONLY)
 install(FILES ${GENERATED}/man/en/fumac.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${GENERATED}/man/cs/fumac.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/cs/man6)
-install(FILES ${GENERATED}/copyright ${GENERATED}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${GENERATED}/copyright ${GENERATED}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/fumac)
 
 # `make package`: a .deb for Debian 12 whose dependencies dpkg-shlibdeps reads
 # off the program and the sound module, plus what is loaded at run time that
@@ -85,12 +85,15 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-extra")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
-# CPack writes no Bugs field of its own; it goes on the line after Homepage.
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${FUMAC_HOMEPAGE}\nBugs: ${FUMAC_BUG_URL}")
+# (No Bugs field: that names Debian's own bug tracker. Where to report
+# faults is in the AppStream data and the manual page.)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${FUMAC_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Debian keeps games in /usr/games: the package moves the program there (the
-# game finds its files the same way from either folder).
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-games-folder.cmake)
+# What only the .deb has: the program in /usr/games, where Debian keeps games
+# (the game finds its files the same way from either folder), and lintian's
+# overrides with the reasons for them.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-layout.cmake)
+set(CPACK_FUMAC_LINTIAN_OVERRIDES ${CMAKE_SOURCE_DIR}/dist/debian/lintian-overrides)
 include(CPack)
 
 # The look on a fresh system: with a font configuration that holds only the

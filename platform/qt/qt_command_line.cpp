@@ -1,5 +1,6 @@
 #include "platform/qt/qt_command_line.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>

@@ -108,10 +108,9 @@ QtWindow::QtWindow(QtPlatform& pf, Window& w) : pf_(pf), model_(w), top_(new Top
   client_->setObjectName(QStringLiteral("client"));
   buildControls(w, client_);
   applyWindow(kAllProperties & ~DirtyVisible);
-  // Opened at another size than its own: larger, at the full zoom the screen
-  // has room for (left to itself, Qt would cap a new window at two thirds of
-  // the screen), or smaller, to fit the screen.
-  if (openScale_ != 1.0) top_->resize(top_->sizeHint());
+  // Opened at the zoom worked out above: left to itself, Qt would cap a new
+  // window at two thirds of the screen, now that the scene may shrink.
+  top_->resize(top_->sizeHint());
   // Shown again, it comes back where the player left it.
   if (auto place = pf_.rememberedPlace(w.name(), QPoint(px(w.x()), px(w.y())))) top_->move(*place);
   // F10 opens the first menu of the bar, as on every desktop.

@@ -20,7 +20,7 @@ echo "built $(basename "$deb") ($(du -k "$deb" | cut -f1) KB)"
 
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 src=$(cache CMAKE_HOME_DIRECTORY)
-multiarch=$(cache CMAKE_LIBRARY_ARCHITECTURE)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
 # --- control fields ----------------------------------------------------------
@@ -30,7 +30,6 @@ check "section" test "$(dpkg-deb -f "$deb" Section)" = games
 check "architecture" test "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)"
 check "maintainer from the build setting" test "$(dpkg-deb -f "$deb" Maintainer)" = "$(cache FUMAC_MAINTAINER)"
 check "homepage from the build setting" test "$(dpkg-deb -f "$deb" Homepage)" = "$(cache FUMAC_HOMEPAGE)"
-check "bug tracker from the build setting" test "$(dpkg-deb -f "$deb" Bugs)" = "$(cache FUMAC_BUG_URL)"
 check "recommends Qt's translations" test "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
@@ -52,14 +51,16 @@ for f in ./usr/games/fumac ./usr/lib/$multiarch/fumac/libfumac_sound.so ./usr/sh
          ./usr/share/icons/hicolor/scalable/apps/cz.fumac.fumac.svg \
          ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/cz.fumac.fumac.png \
          ./usr/share/man/man6/fumac.6.gz ./usr/share/man/cs/man6/fumac.6.gz \
-         ./usr/share/doc/fumac/copyright ./usr/share/doc/fumac/changelog.Debian.gz; do
+         ./usr/share/doc/fumac/copyright ./usr/share/doc/fumac/changelog.Debian.gz \
+         ./usr/share/lintian/overrides/fumac; do
   check "packs $f" grep -qx -- "$f" "$tmp/files"
 done
 check "packs every asset" diff <(cd "$src/assets" && find . -type f | sed 's|^\.|./usr/share/fumac|' | sort) \
   <(grep '^\./usr/share/fumac/' "$tmp/files" | grep -v '/fumac-installed$')
 check "packs nothing else" test -z "$(grep -v -e '^\./usr/games/fumac$' -e "^\./usr/lib/$multiarch/fumac/" \
   -e '^\./usr/share/fumac/' -e '^\./usr/share/applications/' -e '^\./usr/share/metainfo/' \
-  -e '^\./usr/share/icons/hicolor/' -e '^\./usr/share/man/' -e '^\./usr/share/doc/fumac/' "$tmp/files")"
+  -e '^\./usr/share/icons/hicolor/' -e '^\./usr/share/man/' -e '^\./usr/share/doc/fumac/' \
+  -e '^\./usr/share/lintian/overrides/fumac$' "$tmp/files")"
 
 # --- maintainer scripts, copyright, changelog ----------------------------------
 dpkg-deb -e "$deb" "$tmp/control"
@@ -74,9 +75,10 @@ check "changelog names this version" grep -q "^fumac ($version-" <(zcat "$tmp/us
 
 # --- lintian -------------------------------------------------------------------
 if command -v lintian > /dev/null; then
-  lintian --no-tag-display-limit "$deb" > "$tmp/lintian.log" 2>&1 || true
+  lintian --display-info --tag-display-limit 0 "$deb" > "$tmp/lintian.log" 2>&1 || true
   cat "$tmp/lintian.log"
   check "lintian finds no error or warning" test -z "$(grep -E '^[EW]: ' "$tmp/lintian.log")"
+  check "lintian's overrides all still apply" bash -c "! grep -q unused-override '$tmp/lintian.log'"
 else
   echo "skip lintian: not installed"
 fi

@@ -26,7 +26,7 @@ fumac=$prefix/bin/fumac
 
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 src=$(cache CMAKE_HOME_DIRECTORY)
-multiarch=$(cache CMAKE_LIBRARY_ARCHITECTURE)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2> /dev/null || true)
 
 # --- what is installed -----------------------------------------------------
 for f in bin/fumac lib/${multiarch:+$multiarch/}fumac/libfumac_sound.so share/fumac/Data/loa.dat \
@@ -43,7 +43,7 @@ for page in man6/fumac.6.gz cs/man6/fumac.6.gz; do
   check "manual page $page reads without a warning" test -z "$(zcat "$prefix/share/man/$page" |
     LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l - 2>&1 > /dev/null)"
 done
-check "English manual page" grep -q 'no display' <(zcat "$prefix/share/man/man6/fumac.6.gz")
+check "English manual page" grep -q 'No display' <(zcat "$prefix/share/man/man6/fumac.6.gz")
 check "Czech manual page" grep -q 'Neznámá volba' <(zcat "$prefix/share/man/cs/man6/fumac.6.gz")
 # Every asset folder comes along whole.
 check "every asset installed" diff <(cd "$src/assets" && find . -type f | sort) \

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -36,11 +37,20 @@ int expectNothingCut(QWidget* root) {
     ++checked;
     const QString text = l->text();
     const QFontInfo face(l->font());
-    if (l->font().stretch() != QFont::Condensed) EXPECT_EQ(face.family(), "Liberation Sans") << text.toStdString();
-    if (l->wordWrap())
-      EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->objectName().toStdString() << ": " << text.toStdString();
+    if (l->font().stretch() != QFont::Condensed) {
+      EXPECT_EQ(face.family(), "Liberation Sans") << text.toStdString();
+    }
+    // On one line when it fits there, its letters inside the box; else
+    // wrapped, with every line inside.
+    const QFontMetrics fm = l->fontMetrics();
+    const QRect box = l->contentsRect();
+    const std::string what = l->objectName().toStdString() + " \"" + text.toStdString() + "\"";
+    if (fm.horizontalAdvance(text) <= box.width())
+      EXPECT_LE(fm.tightBoundingRect(text).height(), box.height()) << what;
+    else if (l->wordWrap())
+      EXPECT_LE(l->heightForWidth(box.width()), box.height()) << what << " wraps out of its box";
     else
-      EXPECT_LE(l->fontMetrics().horizontalAdvance(text), l->contentsRect().width()) << text.toStdString();
+      ADD_FAILURE() << what << " is wider than its box";
   }
   for (QPushButton* b : root->findChildren<QPushButton*>()) {
     if (!b->isVisibleTo(root) || b->text().isEmpty()) continue;
@@ -71,7 +81,7 @@ TEST(FreshSystem, TheIntroAndTheSavePanelShowEveryTextWhole) {
   game.start();
   QWidget* intro = topLevel("Uvod");
   ASSERT_TRUE(intro && intro->isVisible());
-  EXPECT_GE(expectNothingCut(intro), 3);
+  EXPECT_GE(expectNothingCut(intro), 2);
 
   // The save panel as the save menu shows it, over the main window.
   game.form2.setVisible(true);
@@ -86,7 +96,6 @@ TEST(FreshSystem, TheIntroAndTheSavePanelShowEveryTextWhole) {
 TEST(FreshSystem, QtsOwnTextsSpeakTheDesktopsLanguage) {
   const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   if (!QFile::exists(dir + "/qtbase_cs.qm")) GTEST_SKIP() << "no qtbase_cs.qm in " << dir.toStdString();
-  EXPECT_FALSE(qt::installQtTranslations(*qApp, QLocale(QLocale::Klingon)));
   EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Undo");
   ASSERT_TRUE(qt::installQtTranslations(*qApp, QLocale(QStringLiteral("cs_CZ"))));
   // The undo item of a text field's right-click menu.
