@@ -289,7 +289,7 @@ void ScenarioRunner::call(const Line& l) {
 }
 
 void ScenarioRunner::ensureGame(const Line& l) {
-  if (ended_) fail(l, "the program has ended");
+  if (ended_) fail(l, "the program has ended; only checks may follow");
   if (!game_) fail(l, "the program has not been started");
 }
 
@@ -405,7 +405,6 @@ namespace {
 enum class When {
   BeforeStart,  // settings the program reads as it starts
   Any,          // before, during or after the program's life
-  Alive,        // not after the program has ended (it may not have started)
   Running,      // the program has started and not ended
   Started,      // the program has started, and may have ended since
 };
@@ -485,12 +484,12 @@ const ScenarioRunner::Command* ScenarioRunner::command(const std::string& name) 
          if (ec) r.fail(l, "cannot delete " + l.words[1] + ": " + ec.message());
        }},
       {"call", 1, -1, When::Any, [](R& r, const Line& l) { r.call(l); }},
-      {"start", 0, 0, When::Alive,
+      {"start", 0, 0, When::Any,
        [](R& r, const Line& l) {
          if (r.game_) r.fail(l, "the program has already started");
          r.startGame(l);
        }},
-      {"newgame", 2, 2, When::Alive,
+      {"newgame", 2, 2, When::Any,
        [](R& r, const Line& l) {
          if (!r.game_) r.startGame(l);
          Control& name = r.control("Uvod.Text1", l);
@@ -681,11 +680,7 @@ void ScenarioRunner::exec(const Line& l) {
       break;
     case When::Any:
       break;
-    case When::Alive:
-      if (ended_) fail(l, "the program has ended; only checks may follow");
-      break;
     case When::Running:
-      if (ended_) fail(l, "the program has ended; only checks may follow");
       ensureGame(l);
       break;
     case When::Started:

@@ -113,6 +113,8 @@ TEST(ScenarioRunner, EveryGuardFailsItsLine) {
        "the script ended while a message box was open: \"Jsi ve velké budově"},
       {"newgame \"Petr\" \"15\"\nclick Form2.konec\nended\nclick Form2.Rockclub\n", 4, "the program has ended"},
       {"newgame \"Petr\" \"15\"\nclick Form2.konec\nwait 10\n", 3, "the program has ended"},
+      {"newgame \"Petr\" \"15\"\nclick Form2.konec\nnewgame \"Petr\" \"15\"\n", 3, "the program has ended"},
+      {"newgame \"Petr\" \"15\"\nclick Form2.konec\nstart\n", 3, "the program has already started"},
       {"newgame \"Petr\" \"15\"\nended\n", 2, "the program has not ended"},
       // Only controls the program built.
       {"newgame \"Petr\" \"15\"\nclick Form2.nothing\n", 2, "no control Form2.nothing"},
