@@ -10,6 +10,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/hit_test.h"
 #include "platform/input.h"
+#include "platform/keyboard.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "shell/game.h"
@@ -250,6 +251,30 @@ void ScenarioRunner::requireReachable(Control& c, const Line& l) {
   }
 }
 
+Window& ScenarioRunner::keyboardWindow(const Line& l) {
+  // The keys go to the window in front: the second town's over the main
+  // window's over the intro's, whichever of them shows.
+  for (const char* name : {"hra2", "Form2", "Uvod"}) {
+    Window* w = game_->window(name);
+    if (w && w->visible()) return *w;
+  }
+  fail(l, "no window is shown to take the key");
+}
+
+void ScenarioRunner::pressKey(const std::string& text, const Line& l) {
+  const std::optional<keys::KeyPress> k = keys::parse(text);
+  if (!k) fail(l, "unknown key " + quote(text));
+  if (platform_->boxOpen()) {
+    // A message box has one button, OK: Enter, Space and Escape press it.
+    const bool closes = !k->ctrl && !k->alt && !k->shift &&
+                        (k->key == keys::Key::Enter || k->key == keys::Key::Space || k->key == keys::Key::Escape);
+    if (!closes) fail(l, text + " goes to the open message box, which takes only Enter, Space or Escape");
+    platform_->closeTopBox();
+    return;
+  }
+  keys::press(keyboardWindow(l), *k);
+}
+
 std::string ScenarioRunner::property(const std::string& path, const Line& l) {
   auto dot = path.rfind('.');
   if (dot == std::string::npos) fail(l, "no property in " + path);
@@ -302,7 +327,7 @@ constexpr CommandRow kCommands[] = {
     {"box", 1, 1},          {"box-starts", 1, 1},   {"set", 2, 2},          {"expect", 2, 2},
     {"sounds", 0, -1},      {"no-sounds", 0, 0},    {"expect-file", 1, -1}, {"expect-line", 3, 3},
     {"expect-lines", 2, 2}, {"expect-no-file", 1, 1}, {"ended", 0, 0},      {"dump", 0, 0},
-    {"music", 1, 1},        {"no-music", 0, 0},
+    {"music", 1, 1},        {"no-music", 0, 0},     {"key", 1, 1},
 };
 
 std::string argumentsText(int n) { return std::to_string(n) + (n == 1 ? " argument" : " arguments"); }
@@ -339,6 +364,16 @@ void ScenarioRunner::exec(const Line& l) {
   auto afterEnd = [&] {
     if (ended_) fail(l, "the program has ended; only file checks may follow");
   };
+
+  // The pointer, or typing into a field by name, closes the menus the keys
+  // dropped down, as a click elsewhere does.
+  if (game_ && (cmd == "click" || cmd == "dblclick" || cmd == "hover" || cmd == "open" || cmd == "close" ||
+                cmd == "type" || cmd == "paste")) {
+    for (Window* win : game_->windows()) {
+      win->openMenus.clear();
+      win->menuHighlight = nullptr;
+    }
+  }
 
   if (cmd == "decimal") {
     need(1);
@@ -450,6 +485,11 @@ void ScenarioRunner::exec(const Line& l) {
     if (c.kind() != Kind::Window) fail(l, w[1] + " is not a window");
     requireReachable(c, l);
     input::closeBox(static_cast<Window&>(c));
+  } else if (cmd == "key") {
+    need(1);
+    afterEnd();
+    ensureGame(l);
+    pressKey(w[1], l);
   } else if (cmd == "wait") {
     need(1);
     afterEnd();
