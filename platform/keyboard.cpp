@@ -201,6 +201,17 @@ void focus(Control& c) {
   if (c.onMouseMove) input::hover(c);
 }
 
+bool focusFirst(const std::vector<Control*>& among) {
+  if (among.empty()) return false;
+  for (Control* c : focusOrder(among.front()->window())) {
+    if (std::find(among.begin(), among.end(), c) != among.end()) {
+      focus(*c);
+      return true;
+    }
+  }
+  return false;
+}
+
 bool moveFocus(Window& w, bool forward) {
   Control* next = step(inScreenOrder(w), w.focus(), forward);
   if (!next) return false;

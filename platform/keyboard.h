@@ -48,6 +48,10 @@ std::vector<Control*> focusOrder(const Window& w);
 // goes back to its colour as the next one lights up).
 void focus(Control& c);
 
+// Gives the focus to the first of these controls on screen that a player
+// could reach (a dialogue's first answer shown); returns whether one took it.
+bool focusFirst(const std::vector<Control*>& among);
+
 // Moves the focus forward (Tab) or back (Shift+Tab) to the next reachable
 // control, round the end; returns whether any control took it.
 bool moveFocus(Window& w, bool forward);
