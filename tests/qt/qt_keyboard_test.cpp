@@ -18,6 +18,7 @@
 #include <string>
 
 #include "characters/dealer.h"
+#include "characters/phone.h"
 #include "platform/hit_test.h"
 #include "platform/input.h"
 #include "platform/keyboard.h"
@@ -114,12 +115,14 @@ TEST(QtKeyboard, TheDealersDialogueByKeysNeverReachesHisTableUnderTheCover) {
       QRect(focusedWidget->mapTo(mark->parentWidget(), QPoint(0, 0)), focusedWidget->size())));
 
   // The dialogue answered by keys: the first answer, then the seeds for 200 Kč.
-  while (game.form2.focus() != &game.form2["možnost1"]) press(main, Qt::Key_Down);
+  for (int i = 0; i < 6 && game.form2.focus() != &game.form2["možnost1"]; ++i) press(main, Qt::Key_Down);
+  ASSERT_TRUE(game.form2["možnost1"].focused());
   EXPECT_EQ(game.form2["možnost1"].fontSize(), 14);  // it grows as under the pointer
   press(main, Qt::Key_Space, " ");
   EXPECT_FALSE(game.form2["možnost1"].visible());
   EXPECT_EQ(game.s.penize.num(), 280);
-  while (game.form2.focus() != &game.form2["možnost3"]) press(main, Qt::Key_Tab, "\t");
+  for (int i = 0; i < 6 && game.form2.focus() != &game.form2["možnost3"]; ++i) press(main, Qt::Key_Tab, "\t");
+  ASSERT_TRUE(game.form2["možnost3"].focused());
   press(main, Qt::Key_Return, "\r");
   EXPECT_EQ(game.s.penize.num(), 80);
   EXPECT_EQ(game.s.marianka.num(), 15);
@@ -262,7 +265,7 @@ TEST(QtAccessibility, WindowsAndPanelsAsAScreenReaderSeesThem) {
   pf.dispatch([&] { game.dealer->close(); });
 
   game.s.telefon = 1;
-  pf.dispatch([&] { input::click(game.form2["použijtelefon"]); });
+  pf.dispatch([&] { game.phone->use(); });
   QApplication::processEvents();
   all.clear();
   walk(mainA, all);
