@@ -10,6 +10,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/hit_test.h"
 #include "platform/input.h"
+#include "platform/keyboard.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "shell/game.h"
@@ -364,6 +365,30 @@ const PropertyRow* propertyRow(const std::string& name) {
 
 }  // namespace
 
+Window& ScenarioRunner::keyboardWindow(const Line& l) {
+  // The keys go to the window in front: the second town's over the main
+  // window's over the intro's, whichever of them shows.
+  for (const char* name : {"hra2", "Form2", "Uvod"}) {
+    Window* w = game_->window(name);
+    if (w && w->visible()) return *w;
+  }
+  fail(l, "no window is shown to take the key");
+}
+
+void ScenarioRunner::pressKey(const std::string& text, const Line& l) {
+  const std::optional<keys::KeyPress> k = keys::parse(text);
+  if (!k) fail(l, "unknown key " + quote(text));
+  if (platform_->boxOpen()) {
+    // A message box has one button, OK: Enter, Space and Escape press it.
+    const bool closes = !k->ctrl && !k->alt && !k->shift &&
+                        (k->key == keys::Key::Enter || k->key == keys::Key::Space || k->key == keys::Key::Escape);
+    if (!closes) fail(l, text + " goes to the open message box, which takes only Enter, Space or Escape");
+    platform_->closeTopBox();
+    return;
+  }
+  keys::press(keyboardWindow(l), *k);
+}
+
 std::string ScenarioRunner::property(const std::string& path, const Line& l) {
   auto dot = path.rfind('.');
   if (dot == std::string::npos) fail(l, "no property in " + path);
@@ -432,6 +457,9 @@ struct ScenarioRunner::Command {
   int least, most;
   When when;
   void (*run)(ScenarioRunner& r, const Line& l);
+  // A step by the pointer, or typing into a field by name, closes the menus
+  // the keys dropped down, as a click elsewhere does.
+  bool pointer = false;
 };
 
 const ScenarioRunner::Command* ScenarioRunner::command(const std::string& name) {
@@ -508,14 +536,16 @@ const ScenarioRunner::Command* ScenarioRunner::command(const std::string& name) 
          r.requireReachable(c, l);
          if (c.kind() != Kind::TextField) r.fail(l, l.words[1] + " is not a text field");
          input::typeText(c, l.words[2]);
-       }},
+       },
+       true},
       {"paste", 2, 2, When::Running,
        [](R& r, const Line& l) {
          Control& c = r.control(l.words[1], l);
          r.requireReachable(c, l);
          if (c.kind() != Kind::TextField) r.fail(l, l.words[1] + " is not a text field");
          input::paste(c, l.words[2]);
-       }},
+       },
+       true},
       {"click", 1, 1, When::Running,
        [](R& r, const Line& l) {
          Control& c = r.control(l.words[1], l);
@@ -525,19 +555,22 @@ const ScenarioRunner::Command* ScenarioRunner::command(const std::string& name) 
            r.requireReachable(c, l);
          }
          input::click(c);
-       }},
+       },
+       true},
       {"dblclick", 1, 1, When::Running,
        [](R& r, const Line& l) {
          Control& c = r.control(l.words[1], l);
          r.requireReachable(c, l);
          input::doubleClick(c);
-       }},
+       },
+       true},
       {"hover", 1, 1, When::Running,
        [](R& r, const Line& l) {
          Control& c = r.control(l.words[1], l);
          r.requireReachable(c, l);
          input::hover(c);
-       }},
+       },
+       true},
       {"open", 1, 1, When::Running,
        [](R& r, const Line& l) {
          Control& c = r.control(l.words[1], l);
@@ -549,14 +582,17 @@ const ScenarioRunner::Command* ScenarioRunner::command(const std::string& name) 
          r.openMenusAbove(c);
          r.requireReachable(c, l);
          input::openMenu(c);
-       }},
+       },
+       true},
       {"close", 1, 1, When::Running,
        [](R& r, const Line& l) {
          Control& c = r.control(l.words[1], l);
          if (c.kind() != Kind::Window) r.fail(l, l.words[1] + " is not a window");
          r.requireReachable(c, l);
          input::closeBox(static_cast<Window&>(c));
-       }},
+       },
+       true},
+      {"key", 1, 1, When::Running, [](R& r, const Line& l) { r.pressKey(l.words[1], l); }},
       {"wait", 1, 1, When::Running,
        [](R& r, const Line& l) {
          auto ms = parseNumber(l.words[1]);
@@ -686,6 +722,12 @@ void ScenarioRunner::exec(const Line& l) {
     case When::Started:
       if (!game_) fail(l, "the program has not been started");
       break;
+  }
+  if (cmd->pointer && game_) {
+    for (Window* win : game_->windows()) {
+      win->openMenus.clear();
+      win->menuHighlight = nullptr;
+    }
   }
   cmd->run(*this, l);
   checkBuiltNames(l);

@@ -18,6 +18,7 @@ namespace fumac {
 class Game;
 class HeadlessPlatform;
 class Control;
+class Window;
 
 struct ScenarioResult {
   bool ok = true;
@@ -74,6 +75,8 @@ class ScenarioRunner {
   Control& control(const std::string& path, const Line& l);
   void openMenusAbove(Control& item);
   void requireReachable(Control& c, const Line& l);
+  Window& keyboardWindow(const Line& l);
+  void pressKey(const std::string& text, const Line& l);
   std::string property(const std::string& path, const Line& l);
   void setProperty(const std::string& path, const std::string& value, const Line& l);
   Place runPlace(const std::string& relative, const Line& l) const;
