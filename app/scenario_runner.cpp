@@ -1,12 +1,14 @@
 #include "app/scenario_runner.h"
 
-#include <chrono>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include "platform/cp1250.h"
+#include "platform/file_times.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/hit_test.h"
 #include "platform/input.h"
@@ -245,7 +247,7 @@ void ScenarioRunner::call(const Line& l) {
   constexpr int kDeepestCall = 8;
   const std::string& name = l.words[1];
   if (l.depth >= kDeepestCall) fail(l, "calls nest deeper than " + std::to_string(kDeepestCall));
-  const fs::path p = fs::u8path(name);
+  const fs::path p = fs::path(name);
   if (p.has_root_path()) fail(l, "a called file is named from the script's folder: " + quote(name));
   for (const fs::path& part : p)
     if (part == "..") fail(l, "a called file lies below the script's folder: " + quote(name));
@@ -412,7 +414,7 @@ void ScenarioRunner::setProperty(const std::string& path, const std::string& val
 // own program folder, anything else below its working folder; never outside
 // them, so a script cannot touch the disk beyond its run.
 Place ScenarioRunner::runPlace(const std::string& relative, const Line& l) const {
-  const fs::path p = fs::u8path(relative);
+  const fs::path p = fs::path(relative);
   if (p.has_root_path()) fail(l, "a file in a script is named from the run's folders, not from the root: " + quote(relative));
   for (const fs::path& part : p)
     if (part == "..") fail(l, "a file in a script stays inside the run's folders: " + quote(relative));
@@ -500,10 +502,7 @@ const ScenarioRunner::Command* ScenarioRunner::command(const std::string& name) 
          if (!readWallClock(l.words[2], t)) r.fail(l, "touch wants \"YYYY-MM-DD hh:mm:ss\"");
          t.tm_year -= 1900;
          t.tm_mon -= 1;
-         const auto when = std::chrono::system_clock::from_time_t(timegm(&t));
-         std::error_code ec;
-         fs::last_write_time(p, fs::file_time_type::clock::from_sys(when), ec);
-         if (ec) r.fail(l, "cannot touch " + l.words[1] + ": " + ec.message());
+         if (!setFileWriteTime(p, timegm(&t))) r.fail(l, "cannot touch " + l.words[1] + ": " + std::strerror(errno));
        }},
       {"delete", 1, 1, When::Any,
        [](R& r, const Line& l) {
