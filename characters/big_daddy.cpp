@@ -1,7 +1,7 @@
 #include "characters/big_daddy.h"
 
 #include "characters/execution_scene.h"
-#include "shell/game.h"
+#include "context/context.h"
 
 namespace fumac {
 
@@ -36,7 +36,7 @@ const std::vector<HoverRow> kHovers = {
 
 }  // namespace
 
-BigDaddy::BigDaddy(Game& g) : g_(g), trader_(g, kBigDaddyTable) {
+BigDaddy::BigDaddy(Context& g, std::function<void()> thrownOut) : g_(g), trader_(g, kBigDaddyTable) {
   Window& w = trader_.window();
   Control& panel = trader_.panel();
   const Rgb colour = *kBigDaddyTable.colour;
@@ -79,7 +79,7 @@ BigDaddy::BigDaddy(Game& g) : g_(g), trader_(g, kBigDaddyTable) {
   findHim_->onClick = [this] { open(); };
   trader_.closeButton().onClick = [this] { close(); };
 
-  scene_ = std::make_unique<ExecutionScene>(g, *this);
+  scene_ = std::make_unique<ExecutionScene>(g, *this, std::move(thrownOut));
 }
 
 BigDaddy::~BigDaddy() = default;

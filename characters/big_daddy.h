@@ -3,6 +3,7 @@
 // refusal, and his trading table once both orders are done.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,12 +12,13 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 class ExecutionScene;
 
 class BigDaddy {
  public:
-  explicit BigDaddy(Game& g);
+  // thrownOut: carries the player home when he steps in at the execution.
+  BigDaddy(Context& g, std::function<void()> thrownOut);
   ~BigDaddy();
 
   void open();        // "Sehnat Big daddyho"
@@ -28,7 +30,7 @@ class BigDaddy {
   void refuse();   // "Neberu"
   void deliver();  // "Ano mám. Tady to je."
 
-  Game& g_;
+  Context& g_;
   Trader trader_;
   std::unique_ptr<Dialogue> dialogue_;
   std::unique_ptr<ExecutionScene> scene_;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/game.h"
+#include "context/context.h"
 
 namespace fumac {
 
@@ -23,7 +23,7 @@ const RerollStep kReroll[] = {
 
 }  // namespace
 
-Boys::Boys(Game& g) : g_(g), trader_(g, kBoysTable) {
+Boys::Boys(Context& g) : g_(g), trader_(g, kBoysTable) {
   Window& w = trader_.window();
   words_ = &w.add(Kind::Label, "kluktext", &trader_.panel());
   words_->geometry(120, 3240, 5775, 1215)

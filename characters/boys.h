@@ -8,18 +8,18 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 
 class Boys {
  public:
-  explicit Boys(Game& g);
+  explicit Boys(Context& g);
   void open();
   void close();
 
  private:
   template <class Holds>
   void reroll(Holds holds);
-  Game& g_;
+  Context& g_;
   Trader trader_;
   Control *words_, *order1_, *order2_;
   std::vector<Control*> menus_;  // disabled while the panel is open

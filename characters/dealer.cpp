@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/game.h"
+#include "context/context.h"
 
 namespace fumac {
 
@@ -73,7 +73,7 @@ const Reroll kReroll[] = {{Good::Joint, 50, 1}, {Good::Lsd, 200, 0}, {Good::Ecst
 
 }  // namespace
 
-Dealer::Dealer(Game& g) : g_(g), trader_(g, kDealerTable) {
+Dealer::Dealer(Context& g) : g_(g), trader_(g, kDealerTable) {
   Window& w = trader_.window();
   Control& panel = trader_.panel();
   const Rgb colour = *kDealerTable.colour;

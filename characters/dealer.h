@@ -11,17 +11,17 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 
 class Dealer {
  public:
-  explicit Dealer(Game& g);
+  explicit Dealer(Context& g);
   void open();
   void close();
 
  private:
   void reroll();
-  Game& g_;
+  Context& g_;
   Trader trader_;
   std::unique_ptr<Dialogue> dialogue_;
   Control *phoneItem_, *order1_, *order2_, *train_, *rolled_, *stationItem_;

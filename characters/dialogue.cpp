@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "platform/utf8.h"
-#include "shell/game.h"
+#include "context/context.h"
 
 namespace fumac {
 
-Dialogue::Dialogue(Game& g, Window& w, const char* speaker, const std::vector<ChoiceRow>& choices,
+Dialogue::Dialogue(Context& g, Window& w, const char* speaker, const std::vector<ChoiceRow>& choices,
                    const std::vector<HoverRow>& hovers, double bigSize, double smallSize)
     : g_(g), w_(w), speaker_(&w[speaker]) {
   // Every name is looked up now, so a wrong one stops the game at its start.

@@ -11,7 +11,7 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 
 // A change to a control of the window (a choice label or a menu command).
 struct ControlStep {
@@ -46,7 +46,7 @@ struct HoverRow {
 class Dialogue {
  public:
   // speaker: the label or text box holding the character's words.
-  Dialogue(Game& g, Window& w, const char* speaker, const std::vector<ChoiceRow>& choices,
+  Dialogue(Context& g, Window& w, const char* speaker, const std::vector<ChoiceRow>& choices,
            const std::vector<HoverRow>& hovers, double bigSize, double smallSize);
 
   void say(const std::string& words);
@@ -62,7 +62,7 @@ class Dialogue {
     const ControlStep* step;
   };
   void choose(const ChoiceRow& row, const std::vector<Step>& steps);
-  Game& g_;
+  Context& g_;
   Window& w_;
   Control* speaker_;
   std::vector<std::pair<Control*, int>> autoSized_;

@@ -1,6 +1,6 @@
 #include "characters/homeless.h"
 
-#include "shell/game.h"
+#include "context/context.h"
 
 namespace fumac {
 
@@ -42,7 +42,7 @@ const std::vector<HoverRow> kHovers = {
 
 }  // namespace
 
-Homeless::Homeless(Game& g) : g_(g), trader_(g, kHomelessTable) {
+Homeless::Homeless(Context& g) : g_(g), trader_(g, kHomelessTable) {
   Window& w = trader_.window();
   Control& panel = trader_.panel();
   w.add(Kind::Label, "texthoum", &panel).geometry(240, 3360, 3975, 2175).setCaption(kHello).font(9.75, true);

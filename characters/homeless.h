@@ -10,16 +10,16 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 
 class Homeless {
  public:
-  explicit Homeless(Game& g);
+  explicit Homeless(Context& g);
   void open();
   void close();
 
  private:
-  Game& g_;
+  Context& g_;
   Trader trader_;
   std::unique_ptr<Dialogue> dialogue_;
   Control *answer1_, *answer2_;

@@ -1,6 +1,6 @@
 #include "characters/phone_call.h"
 
-#include "shell/game.h"
+#include "context/context.h"
 
 namespace fumac {
 
@@ -50,8 +50,8 @@ const PhoneReply kReplies[] = {
 
 }  // namespace
 
-PhoneCall::PhoneCall(Game& g) : g_(g) {
-  Window& w = g.form2;
+PhoneCall::PhoneCall(Context& g) : g_(g) {
+  Window& w = g.home;
   panel_ = &w.add(Kind::Panel, "telefonování");
   panel_->geometry(1440, 1440, 7575, 4215).setBackColor(kPaleYellow).setBorder(true).setVisible(false);
   panel_->onMouseMove = [this] { hover(-1); };
@@ -143,7 +143,7 @@ void PhoneCall::reply(const PhoneReply& r) {
 void PhoneCall::morgueKnown() {
   g_.s.marniceznama = 1;
   morgueItem_->setVisible(true);
-  g_.setMessage("Teď už k márnici trefíš");
+  g_.home.setMessage("Teď už k márnici trefíš");
   g_.s.nalada += 10;
 }
 

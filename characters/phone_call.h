@@ -7,13 +7,13 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 class Control;
 struct PhoneReply;
 
 class PhoneCall {
  public:
-  explicit PhoneCall(Game& g);
+  explicit PhoneCall(Context& g);
 
   // A dialled number that reached somebody.
   void dealer();
@@ -30,7 +30,7 @@ class PhoneCall {
   void dealerInsulted();
   void dealClosed();
 
-  Game& g_;
+  Context& g_;
   Control* panel_;
   Control* words_;
   Control* name_;

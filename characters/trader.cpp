@@ -1,10 +1,9 @@
 #include "characters/trader.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
-#include "shell/game.h"
+#include "context/context.h"
 
 namespace fumac {
 
@@ -29,15 +28,9 @@ std::string itemName(const char* caption) {
   return s;
 }
 
-Window& windowOf(Game& g, const TraderTable& t) {
-  Window* w = g.window(t.window);
-  if (!w) throw std::logic_error(std::string("no window ") + t.window);
-  return *w;
-}
-
 }  // namespace
 
-Trader::Trader(Game& g, const TraderTable& table) : g_(g), t_(table), w_(windowOf(g, table)) { build(); }
+Trader::Trader(Context& g, const TraderTable& table) : g_(g), t_(table), w_(g.*table.town) { build(); }
 
 void Trader::build() {
   const auto& c = t_.colour;

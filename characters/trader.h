@@ -10,11 +10,11 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 
 class Trader {
  public:
-  Trader(Game& g, const TraderTable& table);
+  Trader(Context& g, const TraderTable& table);
   Trader(const Trader&) = delete;
   Trader& operator=(const Trader&) = delete;
 
@@ -47,7 +47,7 @@ class Trader {
     Control *price, *buy, *sell, *count;
   };
   void build();
-  Game& g_;
+  Context& g_;
   const TraderTable& t_;
   Window& w_;
   Control* panel_ = nullptr;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "context/context.h"
 #include "platform/control.h"
 #include "state/goods.h"
 
@@ -31,7 +32,7 @@ struct Markup {
 };
 
 struct TraderTable {
-  const char* window;  // "Form2" or "hra2"
+  TownWindow Context::*town;  // the window the panel lies in
   const char* panel;
   Area place;                // the panel in its window
   std::optional<Rgb> colour;  // none: the system's colours

@@ -8,7 +8,7 @@ using G = Good;
 }
 
 const TraderTable kDealerTable{
-    .window = "Form2",
+    .town = &Context::home,
     .panel = "dealer1",
     .place = {480, 600, 9615, 6255},
     .colour = Rgb{128, 128, 255},
@@ -40,7 +40,7 @@ const TraderTable kDealerTable{
 };
 
 const TraderTable kBoysTable{
-    .window = "Form2",
+    .town = &Context::home,
     .panel = "kluk1",
     .place = {480, 240, 8895, 6375},
     .colour = Rgb{128, 255, 128},
@@ -73,7 +73,7 @@ const TraderTable kBoysTable{
 };
 
 const TraderTable kBigDaddyTable{
-    .window = "Form2",
+    .town = &Context::home,
     .panel = "bigdaddy",
     .place = {240, 240, 9735, 6855},
     .colour = Rgb{255, 128, 0},
@@ -115,7 +115,7 @@ const TraderTable kBigDaddyTable{
 };
 
 const TraderTable kHomelessTable{
-    .window = "Form2",
+    .town = &Context::home,
     .panel = "houmles",
     .place = {960, 960, 9015, 5895},
     .colour = std::nullopt,
@@ -147,7 +147,7 @@ const TraderTable kHomelessTable{
 };
 
 const TraderTable kKarelTable{
-    .window = "hra2",
+    .town = &Context::second,
     .panel = "Karel",
     .place = {240, 360, 9615, 6015},
     .colour = Rgb{0, 128, 0},

@@ -1,6 +1,6 @@
 #include "rules/mirror.h"
 
-#include "shell/game.h"
+#include "context/context.h"
 #include "state/goods.h"
 
 namespace fumac {
@@ -42,7 +42,7 @@ std::vector<FieldRow> fieldRows() {
 
 }  // namespace
 
-Mirror::Mirror(Game& g, Window& w, bool homeTown) : g_(g), w_(w), homeTown_(homeTown) {
+Mirror::Mirror(Context& g, Window& w, bool homeTown) : g_(g), w_(w), homeTown_(homeTown) {
   const bool main = homeTown;
   panel_ = &w.add(Kind::Panel, "zrcadlo");
   panel_->geometry(main ? 480 : 600, main ? 480 : 360, 9255, 5895).setBackColor(kCyan).setVisible(false);
@@ -117,7 +117,7 @@ void Mirror::close() {
 void Mirror::refresh() {
   if (plantButton_) {
     double seeds = g_.s.marianka;
-    const bool home = g_.atHome();
+    const bool home = g_.home.atBase();
     if (home && seeds > 1) plantButton_->setVisible(true);
     if (!home && seeds > 1) plantButton_->setVisible(false);
   }

@@ -1,7 +1,6 @@
 #include "secondtown/gambling_hall.h"
 
-#include "shell/game.h"
-#include "shell/town_window.h"
+#include "context/context.h"
 #include "town/road_events.h"
 #include "town/ways_home.h"
 
@@ -29,15 +28,15 @@ const Way& wayBack() {
 
 }  // namespace
 
-GamblingHall::GamblingHall(Game& g) : g_(g) {
-  g.hra2["herna"].onClick = [this] { enter(); };
-  g.hra2["koupittatranku"].onClick = [this] { snack(); };
-  g.hra2["odejít"].onClick = [this] { backToStation(); };
+GamblingHall::GamblingHall(Context& g) : g_(g) {
+  g.second["herna"].onClick = [this] { enter(); };
+  g.second["koupittatranku"].onClick = [this] { snack(); };
+  g.second["odejít"].onClick = [this] { backToStation(); };
 }
 
 void GamblingHall::enter() {
   GameState& s = g_.s;
-  TownWindow& town = *g_.secondTown;
+  TownWindow& town = g_.second;
   // Tested once, at the click; exactly 20 is enough to go in.
   const double mood = s.nalada, sober = s.strizlivost;
   if (mood < kEnough) town.setMessage("Vůbec nemáš náladu jít do herny");
@@ -63,7 +62,7 @@ void GamblingHall::snack() {
 
 void GamblingHall::backToStation() {
   GameState& s = g_.s;
-  TownWindow& town = *g_.secondTown;
+  TownWindow& town = g_.second;
   takeWay(g_, wayBack());
   town.setMessage("Přišel si na nádraží");
   town.showBase("hernaobrázek", "herna2");

@@ -5,17 +5,17 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 
 class GamblingHall {
  public:
-  explicit GamblingHall(Game& g);
+  explicit GamblingHall(Context& g);
   void enter();         // "Kam půjdeš?" → "Herna"
   void snack();         // "Koupit tatranku (9Kč)"
   void backToStation(); // "Odejít na nádraží"
 
  private:
-  Game& g_;
+  Context& g_;
 };
 
 }  // namespace fumac

@@ -1,8 +1,7 @@
 #include "secondtown/house_of_horror.h"
 
 #include "secondtown/fight.h"
-#include "shell/game.h"
-#include "shell/town_window.h"
+#include "context/context.h"
 
 namespace fumac {
 
@@ -40,9 +39,9 @@ const char* const kHeadSays[] = {
 
 }  // namespace
 
-HouseOfHorror::HouseOfHorror(Game& g) : g_(g) {
+HouseOfHorror::HouseOfHorror(Context& g) : g_(g) {
   buildDoor();
-  Window& w = g.hra2;
+  Window& w = g.second;
   for (const char* m : {"kampůjdeš", "nanádraží", "ty", "hra"}) menus_.push_back(&w[m]);
   w["důmhrůzy"].onClick = [this] { arrive(); };
   w["možnostcigi1"].onClick = [this] { fight_->start(); };
@@ -56,7 +55,7 @@ HouseOfHorror::HouseOfHorror(Game& g) : g_(g) {
 HouseOfHorror::~HouseOfHorror() = default;
 
 void HouseOfHorror::buildDoor() {
-  Window& w = g_.hra2;
+  Window& w = g_.second;
   door_ = &w.add(Kind::Panel, "důmhrůzyvstup");
   door_->geometry(0, 120, 10095, 7455).setBackColor(kBlack).setVisible(false);
   Control& guard = w.add(Kind::Picture, "Cikánobrázek", door_).geometry(120, 120, 8400, 6105).setPicture("guard");
@@ -92,7 +91,7 @@ void HouseOfHorror::arrive() {
 
 void HouseOfHorror::walkIn(int seconds, int mood) {
   GameState& s = g_.s;
-  TownWindow& town = *g_.secondTown;
+  TownWindow& town = g_.second;
   town.setMessage("Vstoupil jsi do zapáchajícího domu hrůzy");
   town.setPlace("Dům Hrůzy");
   town.showPlace("důmhrůzyobrázek", "důmhrůzy2");
@@ -127,12 +126,12 @@ void HouseOfHorror::goIn() {
 void HouseOfHorror::talkToHead() {
   for (const char* words : kHeadSays) g_.box(words);
   g_.s.sekundy += 10;
-  g_.secondTown->setMessage("Pokecal sis s hlavním cikánem");
+  g_.second.setMessage("Pokecal sis s hlavním cikánem");
 }
 
 void HouseOfHorror::leave() {
   GameState& s = g_.s;
-  TownWindow& town = *g_.secondTown;
+  TownWindow& town = g_.second;
   town.setMessage("Vyšel jsi z domu hrůzy a vrátil ses na nádraží");
   town.showBase("důmhrůzyobrázek", "důmhrůzy2");
   town.setPlace("Nádraží");

@@ -7,13 +7,13 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 class Control;
 class Fight;
 
 class HouseOfHorror {
  public:
-  explicit HouseOfHorror(Game& g);
+  explicit HouseOfHorror(Context& g);
   ~HouseOfHorror();
   void arrive();      // "Kam půjdeš?" → "Dům Hrůzy"
   void askPolitely(); // "Slušně poprosit"
@@ -25,7 +25,7 @@ class HouseOfHorror {
  private:
   void buildDoor();
   void walkIn(int seconds, int mood);
-  Game& g_;
+  Context& g_;
   Control* door_ = nullptr;   // the entrance panel
   Control* words_ = nullptr;  // the guard's words, then the blow under the pointer
   std::vector<Control*> doorButtons_;

@@ -1,6 +1,6 @@
 #include "secondtown/karel.h"
 
-#include "shell/game.h"
+#include "context/context.h"
 
 namespace fumac {
 
@@ -29,7 +29,7 @@ const std::vector<HoverRow> kHovers = {
 
 }  // namespace
 
-Karel::Karel(Game& g) : g_(g), trader_(g, kKarelTable) {
+Karel::Karel(Context& g) : g_(g), trader_(g, kKarelTable) {
   Window& w = trader_.window();
   Control& panel = trader_.panel();
   const Rgb green = *kKarelTable.colour;

@@ -10,11 +10,11 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 
 class Karel {
  public:
-  explicit Karel(Game& g);
+  explicit Karel(Context& g);
   void open();   // "Promluvit s Karlem"
   void close();  // "X"
 
@@ -23,7 +23,7 @@ class Karel {
   void play();
   void askAboutGypsies();
   bool regular() const;  // he knows the player once the player has played
-  Game& g_;
+  Context& g_;
   Trader trader_;
   std::unique_ptr<Dialogue> dialogue_;
   std::vector<Control*> choices_;

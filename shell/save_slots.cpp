@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "characters/prices.h"
+#include "state/goods.h"
 #include "platform/cp1250.h"
-#include "shell/game.h"
+#include "context/context.h"
 #include "shell/slot_names.h"
 #include "shell/slot_preview.h"
 #include "state/save_file.h"
@@ -35,8 +35,8 @@ std::string readBackFlaw(const std::vector<std::string>& written, const std::vec
 
 }  // namespace
 
-SaveSlots::SaveSlots(Game& g) : g_(g) {
-  Window& w = g.form2;
+SaveSlots::SaveSlots(Context& g) : g_(g) {
+  Window& w = g.home;
   Control& panel = w.add(Kind::Panel, "Savus");
   panel.geometry(3240, 2280, 4095, 2415).setVisible(false).setBorder(true);
   w.add(Kind::Label, "Label1", &panel).geometry(1320, 360, 1455, 495).setCaption("SAVE").font(24, true);
@@ -59,12 +59,12 @@ SaveSlots::SaveSlots(Game& g) : g_(g) {
   }
   // Pointing at a slot shows what it holds, as the files are when the menu opens.
   w["saveaload"].onOpen = [this] {
-    for (int i = 0; i < 3; ++i) g_.form2[kSlotItems[i]].setTooltip(slotPreview(g_, kSlotFiles[i]));
+    for (int i = 0; i < 3; ++i) g_.home[kSlotItems[i]].setTooltip(slotPreview(g_, kSlotFiles[i]));
   };
 }
 
 void SaveSlots::lockMenus(bool locked) {
-  for (const char* m : {"ty", "hra", "kampůjdeš", "doma"}) g_.form2[m].setEnabled(!locked);
+  for (const char* m : {"ty", "hra", "kampůjdeš", "doma"}) g_.home[m].setEnabled(!locked);
 }
 
 void SaveSlots::save(int slot) {
@@ -76,21 +76,21 @@ void SaveSlots::save(int slot) {
     g_.box("Hru se nepodařilo uložit: " + error + ". Předchozí uložená hra zůstala beze změny.");
     return;
   }
-  g_.form2["Savus"].setVisible(true);
-  g_.form2["pozík"].takeFocus(true);  // the player types the name over the old one
+  g_.home["Savus"].setVisible(true);
+  g_.home["pozík"].takeFocus(true);  // the player types the name over the old one
   lockMenus(true);
   g_.s.vybranapozice = slot;
 }
 
 void SaveSlots::confirmName() {
   GameState& s = g_.s;
-  const std::string& name = g_.form2["pozík"].caption();
+  const std::string& name = g_.home["pozík"].caption();
   if (s.vybranapozice == 1) s.nazevpozice1.setText(name);
   if (s.vybranapozice == 2) s.nazevpozice2.setText(name);
   if (s.vybranapozice == 3) s.nazevpozice3.setText(name);
   showSlotNames(g_);
   std::string error = writeSlotNames(g_);
-  g_.form2["Savus"].setVisible(false);
+  g_.home["Savus"].setVisible(false);
   lockMenus(false);
   s.vybranapozice = 0;
   if (!error.empty()) {
@@ -99,7 +99,7 @@ void SaveSlots::confirmName() {
   } else {
     g_.box("Hra byla úspěšně uložena");
   }
-  g_.setMessage("Proběhl Save");
+  g_.home.setMessage("Proběhl Save");
 }
 
 void SaveSlots::load(int slot) {
@@ -117,9 +117,9 @@ void SaveSlots::load(int slot) {
   }
   loadSaveFile(g_.s, r.lines);
   g_.resetYearCount();
-  g_.prices->baseRoll();
+  baseRoll(g_.s, g_.pf.random());
   g_.box("Hra byla úspěšně načtena");
-  g_.setMessage("Proběhl Load");
+  g_.home.setMessage("Proběhl Load");
 }
 
 }  // namespace fumac

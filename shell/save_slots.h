@@ -4,18 +4,18 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 
 class SaveSlots {
  public:
-  explicit SaveSlots(Game& g);
+  explicit SaveSlots(Context& g);
   void save(int slot);
   void confirmName();
   void load(int slot);
 
  private:
   void lockMenus(bool locked);
-  Game& g_;
+  Context& g_;
 };
 
 }  // namespace fumac

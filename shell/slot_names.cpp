@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "platform/cp1250.h"
-#include "shell/game.h"
+#include "context/context.h"
 #include "state/slot_names_file.h"
 
 namespace fumac {
@@ -12,17 +12,17 @@ const char* const kSlotNamesFile = "Data/loa.dat";
 
 namespace {
 
-std::size_t namingLength(Game& g) { return static_cast<std::size_t>(g.form2["pozík"].maxLength()); }
+std::size_t namingLength(Context& g) { return static_cast<std::size_t>(g.home["pozík"].maxLength()); }
 
 }  // namespace
 
-void showSlotNames(Game& g) {
-  g.form2["pozice1"].setCaption(g.s.nazevpozice1.text());
-  g.form2["pozice2"].setCaption(g.s.nazevpozice2.text());
-  g.form2["pozice3"].setCaption(g.s.nazevpozice3.text());
+void showSlotNames(Context& g) {
+  g.home["pozice1"].setCaption(g.s.nazevpozice1.text());
+  g.home["pozice2"].setCaption(g.s.nazevpozice2.text());
+  g.home["pozice3"].setCaption(g.s.nazevpozice3.text());
 }
 
-void readSlotNames(Game& g) {
+void readSlotNames(Context& g) {
   ReadResult r = g.pf.files().readLines(Place::Program, kSlotNamesFile);
   const auto names = slotNamesFrom(r, namingLength(g));
   Var* vars[] = {&g.s.nazevpozice1, &g.s.nazevpozice2, &g.s.nazevpozice3};
@@ -33,7 +33,7 @@ void readSlotNames(Game& g) {
     g.box("Jména pozic nelze načíst: " + r.error + ". Pozice mají výchozí jména.");
 }
 
-std::string writeSlotNames(Game& g) {
+std::string writeSlotNames(Context& g) {
   const std::vector<std::string> lines{g.s.nazevpozice1.text(), g.s.nazevpozice2.text(),
                                        g.s.nazevpozice3.text()};
   return g.pf.files().writeLines(

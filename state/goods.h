@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "platform/random_source.h"
 #include "state/game_state.h"
 
 namespace fumac {
@@ -62,6 +63,9 @@ static_assert(rowsInOrder(), "each good's row sits at its own number");
 // The base price roll draws the eight prices in this order.
 inline constexpr Good kRollOrder[] = {Good::Joint,   Good::Lsd,      Good::Ecstasy, Good::Pervitin,
                                       Good::Hashish, Good::Toluene, Good::Cocaine, Good::Heroin};
+
+// Sets all eight shared prices anew (after sleeping and after loading a game).
+void baseRoll(GameState& s, RandomSource& random);
 
 // The rule tick cuts stocks to their limits in this order, one message each.
 inline constexpr Good kCarryingOrder[] = {Good::Joint, Good::Ecstasy, Good::Hashish,  Good::Toluene,

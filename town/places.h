@@ -3,16 +3,16 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 struct PlaceRow;
 
 class Places {
  public:
-  explicit Places(Game& g);
+  explicit Places(Context& g);
   void enter(const PlaceRow& place);
 
  private:
-  Game& g_;
+  Context& g_;
 };
 
 }  // namespace fumac

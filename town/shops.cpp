@@ -1,6 +1,6 @@
 #include "town/shops.h"
 
-#include "shell/game.h"
+#include "context/context.h"
 
 namespace fumac {
 
@@ -30,13 +30,13 @@ constexpr int kPhonePrice = 6500;
 
 }  // namespace
 
-Shops::Shops(Game& g)
+Shops::Shops(Context& g)
     : g_(g),
-      buyKitItem_(g.form2.resolve("koupitlékárničku")),
-      useKitItem_(g.form2.resolve("použijlékárničku")),
-      buyPhoneItem_(g.form2.resolve("kupmobil")),
-      usePhoneItem_(g.form2.resolve("použijtelefon")) {
-  Window& w = g.form2;
+      buyKitItem_(g.home.resolve("koupitlékárničku")),
+      useKitItem_(g.home.resolve("použijlékárničku")),
+      buyPhoneItem_(g.home.resolve("kupmobil")),
+      usePhoneItem_(g.home.resolve("použijtelefon")) {
+  Window& w = g.home;
   for (const Drink& d : kDrinks) w.resolve(d.item).onClick = [this, &d] { drink(d); };
   w.resolve("koupitsicigára").onClick = [this] { rockClubCigarettes(); };
   w.resolve("koupitcigára").onClick = [this] { pennyCigarettes(); };
@@ -49,7 +49,7 @@ Shops::Shops(Game& g)
 
 void Shops::drink(const Drink& d) {
   GameState& s = g_.s;
-  g_.setMessage(d.text);
+  g_.home.setMessage(d.text);
   s.penize -= d.price;
   s.alkohol += d.alcohol;
   s.strizlivost -= d.sobriety;
@@ -60,12 +60,12 @@ void Shops::rockClubCigarettes() {
   GameState& s = g_.s;
   const double money = s.penize;
   if (money >= 40) {  // exactly 40 Kč buys them
-    g_.setMessage("Koupil sis jedny cíga ze 40Kč");
+    g_.home.setMessage("Koupil sis jedny cíga ze 40Kč");
     g_.box("Koupil sis cigárka za 40Kč");
     s.cigarety += kPack;
     s.penize -= 40;
   } else {
-    g_.setMessage("Nemáš prachy na cíga");
+    g_.home.setMessage("Nemáš prachy na cíga");
     g_.box("Na cigára nemáš momentálně peníze");
   }
 }
@@ -82,7 +82,7 @@ void Shops::firstAidKit() {
     s.penize -= kKitPrice;
     buyKitItem_.setEnabled(false);
     useKitItem_.setVisible(true);
-    g_.setMessage("Koupil sis lékárnu");
+    g_.home.setMessage("Koupil sis lékárnu");
     g_.box("Koupil sis lékárničku za 550Kč");
     s.lekarnicka = 1;
   } else {
@@ -93,12 +93,12 @@ void Shops::firstAidKit() {
 void Shops::phone() {
   GameState& s = g_.s;
   if (s.penize < kPhonePrice + 1) {
-    g_.setMessage("nemáš dostatek peněz");
+    g_.home.setMessage("nemáš dostatek peněz");
     s.nalada -= 5;
   }
   if (s.penize > kPhonePrice) {
     g_.box("Koupil jsis ultramoderní mobilní telefon");
-    g_.setMessage("Máš mobil, teď si můžeš ukládat čísla a volat");
+    g_.home.setMessage("Máš mobil, teď si můžeš ukládat čísla a volat");
     buyPhoneItem_.setVisible(false);
     s.telefon = 1;
     usePhoneItem_.setVisible(true);
@@ -108,7 +108,7 @@ void Shops::phone() {
 }
 
 void Shops::joint() {
-  g_.setMessage("Koupil sis jeden kvalitní joint");
+  g_.home.setMessage("Koupil sis jeden kvalitní joint");
   g_.s.jointy += 1;
   g_.s.penize -= 85;
 }

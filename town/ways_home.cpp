@@ -1,24 +1,39 @@
 #include "town/ways_home.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
-#include "shell/game.h"
-#include "shell/town_window.h"
+#include "context/context.h"
 #include "town/place_table.h"
 #include "town/road_events.h"
-#include "town/scene.h"
 
 namespace fumac {
 
-WaysHome::WaysHome(Game& g) : g_(g) {
+namespace {
+
+const char* const kThrownOut =
+    "Seš úplně na mol, bez známek sebe kontroly si vyváděl potrhlosti, zpíval, tancoval, rozbil "
+    "si jeden pulitr a nazávěr si pozvracel právě hrající kapelu... Byl jsi vyhozen!";
+
+// The row of the place whose "Kam půjdeš?" item is named so.
+const PlaceRow& placeNamed(const char* item) {
+  for (const PlaceRow& p : kPlaces)
+    if (std::string(p.item) == item) return p;
+  throw std::logic_error(std::string("no place ") + item);
+}
+
+}  // namespace
+
+WaysHome::WaysHome(Context& g) : g_(g), rockMenu_(g.home.resolve("Rockclub2")) {
   for (const PlaceRow& p : kPlaces) {
     for (const Way& way : roadEvents()) {
-      if (way.item == p.wayHome) g.form2[p.wayHome].onClick = [this, &p, &way] { goHome(p, way); };
+      if (way.item == p.wayHome) g.home[p.wayHome].onClick = [this, &p, &way] { goHome(p, way); };
     }
   }
 }
 
-void takeWay(Game& g, const Way& way) {
+void takeWay(Context& g, const Way& way) {
   GameState& s = g.s;
   const int k = static_cast<int>(way.events.size());
   int n = static_cast<int>(std::floor(k * g.rnd())) + 1;
@@ -41,11 +56,29 @@ void takeWay(Game& g, const Way& way) {
 void WaysHome::goHome(const PlaceRow& place, const Way& way) {
   GameState& s = g_.s;
   takeWay(g_, way);
-  g_.setMessage("Jsi doma");
-  showHome(g_, place);
-  g_.homeTown->setPlace("Doma");
+  g_.home.setMessage("Jsi doma");
+  arriveHome(place);
   s.sekundy += place.returnSeconds;
   s.nalada -= place.returnMood;
+}
+
+void WaysHome::arriveHome(const PlaceRow& place) {
+  g_.home.showBase(place.picture, place.menu);
+  g_.home.setPlace("Doma");
+}
+
+void WaysHome::drunkInRockClub() {
+  if (rockMenu_.visible() && g_.s.strizlivost < 26) {
+    g_.box(kThrownOut);
+    arriveHome(placeNamed("Rockclub"));
+    g_.s.sekundy += 45;
+    g_.s.nalada -= 15;
+  }
+}
+
+void WaysHome::thrownOutOfClub() {
+  g_.home.setMessage("Jsi doma");
+  arriveHome(placeNamed("bigdaddyhopodnik"));
 }
 
 }  // namespace fumac
