@@ -36,9 +36,9 @@ const std::vector<HoverRow> kHovers = {
 
 }  // namespace
 
-BigDaddy::BigDaddy(Context& g, std::function<void()> thrownOut) : g_(g), trader_(g, kBigDaddyTable) {
-  Window& w = trader_.window();
-  Control& panel = trader_.panel();
+BigDaddy::BigDaddy(Context& g, std::function<void()> thrownOut) : Trader(g, kBigDaddyTable) {
+  Window& w = window();
+  Control& panel = this->panel();
   const Rgb colour = *kBigDaddyTable.colour;
   // His words start a little higher than the old panel had them, so that his
   // longest speech reads whole without a scroll bar.
@@ -75,22 +75,15 @@ BigDaddy::BigDaddy(Context& g, std::function<void()> thrownOut) : g_(g), trader_
   firstMeeting_ = &w["poprve"];
   train_ = &w["vlak"];
   findHim_ = &w["sehnatbigdaddyho"];
-  for (const char* m : {"bigdaddyhopodnik2", "ty", "hra"}) menus_.push_back(&w[m]);
-  findHim_->onClick = [this] { open(); };
-  trader_.closeButton().onClick = [this] { close(); };
 
   scene_ = std::make_unique<ExecutionScene>(g, *this, std::move(thrownOut));
 }
 
 BigDaddy::~BigDaddy() = default;
 
-void BigDaddy::open() {
+void BigDaddy::greet() {
   GameState& s = g_.s;
-  // 1. The panel and his tick; the menus wait until it is closed.
-  trader_.panel().setVisible(true);
-  for (Control* m : menus_) m->setEnabled(false);
-  trader_.startTick();
-  // 2.-3. An open order: has the player brought what it asks for?
+  // An open order: has the player brought what it asks for?
   if (order1_->visible()) {
     dialogue_->apply(*choice1_, {ControlStep::Caption, "možnostdaddyobchod1", "Ne"});
     dialogue_->say(kGotIt);
@@ -103,17 +96,16 @@ void BigDaddy::open() {
     choice1_->setVisible(true);
     if (s.penize > kMoneyOrder) choice3_->setVisible(true);
   }
-  // 4. The first meeting of a run is in the basement.
+  // The first meeting of a run is in the basement.
   if (firstMeeting_->visible()) {
-    trader_.panel().setVisible(false);
+    panel().setVisible(false);
     scene_->show();
   }
-  // 5. His markup: his prices are the shared ones plus it, never re-rolled.
-  trader_.markUp();
+  // His markup follows: his prices are the shared ones plus it, never re-rolled.
 }
 
 void BigDaddy::firstOffer() {
-  trader_.panel().setVisible(true);
+  panel().setVisible(true);
   choice1_->setVisible(true);
   choice2_->setVisible(true);
   dialogue_->say(kFirstOffer);
@@ -159,20 +151,13 @@ void BigDaddy::deliver() {
     dialogue_->say(kTrading);
     train_->setVisible(true);
     s.bigdaddyobchod = 1;
-    trader_.cover()->setVisible(false);
+    cover()->setVisible(false);
     s.penize -= kMoneyOrder;
     choice1_->setVisible(false);
     choice3_->setVisible(false);
     order2_->setVisible(false);
     s.zakazka = 0;
   }
-}
-
-void BigDaddy::close() {
-  trader_.markDown();
-  trader_.panel().setVisible(false);
-  for (Control* m : menus_) m->setEnabled(true);
-  trader_.stopTick();
 }
 
 }  // namespace fumac

@@ -15,28 +15,24 @@ namespace fumac {
 class Context;
 class ExecutionScene;
 
-class BigDaddy {
+class BigDaddy : public Trader {
  public:
   // thrownOut: carries the player home when he steps in at the execution.
   BigDaddy(Context& g, std::function<void()> thrownOut);
   ~BigDaddy();
 
-  void open();        // "Sehnat Big daddyho"
-  void close();       // his "X"
   void firstOffer();  // the panel after the execution was waited out
 
  private:
+  void greet() override;
   void accept();   // "Beru" / "Ne"
   void refuse();   // "Neberu"
   void deliver();  // "Ano mám. Tady to je."
 
-  Context& g_;
-  Trader trader_;
   std::unique_ptr<Dialogue> dialogue_;
   std::unique_ptr<ExecutionScene> scene_;
   Control *choice1_, *choice2_, *choice3_;
   Control *order1_, *order2_, *firstMeeting_, *train_, *findHim_;
-  std::vector<Control*> menus_;  // disabled while the panel is open
 };
 
 }  // namespace fumac

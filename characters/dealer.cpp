@@ -73,9 +73,9 @@ const Reroll kReroll[] = {{Good::Joint, 50, 1}, {Good::Lsd, 200, 0}, {Good::Ecst
 
 }  // namespace
 
-Dealer::Dealer(Context& g) : g_(g), trader_(g, kDealerTable) {
-  Window& w = trader_.window();
-  Control& panel = trader_.panel();
+Dealer::Dealer(Context& g) : Trader(g, kDealerTable) {
+  Window& w = window();
+  Control& panel = this->panel();
   const Rgb colour = *kDealerTable.colour;
   w.add(Kind::TextField, "text", &panel)
       .geometry(120, 3240, 6855, 975)
@@ -104,29 +104,23 @@ Dealer::Dealer(Context& g) : g_(g), trader_(g, kDealerTable) {
   choice1_ = &w["možnost1"];
   choice2_ = &w["možnost2"];
   choice4_ = &w["možnost4"];
-  for (const char* m : {"ty", "hra", "Rockclub2"}) menus_.push_back(&w[m]);
-  w["sehnatdealera"].onClick = [this] { open(); };
-  trader_.closeButton().onClick = [this] { close(); };
 }
 
 void Dealer::reroll() {
   for (const Reroll& r : kReroll) g_.s.*good(r.good).price = std::floor(r.range * g_.rnd()) + r.offset;
 }
 
-void Dealer::open() {
+void Dealer::greet() {
   GameState& s = g_.s;
-  // 1. The panel; the menus wait until it is closed.
-  trader_.panel().setVisible(true);
-  for (Control* m : menus_) m->setEnabled(false);
-  // 2. His own prices, under each condition that holds.
+  // His own prices, under each condition that holds.
   const bool phone = phoneItem_->visible();
   if (s.penize < 6501 && !phone) reroll();
   if (order1_->visible() && s.hasis < 101) reroll();
   if (order2_->visible() && s.penize < 100001) reroll();
-  // 3.-7. What he says: each later line replaces the one before.
+  // What he says: each later line replaces the one before.
   if (s.ubalil == 1) {
     rolled_->setVisible(true);
-    trader_.cover()->setVisible(false);
+    cover()->setVisible(false);
     dialogue_->say(kBack);
     g_.sound("dealer2.wav");
   }
@@ -149,17 +143,6 @@ void Dealer::open() {
     s.nadraziznamo = 1;
     stationItem_->setVisible(true);
   }
-  // 8. His markup; 9. his tick.
-  trader_.markUp();
-  trader_.startTick();
-}
-
-void Dealer::close() {
-  g_.s.nalada -= 1;
-  trader_.panel().setVisible(false);
-  trader_.stopTick();
-  trader_.markDown();
-  for (Control* m : menus_) m->setEnabled(true);
 }
 
 }  // namespace fumac

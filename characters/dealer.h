@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "characters/dialogue.h"
 #include "characters/trader.h"
@@ -13,20 +12,16 @@ namespace fumac {
 
 class Context;
 
-class Dealer {
+class Dealer : public Trader {
  public:
   explicit Dealer(Context& g);
-  void open();
-  void close();
 
  private:
+  void greet() override;
   void reroll();
-  Context& g_;
-  Trader trader_;
   std::unique_ptr<Dialogue> dialogue_;
   Control *phoneItem_, *order1_, *order2_, *train_, *rolled_, *stationItem_;
   Control *choice1_, *choice2_, *choice4_;
-  std::vector<Control*> menus_;  // disabled while the panel is open
 };
 
 }  // namespace fumac

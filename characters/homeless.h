@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "characters/dialogue.h"
 #include "characters/trader.h"
@@ -12,18 +11,14 @@ namespace fumac {
 
 class Context;
 
-class Homeless {
+class Homeless : public Trader {
  public:
   explicit Homeless(Context& g);
-  void open();
-  void close();
 
  private:
-  Context& g_;
-  Trader trader_;
+  void greet() override;
   std::unique_ptr<Dialogue> dialogue_;
   Control *answer1_, *answer2_;
-  std::vector<Control*> menus_;  // disabled while the panel is open
 };
 
 }  // namespace fumac

@@ -30,7 +30,32 @@ std::string itemName(const char* caption) {
 
 }  // namespace
 
-Trader::Trader(Context& g, const TraderTable& table) : g_(g), t_(table), w_(g.*table.town) { build(); }
+Trader::Trader(Context& g, const TraderTable& table) : g_(g), t_(table), w_(g.*table.town) {
+  build();
+  for (const char* m : t_.lockedMenus) menus_.push_back(&w_.resolve(m));
+  w_.resolve(t_.openItem).onClick = [this] { open(); };
+  close_->onClick = [this] { close(); };
+}
+
+void Trader::open() {
+  panel_->setVisible(true);
+  lockMenus(true);
+  startTick();
+  greet();
+  markUp();
+}
+
+void Trader::close() {
+  markDown();
+  panel_->setVisible(false);
+  lockMenus(false);
+  stopTick();
+  if (t_.closingCostsMood) g_.s.nalada -= 1;
+}
+
+void Trader::lockMenus(bool locked) const {
+  for (Control* m : menus_) m->setEnabled(!locked);
+}
 
 void Trader::build() {
   const auto& c = t_.colour;

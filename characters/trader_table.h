@@ -1,5 +1,6 @@
 // A trader as data: the panel and its trading table, the trader's markups and
-// the tick that keeps the table fresh. One Trader (trader.h) serves them all.
+// the tick that keeps the table fresh, the item that opens the panel and the
+// menus it locks. One Trader (trader.h) serves them all.
 #pragma once
 
 #include <optional>
@@ -33,6 +34,9 @@ struct Markup {
 
 struct TraderTable {
   TownWindow Context::*town;  // the window the panel lies in
+  const char* openItem;       // the menu item that opens the panel
+  std::vector<const char*> lockedMenus;  // disabled while the panel is open
+  bool closingCostsMood;      // closing the panel costs a point of mood
   const char* panel;
   Area place;                // the panel in its window
   std::optional<Rgb> colour;  // none: the system's colours

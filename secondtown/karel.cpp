@@ -29,9 +29,9 @@ const std::vector<HoverRow> kHovers = {
 
 }  // namespace
 
-Karel::Karel(Context& g) : g_(g), trader_(g, kKarelTable) {
-  Window& w = trader_.window();
-  Control& panel = trader_.panel();
+Karel::Karel(Context& g) : Trader(g, kKarelTable) {
+  Window& w = window();
+  Control& panel = this->panel();
   const Rgb green = *kKarelTable.colour;
   w.add(Kind::Label, "text", &panel)
       .geometry(120, 3480, 4095, 2295)
@@ -51,29 +51,14 @@ Karel::Karel(Context& g) : g_(g), trader_(g, kKarelTable) {
   w["možnost1"].onClick = [this] { askForDrugs(); };
   w["možnost2"].onClick = [this] { play(); };
   w["možnost3"].onClick = [this] { askAboutGypsies(); };
-  for (const char* m : {"herna2", "ty", "hra"}) menus_.push_back(&w[m]);
   houseItem_ = &w["důmhrůzy"];
-  w["promluvitskarlem"].onClick = [this] { open(); };
-  trader_.closeButton().onClick = [this] { close(); };
 }
 
 bool Karel::regular() const { return g_.s.zahral == 1; }
 
-void Karel::open() {
-  trader_.panel().setVisible(true);
+void Karel::greet() {
   for (Control* c : choices_) c->setVisible(true);
   dialogue_->say(regular() ? "Čau kámo, tak co to bude?" : "Nazdar, tebe jsem tu ještě neviděl. Co potřebuješ?");
-  trader_.startTick();
-  for (Control* m : menus_) m->setEnabled(false);
-  // His tick writes the prices into the table.
-  trader_.markUp();
-}
-
-void Karel::close() {
-  trader_.markDown();
-  trader_.panel().setVisible(false);
-  for (Control* m : menus_) m->setEnabled(true);
-  trader_.stopTick();
 }
 
 void Karel::askForDrugs() {
@@ -83,7 +68,7 @@ void Karel::askForDrugs() {
     return;
   }
   dialogue_->say("Mno, že seš to ty. Tak teda jo.");
-  trader_.cover()->setVisible(false);
+  cover()->setVisible(false);
 }
 
 void Karel::play() {

@@ -12,22 +12,18 @@ namespace fumac {
 
 class Context;
 
-class Karel {
+class Karel : public Trader {
  public:
   explicit Karel(Context& g);
-  void open();   // "Promluvit s Karlem"
-  void close();  // "X"
 
  private:
+  void greet() override;
   void askForDrugs();
   void play();
   void askAboutGypsies();
   bool regular() const;  // he knows the player once the player has played
-  Context& g_;
-  Trader trader_;
   std::unique_ptr<Dialogue> dialogue_;
   std::vector<Control*> choices_;
-  std::vector<Control*> menus_;  // disabled while the panel is open
   Control* houseItem_;
 };
 
