@@ -27,6 +27,17 @@ constexpr int kMoneyOrder = 100000;
 
 // The choices grow under the pointer; the empty area round them resets them.
 constexpr double kChoiceBig = 18, kChoiceSmall = 12;
+// "Beru" (or "Ne" while an order is open), "Neberu", "Ano mám. Tady to je.":
+// what each says and does; the orders are his own code (accept, deliver).
+const std::vector<ChoiceRow> kChoices = {
+    {"možnostdaddyobchod1", kComeBack, nullptr, "bigdaddy5.wav", nullptr,
+     {hide("možnostdaddyobchod1"), hide("možnostdaddyobchod2"), hide("možnostdaddyobchod3")}},
+    {"možnostdaddyobchod2", kGetOut, nullptr, "bigdaddy4.wav", nullptr,
+     // Not to be found again for the rest of this run.
+     {hide("sehnatbigdaddyho"), hide("možnostdaddyobchod1"), hide("možnostdaddyobchod2")}},
+    {.choice = "možnostdaddyobchod3", .effects = {}},
+};
+
 const std::vector<HoverRow> kHovers = {
     {"možnostdaddyobchod1", {"možnostdaddyobchod1"}, {"možnostdaddyobchod2"}},
     {"možnostdaddyobchod2", {"možnostdaddyobchod2"}, {"možnostdaddyobchod1"}},
@@ -60,12 +71,10 @@ BigDaddy::BigDaddy(Context& g, std::function<void()> thrownOut) : Trader(g, kBig
       .font(kChoiceSmall, true)
       .setBackColor(colour)
       .setVisible(false);
-  choice1_->onClick = [this] { accept(); };
-  choice2_->onClick = [this] { refuse(); };
-  choice3_->onClick = [this] { deliver(); };
 
-  dialogue_ = std::make_unique<Dialogue>(g, w, "bigdaddytext", std::vector<ChoiceRow>{}, kHovers, kChoiceBig,
-                                         kChoiceSmall);
+  dialogue_ = std::make_unique<Dialogue>(g, w, "bigdaddytext", kChoices, kHovers, kChoiceBig, kChoiceSmall);
+  dialogue_->then("možnostdaddyobchod1", [this] { accept(); });
+  dialogue_->then("možnostdaddyobchod3", [this] { deliver(); });
   const int maxWidth = kBigDaddyTable.table.x - 240;
   dialogue_->sizeToText("možnostdaddyobchod1", maxWidth);
   dialogue_->sizeToText("možnostdaddyobchod3", maxWidth);
@@ -85,13 +94,13 @@ void BigDaddy::greet() {
   GameState& s = g_.s;
   // An open order: has the player brought what it asks for?
   if (order1_->visible()) {
-    dialogue_->apply(*choice1_, {ControlStep::Caption, "možnostdaddyobchod1", "Ne"});
+    dialogue_->apply({caption("možnostdaddyobchod1", "Ne")});
     dialogue_->say(kGotIt);
     choice1_->setVisible(true);
     if (s.hasis > kHashishOrder - 1) choice3_->setVisible(true);
   }
   if (order2_->visible()) {
-    dialogue_->apply(*choice1_, {ControlStep::Caption, "možnostdaddyobchod1", "Ne"});
+    dialogue_->apply({caption("možnostdaddyobchod1", "Ne")});
     dialogue_->say(kGotIt);
     choice1_->setVisible(true);
     if (s.penize > kMoneyOrder) choice3_->setVisible(true);
@@ -114,9 +123,6 @@ void BigDaddy::firstOffer() {
 
 void BigDaddy::accept() {
   GameState& s = g_.s;
-  dialogue_->say(kComeBack);
-  for (Control* c : {choice1_, choice2_, choice3_}) c->setVisible(false);
-  g_.sound("bigdaddy5.wav");
   if (order1_->visible()) {
     order2_->setVisible(true);
     order1_->setVisible(false);
@@ -125,14 +131,6 @@ void BigDaddy::accept() {
     order1_->setVisible(true);
     s.zakazka = 1;
   }
-}
-
-void BigDaddy::refuse() {
-  dialogue_->say(kGetOut);
-  findHim_->setVisible(false);  // for the rest of this run
-  choice1_->setVisible(false);
-  choice2_->setVisible(false);
-  g_.sound("bigdaddy4.wav");
 }
 
 void BigDaddy::deliver() {
@@ -144,7 +142,7 @@ void BigDaddy::deliver() {
     s.hasis -= kHashishOrder;
     choice1_->setVisible(true);
     choice2_->setVisible(true);
-    dialogue_->apply(*choice1_, {ControlStep::Caption, "možnostdaddyobchod1", "Beru"});
+    dialogue_->apply({caption("možnostdaddyobchod1", "Beru")});
     choice3_->setVisible(false);
   }
   if (order2_->visible()) {

@@ -25,8 +25,7 @@ class BigDaddy : public Trader {
 
  private:
   void greet() override;
-  void accept();   // "Beru" / "Ne"
-  void refuse();   // "Neberu"
+  void accept();   // after "Beru" / "Ne": the next order
   void deliver();  // "Ano mám. Tady to je."
 
   std::unique_ptr<Dialogue> dialogue_;

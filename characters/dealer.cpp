@@ -8,8 +8,7 @@ namespace fumac {
 
 namespace {
 
-using C = ControlStep;
-using V = StateStep;
+using S = GameState;
 
 const char* const kBack = "Tak koukám, že už jsi zpátky. Myslím, že můžeme obchodovat.";
 const char* const kGreeting =
@@ -41,19 +40,15 @@ const std::vector<ChoiceRow> kChoices = {
      "OK, tak to vypadá, že asi nemáš moc peněz. Tak bych ti pro začátek mohl prodat tyhle "
      "semínka za 150Kč a naučit tě balit Jointy za 50Kč, bereš?",
      nullptr, "dealer3.wav",
-     {{C::Hide, "možnost1"}, {C::Caption, "možnost2", kTooDear}, {C::Show, "možnost3"}},
-     {{V::Add, &GameState::nalada, -5}}},
+     nullptr, {hide("možnost1"), caption("možnost2", kTooDear), show("možnost3"), add(&S::nalada, -5)}},
     {"možnost2", "To je tvoje chyba, já myslel, že si chceš vydělat. Tak sbohem", nullptr, "dealer4.wav",
-     {{C::Hide, "možnost1"}, {C::Hide, "možnost2"}, {C::Hide, "možnost3"}, {C::Hide, "sehnatdealera"}},
-     {{V::Add, &GameState::nalada, -25}}},
+     nullptr, {hide("možnost1"), hide("možnost2"), hide("možnost3"), hide("sehnatdealera"), add(&S::nalada, -25)}},
     {"možnost3", "Tak dobře, vrať se až to budeš mít ubalený.", nullptr, "dealer5.wav",
-     {{C::Hide, "možnost1"}, {C::Hide, "možnost2"}, {C::Hide, "možnost3"}},
-     {{V::Add, &GameState::penize, -200}, {V::Add, &GameState::marianka, 15}, {V::Add, &GameState::nalada, 3}}},
+     nullptr, {hide("možnost1"), hide("možnost2"), hide("možnost3"), add(&S::penize, -200), add(&S::marianka, 15), add(&S::nalada, 3)}},
     {"možnost4",
      "Super, dík. Takže je to velkej pán a všichni mu přezdívaj Big Daddy. Tady máš jeho číslo, je to ",
      &GameState::cislobigdaddyho, "dealer10.wav",
-     {{C::Hide, "možnost4"}, {C::Hide, "možnost2"}},
-     {{V::Set, &GameState::toluen, 0}}},
+     nullptr, {hide("možnost4"), hide("možnost2"), set(&S::toluen, 0)}},
 };
 
 const std::vector<HoverRow> kHovers = {
@@ -136,7 +131,7 @@ void Dealer::greet() {
     g_.sound("dealer9.wav");
     choice4_->setVisible(true);
     choice2_->setVisible(true);
-    dialogue_->apply(*choice2_, {ControlStep::Caption, "možnost2", kRefuseHandOver});
+    dialogue_->apply({caption("možnost2", kRefuseHandOver)});
   }
   if (train_->visible()) {
     dialogue_->say(kStation);

@@ -6,8 +6,7 @@ namespace fumac {
 
 namespace {
 
-using C = ControlStep;
-using V = StateStep;
+using S = GameState;
 
 const char* const kHello = "Zdravím tě";
 
@@ -27,11 +26,9 @@ const std::vector<ChoiceRow> kChoices = {
      "Šluknov moc neznám, ale rozhodně bys tam měl navštívit hernu, taky ti můžu říct, že Šluknov "
      "ovládají cikáni",
      nullptr, nullptr,
-     {{C::Hide, "možnosthoum1"}, {C::Hide, "možnosthoum2"}},
-     {{V::Set, &GameState::tipsluknov, 1}}},
+     nullptr, {hide("možnosthoum1"), hide("možnosthoum2"), set(&S::tipsluknov, 1)}},
     {"možnosthoum2", "Tak mě nevotravuj, když nic nechceš!", nullptr, nullptr,
-     {{C::Hide, "možnosthoum1"}, {C::Hide, "možnosthoum2"}, {C::Disable, "promluvitshoumlesem"}},
-     {}},
+     nullptr, {hide("možnosthoum1"), hide("možnosthoum2"), disable("promluvitshoumlesem")}},
 };
 
 const std::vector<HoverRow> kHovers = {

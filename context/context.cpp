@@ -20,9 +20,8 @@ Window* Context::window(const std::string& name) {
   return nullptr;
 }
 
-void Context::resetYearCount() {
-  double d = s.den.num();
-  yearsCounted = d > 365 ? saturatingInteger<int>(std::floor((d - 1) / 365)) : 0;
-}
+void Context::resetYearCount() { yearsCounted = yearsPassed(s.den.num()); }
+
+int Context::yearsPassed(double day) { return day > 365 ? saturatingInteger<int>(std::floor((day - 1) / 365)) : 0; }
 
 }  // namespace fumac

@@ -36,6 +36,8 @@ class Context {
   int yearsCounted = 0;
   // Brings the year count in line with the day counter (start, load).
   void resetYearCount();
+  // The year turns the day counter has passed: one for each 365 days after the first.
+  static int yearsPassed(double day);
 };
 
 }  // namespace fumac

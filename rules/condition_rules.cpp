@@ -1,8 +1,5 @@
 #include "rules/condition_rules.h"
 
-#include <cmath>
-
-#include "platform/number_text.h"
 #include "context/context.h"
 
 namespace fumac {
@@ -40,10 +37,7 @@ void announcedDayTurn(Context& g) {
 }
 
 void checkYearTurn(Context& g) {
-  double den = g.s.den;
-  if (den <= 365) return;
-  int due = saturatingInteger<int>(std::floor((den - 1) / 365));
-  if (due <= g.yearsCounted) return;
+  if (Context::yearsPassed(g.s.den) <= g.yearsCounted) return;
   ++g.yearsCounted;  // counted before the box, so the other tick does not repeat it
   g.box("Právě uplynul další rok");
   g.s.vek += 1;

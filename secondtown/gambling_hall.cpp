@@ -19,10 +19,10 @@ const Way& wayBack() {
       {{"Vrátil jsi se na nádraží", "", {}},
        {"Při cestě na nádraží si zjistil, že ti někdo špatně rozměnil tisícovku. Tím si ztratil 800Kč",
         "",
-        {{Op::Add, &S::penize, -800}}},
+        {add(&S::penize, -800)}},
        {"Vrátil jsi se na nádraží", "", {}},
        {"Vrátil jsi se na nádraží", "", {}},
-       {"Když ses vracel na nádraží tak tě seřezala banda skejťáků", "", {{Op::Add, &S::zivotnost, -30}}}}};
+       {"Když ses vracel na nádraží tak tě seřezala banda skejťáků", "", {add(&S::zivotnost, -30)}}}};
   return way;
 }
 

@@ -6,6 +6,7 @@ namespace fumac {
 
 namespace {
 
+using S = GameState;
 
 // The choices: label, caption, height in the panel.
 struct ChoiceLabel {
@@ -17,6 +18,14 @@ const ChoiceLabel kChoiceLabels[] = {
     {"možnost1", "Nabízíš drogy?", 4320},
     {"možnost2", "Rád bych si zahrál (45Kč/hod)", 4800},
     {"možnost3", "Co mi povíš o cíkánech?", 5280},
+};
+
+// What the choices say and do; his wariness of strangers is his own code.
+const std::vector<ChoiceRow> kChoices = {
+    {.choice = "možnost1", .effects = {}},
+    {"možnost2", nullptr, nullptr, nullptr, "Parádně ses vyřádil na těch nejnovějších hrách",
+     {set(&S::zahral, 1), add(&S::penize, -45), add(&S::sekundy, 10), add(&S::nalada, 15)}},
+    {.choice = "možnost3", .effects = {}},
 };
 
 // Under the pointer the choice grows and the others shrink; his words reset them all.
@@ -47,10 +56,9 @@ Karel::Karel(Context& g) : Trader(g, kKarelTable) {
                             .setForeColor(kWhite)
                             .setBackColor(green));
   }
-  dialogue_ = std::make_unique<Dialogue>(g, w, "text", std::vector<ChoiceRow>{}, kHovers, 12, 10);
-  w["možnost1"].onClick = [this] { askForDrugs(); };
-  w["možnost2"].onClick = [this] { play(); };
-  w["možnost3"].onClick = [this] { askAboutGypsies(); };
+  dialogue_ = std::make_unique<Dialogue>(g, w, "text", kChoices, kHovers, 12, 10);
+  dialogue_->then("možnost1", [this] { askForDrugs(); });
+  dialogue_->then("možnost3", [this] { askAboutGypsies(); });
   houseItem_ = &w["důmhrůzy"];
 }
 
@@ -69,15 +77,6 @@ void Karel::askForDrugs() {
   }
   dialogue_->say("Mno, že seš to ty. Tak teda jo.");
   cover()->setVisible(false);
-}
-
-void Karel::play() {
-  GameState& s = g_.s;
-  g_.box("Parádně ses vyřádil na těch nejnovějších hrách");
-  s.zahral = 1;
-  s.penize -= 45;
-  s.sekundy += 10;
-  s.nalada += 15;
 }
 
 void Karel::askAboutGypsies() {

@@ -19,7 +19,6 @@ class Karel : public Trader {
  private:
   void greet() override;
   void askForDrugs();
-  void play();
   void askAboutGypsies();
   bool regular() const;  // he knows the player once the player has played
   std::unique_ptr<Dialogue> dialogue_;

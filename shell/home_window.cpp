@@ -7,7 +7,8 @@ namespace fumac {
 namespace {
 
 
-// The menu bar: level, name, caption, shown at start, check mark.
+// The menu bar: level, name, caption, shown at start, check mark. An item that
+// sells something has no caption here: the shop gives it one with the price.
 struct MenuRow {
   int level;
   const char* name;
@@ -28,14 +29,14 @@ const MenuRow kMenus[] = {
     {1, "skliditúrodu", "Sklidit Úrodu", false, false},
     {0, "Rockclub2", "Rock Club", false, false},
     {1, "sehnatdealera", "Sehnat Dealera", true, false},
-    {1, "koupitsicigára", "Koupit si cigára (40Kč)", true, false},
+    {1, "koupitsicigára", "", true, false},
     {1, "alkohol", "Alkohol", true, false},
-    {2, "pivo", "Pivo (20Kč)", true, false},
-    {2, "vodka", "Vodka (30Kč)", true, false},
-    {2, "fernet", "Fernet (30Kč)", true, false},
-    {2, "rum", "Rum (30Kč)", true, false},
-    {2, "myslivec", "Myslivec (25Kč)", true, false},
-    {2, "jimbeam", "Jim Beam (45Kč)", true, false},
+    {2, "pivo", "", true, false},
+    {2, "vodka", "", true, false},
+    {2, "fernet", "", true, false},
+    {2, "rum", "", true, false},
+    {2, "myslivec", "", true, false},
+    {2, "jimbeam", "", true, false},
     {1, "odejítdomů", "Odejít domů", true, false},
     {0, "nádraží2", "Nádraží", false, false},
     {1, "odjetdošluknova", "Odjet do Šluknova (20Kč)", true, false},
@@ -43,7 +44,7 @@ const MenuRow kMenus[] = {
     {1, "odejít", "Odejít domů", true, false},
     {0, "bigdaddyhopodnik2", "Big daddyho podnik", false, false},
     {1, "sehnatbigdaddyho", "Sehnat Big daddyho", true, false},
-    {1, "koupitjoint", "Koupit Joint (85Kč)", true, false},
+    {1, "koupitjoint", "", true, false},
     {1, "odejítdomů4", "Odejít domů", true, false},
     {0, "márnice2", "Márnice", false, false},
     {1, "promluvitsklukama", "Promluvit s klukama", true, false},
@@ -54,9 +55,9 @@ const MenuRow kMenus[] = {
     {1, "dejsicigáro", "Dej si cigáro", false, false},
     {1, "pohleddozrcadla", "Pohled do zrcadla", true, false},
     {0, "pennymarket2", "Penny Market", false, false},
-    {1, "koupitlékárničku", "Koupit Lékárničku (550Kč)", true, false},
-    {1, "koupitcigára", "Koupit cigára (35Kč)", true, false},
-    {1, "kupmobil", "Koupit mobilní telefon (6500Kč)", true, false},
+    {1, "koupitlékárničku", "", true, false},
+    {1, "koupitcigára", "", true, false},
+    {1, "kupmobil", "", true, false},
     {1, "odejítdomů2", "Odejít domů", true, false},
     {0, "hra", "Hra", true, false},
     {1, "hudba", "Hudba", true, false},

@@ -10,71 +10,71 @@ using S = GameState;
 
 const RoadEvent kHome{"Vrátil jsi se domů", "", {}};
 
-std::vector<Effect> holeInTheJacket() {
-  std::vector<Effect> e{{Op::Halve, &S::penize, 0}};
-  for (Good g : kRoadLossOrder) e.push_back({Op::Halve, good(g).stock, 0});
-  e.push_back({Op::Add, &S::nalada, -40});
+Effects holeInTheJacket() {
+  Effects e{halve(&S::penize)};
+  for (Good g : kCarriedOrder) e.push_back(halve(good(g).stock));
+  e.push_back(add(&S::nalada, -40));
   return e;
 }
 
-std::vector<Effect> robbedOfEverything() {
-  std::vector<Effect> e{{Op::Seconds, nullptr, 20}, {Op::Add, &S::zivotnost, -50}};
-  for (Good g : kRoadLossOrder) e.push_back({Op::Zero, good(g).stock, 0});
-  e.push_back({Op::Add, &S::nalada, -70});
+Effects robbedOfEverything() {
+  Effects e{add(&S::sekundy, 20), add(&S::zivotnost, -50)};
+  for (Good g : kCarriedOrder) e.push_back(set(good(g).stock, 0));
+  e.push_back(add(&S::nalada, -70));
   return e;
 }
 
 std::vector<Way> build() {
   const RoadEvent gypsies{"Po cestě domů tě přepadli cikáni, nabančili ti a ukradli ti 100KČ",
                           "cikáni.wav",
-                          {{Op::Add, &S::penize, -100}, {Op::Add, &S::zivotnost, -30}}};
+                          {add(&S::penize, -100), add(&S::zivotnost, -30)}};
   const RoadEvent stairs{
       "Při vycházení z Penny jsi se zamyslel a zakopl, tvá hlava tvrdě dopadla na schody. Ztratil "
       "jsi polovinu svých životů",
       "",
-      {{Op::Halve, &S::zivotnost, 0}}};
+      {halve(&S::zivotnost)}};
   const RoadEvent beggar{"Po cestě domů jsi potkal žebráka. Z lítosti jsi mu hodil 15korun", "",
-                         {{Op::Add, &S::penize, -15}}};
+                         {add(&S::penize, -15)}};
   const RoadEvent wallet{
       "Když jses vracel, našel jsi peněženku, ve které bylo 120Kč, 1Joint a pět cigaret",
       "",
-      {{Op::Add, &S::penize, 120}, {Op::Add, &S::cigarety, 5}, {Op::Add, &S::jointy, 1}}};
+      {add(&S::penize, 120), add(&S::cigarety, 5), add(&S::jointy, 1)}};
   return {
       {"odejítdomů", {kHome, kHome, kHome, kHome, gypsies}},
       {"odejítdomů2", {kHome, stairs, kHome, kHome, beggar, kHome, wallet, kHome}},
       {"odejítdomů3",
-       {{"Na cestě domů sis zvrtnul kotník", "", {{Op::Add, &S::zivotnost, -20}}},
+       {{"Na cestě domů sis zvrtnul kotník", "", {add(&S::zivotnost, -20)}},
         kHome,
-        {"Po cestě domů ti z kapsy vypadla padesáti koruna", "", {{Op::Add, &S::penize, -50}}},
+        {"Po cestě domů ti z kapsy vypadla padesáti koruna", "", {add(&S::penize, -50)}},
         {"Doma si zjistil, že máš díru v bundě, počet tvých věcí se dvojnásobně zmenšil", "",
          holeInTheJacket()},
         {"Při cestě domů jsi zabloudil, ale nakonec jsi trefil zpět", "",
-         {{Op::Seconds, nullptr, 100}}}}},
+         {add(&S::sekundy, 100)}}}},
       {"odejítdomů4",
-       {{"Po cestě domů si našel 5 Kč", "", {{Op::Add, &S::penize, 5}}},
+       {{"Po cestě domů si našel 5 Kč", "", {add(&S::penize, 5)}},
         {"Při cestě zpět tě napadl nějakej ožrala, ale ty si ho v pohodě vyřídil. Okradl si ho a "
          "našel u něj krabičku cigaret a peněženku, ve které bylo 600Kč",
          "",
-         {{Op::Add, &S::nalada, 30}, {Op::Add, &S::penize, 600}, {Op::Add, &S::cigarety, 20}}},
+         {add(&S::nalada, 30), add(&S::penize, 600), add(&S::cigarety, 20)}},
         kHome,
         {"Na cestě k domovu sis nevšimnul otevřené žumpy a zapadl do ní až po krk. Přitom jses "
          "sithnul pořádně praštit do hlavy. Nové oblečení tě vyšlo na 450Kč",
          "",
-         {{Op::Add, &S::penize, -450}, {Op::Add, &S::zivotnost, -20}}},
+         {add(&S::penize, -450), add(&S::zivotnost, -20)}},
         {"Neštěstí! Cikáni tě seřezali jako psa a ukradli ti všechno co si měl u sebe (kromě "
          "peněz) ",
          "cikáni.wav", robbedOfEverything()}}},
       {"odejít",
        {kHome,
         {"Při cestě zpět si našel zadělaný balík, ve kterém bylo 50 pilulek Extáze!", "",
-         {{Op::Add, &S::extaze, 50}}},
+         {add(&S::extaze, 50)}},
         kHome,
         kHome,
         {"Po cestě z nádraží ses připletl do demonstrace. Skinheadi si mysleli, že seš policajt a "
          "policajti zas, že si skenhead, a tak si dostal od obou skupin pěknej nářez. Na "
          "policejní stanici si tě nechali pět dní.",
          "",
-         {{Op::Set, &S::zivotnost, 5}, {Op::Add, &S::den, 5}}}}},
+         {set(&S::zivotnost, 5), add(&S::den, 5)}}}},
   };
 }
 

@@ -4,28 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "state/game_state.h"
+#include "context/effect.h"
 
 namespace fumac {
-
-enum class Op {
-  Add,      // var += amount
-  Halve,    // var = floor(var / 2)
-  Zero,     // var = 0
-  Set,      // var = amount
-  Seconds,  // seconds of the day += amount
-};
-
-struct Effect {
-  Op op;
-  Var GameState::*var;
-  double amount;
-};
 
 struct RoadEvent {
   std::string message;
   std::string sound;  // started before the message; "" for none
-  std::vector<Effect> effects;
+  Effects effects;
 };
 
 struct Way {

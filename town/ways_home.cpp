@@ -34,7 +34,6 @@ WaysHome::WaysHome(Context& g) : g_(g), rockMenu_(g.home.resolve("Rockclub2")) {
 }
 
 void takeWay(Context& g, const Way& way) {
-  GameState& s = g.s;
   const int k = static_cast<int>(way.events.size());
   int n = static_cast<int>(std::floor(k * g.rnd())) + 1;
   if (n < 1) n = 1;
@@ -42,15 +41,7 @@ void takeWay(Context& g, const Way& way) {
   const RoadEvent& ev = way.events[n - 1];
   if (!ev.sound.empty()) g.sound(ev.sound);
   g.box(ev.message);
-  for (const Effect& e : ev.effects) {
-    switch (e.op) {
-      case Op::Add: s.*e.var += e.amount; break;
-      case Op::Halve: s.*e.var = std::floor((s.*e.var).num() / 2); break;
-      case Op::Zero: s.*e.var = 0; break;
-      case Op::Set: s.*e.var = e.amount; break;
-      case Op::Seconds: s.sekundy += e.amount; break;
-    }
-  }
+  apply(g, g.home, ev.effects);
 }
 
 void WaysHome::goHome(const PlaceRow& place, const Way& way) {
