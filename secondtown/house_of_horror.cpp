@@ -2,6 +2,7 @@
 
 #include "secondtown/fight.h"
 #include "context/context.h"
+#include "town/places.h"
 
 namespace fumac {
 
@@ -11,8 +12,6 @@ namespace {
 constexpr double kBribe = 20000;  // Kč; exactly this much pays it and leaves 0 Kč
 
 const char* const kStop = "Stuj, co tu pohledavaš? Ty tu nemaš co dělat, di pryč!";
-const char* const kCorridor =
-    "Rozflákanou chodbičkou si vešel do domu hrůzy. Ve vzduchu se line zápach špíny a výkalů";
 
 // The door's buttons: name, caption, height, font size, shown at first.
 struct DoorButton {
@@ -39,7 +38,8 @@ const char* const kHeadSays[] = {
 
 }  // namespace
 
-HouseOfHorror::HouseOfHorror(Context& g) : g_(g) {
+HouseOfHorror::HouseOfHorror(Context& g, Places& places)
+    : g_(g), places_(places), row_(places.place("důmhrůzy")) {
   buildDoor();
   Window& w = g.second;
   for (const char* m : {"kampůjdeš", "nanádraží", "ty", "hra"}) menus_.push_back(&w[m]);
@@ -49,7 +49,6 @@ HouseOfHorror::HouseOfHorror(Context& g) : g_(g) {
   w["možnostcigi3"].onClick = [this] { bribe(); };
   w["možnostcigi4"].onClick = [this] { goIn(); };
   w["promluvitscigošem"].onClick = [this] { talkToHead(); };
-  w["odejít2"].onClick = [this] { leave(); };
 }
 
 HouseOfHorror::~HouseOfHorror() = default;
@@ -86,19 +85,7 @@ void HouseOfHorror::arrive() {
     s.cestavolna = 1;
     return;
   }
-  walkIn(10, 3);
-}
-
-void HouseOfHorror::walkIn(int seconds, int mood) {
-  GameState& s = g_.s;
-  TownWindow& town = g_.second;
-  town.setMessage("Vstoupil jsi do zapáchajícího domu hrůzy");
-  town.setPlace("Dům Hrůzy");
-  town.showPlace("důmhrůzyobrázek", "důmhrůzy2");
-  s.sekundy += seconds;
-  s.nalada -= mood;
-  g_.box(kCorridor);
-  town.hideWhereTo();
+  places_.goIn(row_, 10, 3);
 }
 
 void HouseOfHorror::askPolitely() {
@@ -119,7 +106,7 @@ void HouseOfHorror::bribe() {
 
 void HouseOfHorror::goIn() {
   for (Control* m : menus_) m->setEnabled(true);
-  walkIn(1, 1);
+  places_.goIn(row_, 1, 1);
   door_->setVisible(false);
 }
 
@@ -127,16 +114,6 @@ void HouseOfHorror::talkToHead() {
   for (const char* words : kHeadSays) g_.box(words);
   g_.s.sekundy += 10;
   g_.second.setMessage("Pokecal sis s hlavním cikánem");
-}
-
-void HouseOfHorror::leave() {
-  GameState& s = g_.s;
-  TownWindow& town = g_.second;
-  town.setMessage("Vyšel jsi z domu hrůzy a vrátil ses na nádraží");
-  town.showBase("důmhrůzyobrázek", "důmhrůzy2");
-  town.setPlace("Nádraží");
-  s.sekundy += 5;
-  s.nalada -= 2;
 }
 
 }  // namespace fumac

@@ -10,6 +10,7 @@
 #include "secondtown/gambling_hall.h"
 #include "secondtown/house_of_horror.h"
 #include "secondtown/karel.h"
+#include "secondtown/second_places.h"
 #include "secondtown/second_window.h"
 #include "secondtown/travel.h"
 #include "shell/home_window.h"
@@ -19,8 +20,8 @@
 #include "shell/save_slots.h"
 #include "town/home_actions.h"
 #include "town/places.h"
+#include "town/rock_club.h"
 #include "town/shops.h"
-#include "town/ways_home.h"
 
 namespace fumac {
 
@@ -35,12 +36,15 @@ Game::Game(Platform& platform) : Context(platform) {
   boys = std::make_unique<Boys>(*this);
   homeless = std::make_unique<Homeless>(*this);
   dealer = std::make_unique<Dealer>(*this);
-  bigDaddy = std::make_unique<BigDaddy>(*this, [this] { waysHome->thrownOutOfClub(); });
+  bigDaddy = std::make_unique<BigDaddy>(*this, [this] {
+    home.setMessage("Jsi doma");
+    places->backAtBase("bigdaddyhopodnik");
+  });
   mirror = std::make_unique<Mirror>(*this, home, true);
   saveSlots = std::make_unique<SaveSlots>(*this);
-  ruleTick = std::make_unique<RuleTick>(*this, [this] { waysHome->drunkInRockClub(); });
-  places = std::make_unique<Places>(*this);
-  waysHome = std::make_unique<WaysHome>(*this);
+  ruleTick = std::make_unique<RuleTick>(*this, [this] { rockClubDoor->tick(); });
+  places = std::make_unique<Places>(*this, home, homePlaces(), kHomeTown);
+  rockClubDoor = std::make_unique<RockClubDoor>(*this, *places);
   shops = std::make_unique<Shops>(*this);
   homeActions = std::make_unique<HomeActions>(*this);
   phone = std::make_unique<Phone>(*this);
@@ -48,9 +52,10 @@ Game::Game(Platform& platform) : Context(platform) {
   secondWindow = std::make_unique<SecondWindow>(*this, *homeActions);
   secondMirror = std::make_unique<Mirror>(*this, second, false);
   travel = std::make_unique<Travel>(*this);
+  secondTownPlaces = std::make_unique<Places>(*this, second, secondPlaces(), kSecondTown);
   gamblingHall = std::make_unique<GamblingHall>(*this);
   karel = std::make_unique<Karel>(*this);
-  houseOfHorror = std::make_unique<HouseOfHorror>(*this);
+  houseOfHorror = std::make_unique<HouseOfHorror>(*this, *secondTownPlaces);
   program = std::make_unique<Program>(*this);
   // The music menu of every window that has one.
   music = std::make_unique<Music>(*this);
