@@ -74,7 +74,7 @@ void Trader::build() {
       .setBackColor(c);
 
   // Columns, from the right edge of the table's box.
-  const Area& a = t_.table;
+  const Rect& a = t_.table;
   const int right = a.x + a.w - kMargin;
   const int countX = right - kCountW;
   const int sellX = countX - kMargin - t_.buttonW;

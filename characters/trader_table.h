@@ -8,14 +8,10 @@
 
 #include "context/context.h"
 #include "platform/control.h"
+#include "platform/hit_test.h"
 #include "state/goods.h"
 
 namespace fumac {
-
-// A rectangle inside its parent, in twips.
-struct Area {
-  int x = 0, y = 0, w = 0, h = 0;
-};
 
 // One row of the trading table: the good and the names of its controls.
 struct TradeRow {
@@ -38,19 +34,19 @@ struct TraderTable {
   std::vector<const char*> lockedMenus;  // disabled while the panel is open
   bool closingCostsMood;      // closing the panel costs a point of mood
   const char* panel;
-  Area place;                // the panel in its window
+  Rect place;                // the panel in its window; every box here is in twips in its parent
   std::optional<Rgb> colour;  // none: the system's colours
   // The trader's face and name.
   const char* picture;
   const char* pictureAsset;
-  Area pictureBox;
+  Rect pictureBox;
   const char* title;
   const char* titleCaption;
-  Area titleBox;
+  Rect titleBox;
   double titleSize;
   const char* closeButton;  // the "X" in the top right corner
   // The trading table lies in this box; a cover, where there is one, lies over all of it.
-  Area table;
+  Rect table;
   const char* cover;  // null: never covered
   const char* headers[3];  // price, buy/sell, count
   std::vector<TradeRow> rows;

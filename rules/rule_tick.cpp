@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "rules/condition_rules.h"
 #include "context/context.h"
+#include "rules/condition_rules.h"
 #include "state/goods.h"
 
 namespace fumac {

@@ -1,7 +1,7 @@
 #include "secondtown/fight.h"
 
-#include "secondtown/fight_blows.h"
 #include "context/context.h"
+#include "secondtown/fight_blows.h"
 
 namespace fumac {
 

@@ -1,7 +1,7 @@
 #include "secondtown/house_of_horror.h"
 
-#include "secondtown/fight.h"
 #include "context/context.h"
+#include "secondtown/fight.h"
 #include "town/places.h"
 
 namespace fumac {

@@ -1,7 +1,7 @@
 #include "secondtown/second_window.h"
 
-#include "rules/condition_rules.h"
 #include "context/context.h"
+#include "rules/condition_rules.h"
 #include "rules/rule_list.h"
 #include "town/home_actions.h"
 

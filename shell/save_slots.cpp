@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "state/goods.h"
-#include "platform/cp1250.h"
 #include "context/context.h"
+#include "platform/cp1250.h"
 #include "shell/slot_names.h"
 #include "shell/slot_preview.h"
+#include "state/goods.h"
 #include "state/save_file.h"
 
 namespace fumac {
@@ -85,9 +85,8 @@ void SaveSlots::save(int slot) {
 void SaveSlots::confirmName() {
   GameState& s = g_.s;
   const std::string& name = g_.home["pozík"].caption();
-  if (s.vybranapozice == 1) s.nazevpozice1.setText(name);
-  if (s.vybranapozice == 2) s.nazevpozice2.setText(name);
-  if (s.vybranapozice == 3) s.nazevpozice3.setText(name);
+  for (int slot = 1; slot <= GameState::kSlots; ++slot)
+    if (s.vybranapozice == slot) s.slotName(slot).setText(name);
   showSlotNames(g_);
   std::string error = writeSlotNames(g_);
   g_.home["Savus"].setVisible(false);
@@ -107,7 +106,7 @@ void SaveSlots::load(int slot) {
   const std::string failed = "Hru z této pozice nelze načíst: ";
   const std::string unchanged = ". Rozehraná hra zůstala beze změny.";
   if (!r.ok) {
-    g_.box(failed + (r.error == czechReason(ENOENT) ? "na této pozici není uložená žádná hra" : r.error) +
+    g_.box(failed + (r.errorNumber == ENOENT ? "na této pozici není uložená žádná hra" : r.error) +
            unchanged);
     return;
   }

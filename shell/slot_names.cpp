@@ -1,9 +1,10 @@
 #include "shell/slot_names.h"
 
 #include <cerrno>
+#include <string>
 
-#include "platform/cp1250.h"
 #include "context/context.h"
+#include "platform/cp1250.h"
 #include "state/slot_names_file.h"
 
 namespace fumac {
@@ -17,25 +18,23 @@ std::size_t namingLength(Context& g) { return static_cast<std::size_t>(g.home["p
 }  // namespace
 
 void showSlotNames(Context& g) {
-  g.home["pozice1"].setCaption(g.s.nazevpozice1.text());
-  g.home["pozice2"].setCaption(g.s.nazevpozice2.text());
-  g.home["pozice3"].setCaption(g.s.nazevpozice3.text());
+  for (int slot = 1; slot <= GameState::kSlots; ++slot)
+    g.home["pozice" + std::to_string(slot)].setCaption(g.s.slotName(slot).text());
 }
 
 void readSlotNames(Context& g) {
   ReadResult r = g.pf.files().readLines(Place::Program, kSlotNamesFile);
   const auto names = slotNamesFrom(r, namingLength(g));
-  Var* vars[] = {&g.s.nazevpozice1, &g.s.nazevpozice2, &g.s.nazevpozice3};
-  for (std::size_t i = 0; i < names.size(); ++i) vars[i]->setText(names[i]);
+  for (std::size_t i = 0; i < names.size(); ++i) g.s.slotName(static_cast<int>(i) + 1).setText(names[i]);
   showSlotNames(g);
   // A names file never written yet is no news; one that is there but unusable is.
-  if (!r.ok && r.error != czechReason(ENOENT))
+  if (!r.ok && r.errorNumber != ENOENT)
     g.box("Jména pozic nelze načíst: " + r.error + ". Pozice mají výchozí jména.");
 }
 
 std::string writeSlotNames(Context& g) {
-  const std::vector<std::string> lines{g.s.nazevpozice1.text(), g.s.nazevpozice2.text(),
-                                       g.s.nazevpozice3.text()};
+  std::vector<std::string> lines;
+  for (int slot = 1; slot <= GameState::kSlots; ++slot) lines.push_back(g.s.slotName(slot).text());
   return g.pf.files().writeLines(
       Place::Program, kSlotNamesFile, lines, [&lines](const std::vector<std::string>& back) -> std::string {
         if (back.size() != lines.size()) return "jména pozic by se nedala znovu přečíst";

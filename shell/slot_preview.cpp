@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
-#include "platform/number_text.h"
 #include "context/context.h"
+#include "platform/number_text.h"
 #include "state/save_file.h"
 
 namespace fumac {
@@ -29,7 +29,7 @@ std::string numberText(Context& g, const std::string& line) {
 
 std::string slotPreview(Context& g, const std::string& file) {
   ReadResult r = g.pf.files().readLines(Place::Program, file);
-  if (!r.ok && r.error == czechReason(ENOENT)) return "Prázdná pozice: zatím tu není uložená žádná hra.";
+  if (!r.ok && r.errorNumber == ENOENT) return "Prázdná pozice: zatím tu není uložená žádná hra.";
   if (!r.ok) return "Uloženou hru nelze přečíst: " + r.error + ".";
   if (std::string flaw = checkSaveFile(r.lines); !flaw.empty())
     return "Uloženou hru nelze načíst: " + flaw + ".";

@@ -1,7 +1,7 @@
 #include "town/home_actions.h"
 
-#include "state/goods.h"
 #include "context/context.h"
+#include "state/goods.h"
 
 namespace fumac {
 
