@@ -42,7 +42,7 @@ fumac_layer(fumac_controls platform SOURCES
   platform/control.cpp platform/hit_test.cpp platform/input.cpp platform/text_input.cpp
   platform/timer_scheduler.cpp platform/utf8.cpp platform/cp1250.cpp)
 fumac_layer(fumac_services platform LINKS fumac_controls SOURCES
-  platform/number_text.cpp platform/random_source.cpp platform/text_files.cpp
+  platform/number_text.cpp platform/decimal_chars.cpp platform/file_times.cpp platform/random_source.cpp platform/text_files.cpp
   platform/game_folders.cpp platform/process_setup.cpp)
 include(${CMAKE_CURRENT_LIST_DIR}/install-dirs.cmake)
 
