@@ -77,6 +77,7 @@ Dealer::Dealer(Context& g) : Trader(g, kDealerTable) {
       .setCaption("Text8")
       .font(9.75, true)
       .setMultiline(true)
+      .setReadOnly(true)  // his words, to read as Big Daddy's are
       .setBackColor(colour);
   for (const ChoiceLabel& c : kChoiceLabels) {
     w.add(Kind::Label, c.name, &panel)

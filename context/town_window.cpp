@@ -8,7 +8,7 @@ namespace {
 
 // A titled frame of the status bar holding one big label.
 Control& statusFrame(Window& w, const char* frame, const char* title, int x, int width, const char* label,
-                     int labelX, const char* text, Rgb colour) {
+                     int labelX, const char* text, Rgb colour, const std::string& spoken) {
   Control& f = w.add(Kind::Frame, frame).geometry(x, 6600, width, 975).setCaption(title);
   f.font(12, true).setForeColor(kLightGrey).setBackColor(kBlack);
   return w.add(Kind::Label, label, &f)
@@ -16,7 +16,8 @@ Control& statusFrame(Window& w, const char* frame, const char* title, int x, int
       .setCaption(text)
       .font(13.5, true)
       .setForeColor(colour)
-      .setBackColor(kBlack);
+      .setBackColor(kBlack)
+      .setAccessibleName(spoken);
 }
 
 }  // namespace
@@ -28,8 +29,9 @@ void TownWindow::buildStatusBar(const StatusBar& bar) {
                   .font(9.75, true)
                   .setForeColor(kLightGrey)
                   .setBackColor(kBlack);
-  money_ = &statusFrame(*this, "Frame2", "Peníze", 4680, 2295, "prašule", 840, "300", kRed);
-  place_ = &statusFrame(*this, "Frame1", "Místo", 7080, 2415, "p2", 480, bar.place, kGreen);
+  // Spoken with the frame's title ("{}" is the label's text).
+  money_ = &statusFrame(*this, "Frame2", "Peníze", 4680, 2295, "prašule", 840, "300", kRed, "Peníze: {} Kč");
+  place_ = &statusFrame(*this, "Frame1", "Místo", 7080, 2415, "p2", 480, bar.place, kGreen, "Místo: {}");
 }
 
 void TownWindow::setBase(const char* basePicture, const char* baseMenu) {

@@ -170,7 +170,6 @@ void buildHomeWindow(Context& g) {
   w.resolve("ty").onOpen = [&g, &useKit] {
     if (g.s.lekarnicka.num() == 0) useKit.setVisible(false);
   };
-  w.setBase("domaobrázek", "doma");
 }
 
 void stackHomePanels(Context& g) { g.home.setStacking({std::begin(kPanelStacking), std::end(kPanelStacking)}); }

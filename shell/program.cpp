@@ -28,11 +28,11 @@ const char* const kHelp =
 }  // namespace
 
 Program::Program(Context& g) : g_(g) {
-  g.home.resolve("ohře").onClick = [this] { showHelp(); };
-  g.home.resolve("konec").onClick = [this] { orderlyEnd(); };
+  g.home.resolve("ohře").setShortcut("F1").onClick = [this] { showHelp(); };
+  g.home.resolve("konec").setShortcut("Ctrl+Q").onClick = [this] { orderlyEnd(); };
   g.home.onCloseBox = [this] { orderlyEnd(); };
-  g.second.resolve("ohře").onClick = [this] { showHelp(); };
-  g.second.resolve("kone").onClick = [this] { g_.pf.endProgram(); };
+  g.second.resolve("ohře").setShortcut("F1").onClick = [this] { showHelp(); };
+  g.second.resolve("kone").setShortcut("Ctrl+Q").onClick = [this] { g_.pf.endProgram(); };
   g.second.onCloseBox = [this] { orderlyEnd(); };
 }
 

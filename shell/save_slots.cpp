@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "context/context.h"
+#include "state/goods.h"
 #include "platform/cp1250.h"
+#include "context/context.h"
 #include "shell/slot_names.h"
 #include "shell/slot_preview.h"
-#include "state/goods.h"
 #include "state/save_file.h"
 
 namespace fumac {
@@ -52,7 +52,11 @@ SaveSlots::SaveSlots(Context& g) : g_(g) {
       .setBorder(true);
   Control& ok = w.add(Kind::Button, "saveok", &panel).geometry(1680, 1920, 735, 375).setCaption("OK").font(9.75, true);
   ok.onClick = [this] { confirmName(); };
-  w["pozík"].setDefaultAction(&ok);
+  Control& cancel =
+      w.add(Kind::Button, "savezrušit", &panel).geometry(2535, 1920, 1095, 375).setCaption("Zrušit").font(9.75, true);
+  cancel.onClick = [this] { cancelName(); };
+  panel.setCancelAction(&cancel);
+  w["pozík"].setDefaultAction(&ok).setAccessibleName("Jméno pozice");
   for (int i = 0; i < 3; ++i) {
     w[kSaveItems[i]].onClick = [this, i] { save(i + 1); };
     w[kLoadItems[i]].onClick = [this, i] { load(i + 1); };
@@ -69,6 +73,7 @@ void SaveSlots::lockMenus(bool locked) {
 
 void SaveSlots::save(int slot) {
   const std::vector<std::string> lines = saveFileLines(g_.s);
+  before_ = g_.pf.files().snapshot(Place::Program, kSlotFiles[slot - 1]);
   std::string error = g_.pf.files().writeLines(
       Place::Program, kSlotFiles[slot - 1], lines,
       [&lines](const std::vector<std::string>& back) { return readBackFlaw(lines, back); });
@@ -77,6 +82,7 @@ void SaveSlots::save(int slot) {
     return;
   }
   g_.home["Savus"].setVisible(true);
+  nameBefore_ = g_.home["pozík"].caption();
   g_.home["pozík"].takeFocus(true);  // the player types the name over the old one
   lockMenus(true);
   g_.s.vybranapozice = slot;
@@ -89,9 +95,7 @@ void SaveSlots::confirmName() {
     if (s.vybranapozice == slot) s.slotName(slot).setText(name);
   showSlotNames(g_);
   std::string error = writeSlotNames(g_);
-  g_.home["Savus"].setVisible(false);
-  lockMenus(false);
-  s.vybranapozice = 0;
+  closePanel();
   if (!error.empty()) {
     // The game itself is on disk already; only the slot's name could not be kept.
     g_.box("Hra byla úspěšně uložena, ale jméno pozice se nepodařilo zapsat: " + error + ".");
@@ -99,6 +103,22 @@ void SaveSlots::confirmName() {
     g_.box("Hra byla úspěšně uložena");
   }
   g_.home.setMessage("Proběhl Save");
+}
+
+void SaveSlots::closePanel() {
+  g_.home["Savus"].setVisible(false);
+  lockMenus(false);
+  g_.s.vybranapozice = 0;
+  before_ = {};
+}
+
+void SaveSlots::cancelName() {
+  const int slot = static_cast<int>(g_.s.vybranapozice);
+  if (slot < 1 || slot > 3) return;
+  const std::string error = g_.pf.files().restore(Place::Program, kSlotFiles[slot - 1], before_);
+  g_.home["pozík"].setCaption(nameBefore_);
+  closePanel();
+  if (!error.empty()) g_.box("Hra zůstala uložena, předchozí obsah pozice se nepodařilo vrátit: " + error + ".");
 }
 
 void SaveSlots::load(int slot) {

@@ -1,7 +1,11 @@
 #include "platform/qt/qt_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
 #include <QMenu>
 #include <QMenuBar>
 #include <QGuiApplication>
@@ -14,7 +18,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/hit_test.h"
 #include "platform/input.h"
+#include "platform/keyboard.h"
+#include "platform/qt/qt_accessible.h"
+#include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_mnemonics.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_platform.h"
@@ -41,6 +49,27 @@ bool hasSubmenu(const Control& c) {
     if (k->kind() == Kind::Menu) return true;
   return false;
 }
+
+// The keyboard focus on a control that is not a text field: a dotted frame
+// round it, black and white so that it shows on any colour of the scene.
+class FocusMark : public QWidget {
+ public:
+  explicit FocusMark(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("focusMark"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawRect(r);
+    p.setPen(QPen(Qt::white, 2, Qt::DotLine));
+    p.drawRect(r);
+  }
+};
 
 }  // namespace
 
@@ -73,6 +102,24 @@ void TopLevelWidget::closeEvent(QCloseEvent* e) {
   pf_.dispatch([this] { input::closeBox(w_); });
 }
 
+bool TopLevelWidget::focusNextPrevChild(bool next) {
+  // Tab and Shift+Tab go by the game's rule, never to a control out of reach.
+  pf_.dispatch([this, next] { keys::moveFocus(w_, next); });
+  return true;
+}
+
+void TopLevelWidget::keyPressEvent(QKeyEvent* e) {
+  const std::optional<keys::KeyPress> k = modelKey(*e);
+  if (!k || k->key == keys::Key::F10) {
+    QWidget::keyPressEvent(e);
+    return;
+  }
+  bool taken = false;
+  pf_.dispatch([&] { taken = keys::pressInClient(w_, *k); });
+  if (taken) e->accept();
+  else QWidget::keyPressEvent(e);
+}
+
 QtWindow::QtWindow(QtPlatform& pf, Window& w) : pf_(pf), model_(w), top_(new TopLevelWidget(pf, w)) {
   top_->setObjectName(qs(w.name()));
   auto* layout = new QVBoxLayout(top_);
@@ -95,6 +142,9 @@ QtWindow::QtWindow(QtPlatform& pf, Window& w) : pf_(pf), model_(w), top_(new Top
   client_ = new QWidget(stage_);
   client_->setObjectName(QStringLiteral("client"));
   buildControls(w, client_);
+  mark_ = new FocusMark(client_);
+  mark_->hide();
+  exposeWindow(top_, client_, model_, pf_);
   applyWindow(kAllProperties & ~DirtyVisible);
   refitAll();
   // Opened larger than its own size, at the full zoom the screen has room
@@ -149,28 +199,50 @@ void QtWindow::buildShown(Control& c) {
   if (made.empty()) return;
   for (const Control* m : made) refit(*m);
   restack(*parent);
-  retab();
-  // A field given the focus while it was hidden takes it now it shows.
-  if (Control* f = model_.focus(); f && std::find(made.begin(), made.end(), f) != made.end())
-    applyToWidget(pf_, *f, widgets_[f], DirtyFocus, scale_);
+  // A control given the focus while it was hidden takes it now it shows.
+  if (Control* f = model_.focus(); f && std::find(made.begin(), made.end(), f) != made.end()) applyFocus();
 }
 
-void QtWindow::retab() {
-  // Tab goes through the fields and buttons in the order the window lists
-  // them, whenever their widgets were made.
-  QWidget* prev = nullptr;
-  auto walk = [&](auto&& self, const Control& parent) -> void {
-    for (const Control* k : parent.children()) {
-      auto it = widgets_.find(k);
-      if (it == widgets_.end()) continue;
-      if (it->second->focusPolicy() & Qt::TabFocus) {
-        if (prev) QWidget::setTabOrder(prev, it->second);
-        prev = it->second;
+void QtWindow::applyFocus() {
+  Control* f = model_.focus();
+  if (f && keys::takesTyping(*f)) {
+    if (auto it = widgets_.find(f); it != widgets_.end()) {
+      QWidget* w = it->second;
+      auto* line = qobject_cast<QLineEdit*>(w);
+      if (!w->hasFocus()) {
+        w->setFocus(Qt::OtherFocusReason);
+        if (line && !f->selected()) line->end(false);
       }
-      self(self, *k);
+      if (line && f->selected()) line->selectAll();
     }
-  };
-  walk(walk, model_);
+  } else {
+    if (QWidget* now = QApplication::focusWidget(); now && client_->isAncestorOf(now)) {
+      // The keys go to the window now, and from it to the game.
+      top_->setFocus(Qt::OtherFocusReason);
+    }
+    if (auto it = f ? widgets_.find(f) : widgets_.end(); it != widgets_.end()) announceFocus(it->second);
+  }
+  scheduleMark();
+}
+
+void QtWindow::scheduleMark() {
+  if (markPending_) return;
+  markPending_ = true;
+  QTimer::singleShot(0, top_, [this] { placeMark(); });
+}
+
+void QtWindow::placeMark() {
+  markPending_ = false;
+  Control* f = model_.focus();
+  const auto it = f ? widgets_.find(f) : widgets_.end();
+  if (!f || keys::takesTyping(*f) || it == widgets_.end() || !it->second->isVisible() || !reachable(*f)) {
+    mark_->hide();
+    return;
+  }
+  const QRect r(it->second->mapTo(client_, QPoint(0, 0)), it->second->size());
+  mark_->setGeometry(r.adjusted(-3, -3, 3, 3));
+  mark_->raise();
+  mark_->show();
 }
 
 void QtWindow::buildMenuBar() {
@@ -227,12 +299,15 @@ void QtWindow::relabel(const Control* parent) {
   QStringList captions;
   for (const Control* c : items) captions << qs(c->caption());
   const QStringList shown = withMnemonics(captions);
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (auto it = actions_.find(items[i]); it != actions_.end()) it->second->setText(shown[static_cast<int>(i)]);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    // An item's own key is shown beside it; the game, not the toolkit, answers it.
+    const QString key = items[i]->shortcut().empty() ? QString() : QLatin1Char('\t') + qs(items[i]->shortcut());
+    if (auto it = actions_.find(items[i]); it != actions_.end()) it->second->setText(shown[static_cast<int>(i)] + key);
+  }
 }
 
 void QtWindow::applyAction(Control& c, QAction* a, std::uint32_t what) {
-  if (what & DirtyCaption) relabel(c.parent());
+  if (what & (DirtyCaption | DirtyMisc)) relabel(c.parent());
   if (what & DirtyEnabled) a->setEnabled(c.enabled());
   if (what & DirtyChecked) {
     a->setCheckable(c.checked());
@@ -287,6 +362,8 @@ void QtWindow::restack(const Control& parent) {
 
 void QtWindow::apply(Control& c, std::uint32_t what) {
   if (what & DirtyStacking) restack(c);
+  if (what & DirtyFocus) applyFocus();
+  else if (const Control* f = model_.focus(); f && !keys::takesTyping(*f)) scheduleMark();
   if (&c == &model_) {
     applyWindow(what);
     return;
@@ -335,6 +412,7 @@ void QtWindow::rescale(double scale) {
   for (const auto& [c, w] : widgets_)
     applyToWidget(pf_, *const_cast<Control*>(c), w, DirtyGeometry | DirtyFont, scale_);
   refitAll();
+  scheduleMark();
 }
 
 const Control* QtWindow::containerOf(const Control& c) const {

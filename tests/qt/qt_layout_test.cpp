@@ -120,11 +120,13 @@ TEST(QtLayout, TheZoomIsRememberedBetweenRuns) {
   EXPECT_DOUBLE_EQ(pf.rememberedScale("Jine"), 1.0);
 }
 
-// The next widget Tab goes to.
-QWidget* nextTab(QWidget* w) {
-  for (QWidget* n = w->nextInFocusChain(); n != w; n = n->nextInFocusChain())
-    if (n->focusPolicy() & Qt::TabFocus) return n;
-  return w;
+// The widget Tab goes to from a field, as the player presses it there.
+QWidget* nextTab(Scene& s, const char* from) {
+  s.w[from].takeFocus(false);
+  QApplication::processEvents();
+  hands::key(s.widget(from), Qt::Key_Tab, "\t");
+  const Control* now = s.w.focus();
+  return now ? s.widget(now->name().c_str()) : nullptr;
 }
 
 TEST(QtLayout, AHiddenWindowIsMadeAgainAsTheModelNowIsAtTheZoomThePlayerLeftIt) {
@@ -150,15 +152,17 @@ TEST(QtLayout, AHiddenWindowIsMadeAgainAsTheModelNowIsAtTheZoomThePlayerLeftIt) 
   EXPECT_EQ(s.widget("pozdni"), nullptr);
 
   // Shown at last, the panel lands in the model's order, above the elder
-  // panel it overlaps, and Tab reaches its field between the others.
+  // panel it overlaps, and Tab reaches its field in its place on screen:
+  // above the first panel's field, before the last one's.
   late.setVisible(true);
   ASSERT_TRUE(s.widget("pozdni") && s.widget("pole2"));
   EXPECT_EQ(s.inScene("pole2"), QRect(45, 45, 90, 30));
   const QWidgetList order = s.widget("client")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   EXPECT_GT(order.indexOf(s.widget("pozdni")), order.indexOf(s.widget("panel")));
   EXPECT_LT(order.indexOf(s.widget("pozdni")), order.indexOf(s.widget("posledni")));
-  EXPECT_EQ(nextTab(s.widget("pole")), s.widget("pole2"));
-  EXPECT_EQ(nextTab(s.widget("pole2")), s.widget("pole3"));
+  EXPECT_EQ(nextTab(s, "pole2"), s.widget("pole"));
+  EXPECT_EQ(nextTab(s, "pole"), s.widget("pole3"));
+  EXPECT_EQ(QApplication::focusWidget(), s.widget("pole3"));
 }
 
 TEST(QtPictures, ADrawingIsSharedWhileShownAndLetGoOfWithItsLastBox) {
