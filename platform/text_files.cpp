@@ -172,7 +172,8 @@ TextFiles::Snapshot TextFiles::snapshot(Place place, std::string_view relative) 
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(path, ec))) return s;
   s.existed = true;
-  s.error = readBytes(path, kMaxTextFileBytes, s.bytes);
+  int errorNumber = 0;
+  s.error = readBytes(path, kMaxTextFileBytes, s.bytes, errorNumber);
   return s;
 }
 
