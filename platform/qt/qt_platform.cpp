@@ -67,7 +67,7 @@ double QtPlatform::rememberedScale(const std::string& window) const {
   if (!settings_) return 1.0;
   bool ok = false;
   const double scale = settings_->value(scaleKey(window), 1.0).toDouble(&ok);
-  return ok && scale >= 1.0 && scale <= 8.0 ? scale : 1.0;
+  return ok && scale >= 0.5 && scale <= 8.0 ? scale : 1.0;  // a window may be shrunk to half
 }
 
 void QtPlatform::rememberScale(const std::string& window, double scale) {

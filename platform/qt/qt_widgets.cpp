@@ -157,9 +157,12 @@ void setRoles(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, Q
 }
 
 QFont fontOf(const Control& c, double scale) {
-  // The windows were laid out for a narrow sans-serif; Arial and its metric
-  // twins fit the texts into their boxes, wider faces break them.
-  static const QStringList families = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+  // The windows were laid out for Arial's metrics; wider faces break the
+  // texts out of their boxes. Liberation Sans has those metrics and comes
+  // with the game's package (fonts-liberation2), so it is asked for first by
+  // name and the windows look the same on every system; its twins stand in
+  // where it is missing.
+  static const QStringList families = {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
                                        QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")};
   // The display face: any narrow family the system has, else a squeezed one.
   static const QStringList condensed = {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Nimbus Sans Narrow"),

@@ -44,6 +44,20 @@ constexpr const char* kModelTip = "fumacTooltip";
 // Zooms this close to 1 are 1: the scene at its own size stays pixel-exact.
 constexpr double kSnap = 0.01;
 
+// The scene shrinks down to half its own size, so a window fits a small
+// screen or a desktop scaled to 200 % (1920 x 1080 gives 960 x 540 to share
+// with the desktop's panels).
+constexpr double kSmallestScale = 0.5;
+
+// Room the window manager's frame takes beside the window (a title bar, borders).
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 40;
+
+QSize scaled(QSize base, double scale) {
+  return QSize(static_cast<int>(std::lround(base.width() * scale)),
+               static_cast<int>(std::lround(base.height() * scale)));
+}
+
 bool hasSubmenu(const Control& c) {
   for (const Control* k : c.children())
     if (k->kind() == Kind::Menu) return true;
@@ -74,16 +88,12 @@ class FocusMark : public QWidget {
 }  // namespace
 
 // The room below the menu bar. It asks for the scene's size at the zoom the
-// window opens with and never gets smaller than the scene at its own size;
+// window opens with and never gets smaller than the scene at its smallest;
 // whatever the player gives it, the scene is fitted into it.
 class Stage : public QWidget {
  public:
   Stage(QtWindow& w, QWidget* parent) : QWidget(parent), w_(w) {}
-  QSize sizeHint() const override {
-    const QSize base = w_.baseSize();
-    return QSize(static_cast<int>(std::lround(base.width() * w_.openScale_)),
-                 static_cast<int>(std::lround(base.height() * w_.openScale_)));
-  }
+  QSize sizeHint() const override { return scaled(w_.baseSize(), w_.openScale_); }
 
  protected:
   void resizeEvent(QResizeEvent* e) override {
@@ -128,13 +138,16 @@ QtWindow::QtWindow(QtPlatform& pf, Window& w) : pf_(pf), model_(w), top_(new Top
   buildMenuBar();
   if (bar_) layout->setMenuBar(bar_);
   openScale_ = pf_.rememberedScale(w.name());
-  if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && openScale_ > 1.0) {
-    // Never larger than the screen has room for, frame and menu bar included.
-    const QSize room = screen->availableGeometry().size() - QSize(16, 96);
+  if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && !baseSize().isEmpty()) {
+    // Never larger than the screen has room for, frame and menu bar included:
+    // on a small or much scaled screen it opens smaller than its own size.
+    const QSize room = screen->availableGeometry().size() -
+                       QSize(kFrameWidth, kFrameHeight + (bar_ ? bar_->sizeHint().height() : 0));
     const QSize base = baseSize();
-    if (!base.isEmpty())
-      openScale_ = std::max(1.0, std::min({openScale_, room.width() / static_cast<double>(base.width()),
-                                           room.height() / static_cast<double>(base.height())}));
+    const double fits = std::min(room.width() / static_cast<double>(base.width()),
+                                 room.height() / static_cast<double>(base.height()));
+    if (openScale_ > fits) openScale_ = std::max(kSmallestScale, fits);
+    if (std::abs(openScale_ - 1.0) < kSnap) openScale_ = 1.0;
   }
   stage_ = new Stage(*this, top_);
   stage_->setObjectName(QStringLiteral("stage"));
@@ -147,14 +160,14 @@ QtWindow::QtWindow(QtPlatform& pf, Window& w) : pf_(pf), model_(w), top_(new Top
   exposeWindow(top_, client_, model_, pf_);
   applyWindow(kAllProperties & ~DirtyVisible);
   refitAll();
-  // Opened larger than its own size, at the full zoom the screen has room
-  // for (left to itself, Qt would cap a new window at two thirds of the screen).
-  if (openScale_ > 1.0) top_->resize(top_->sizeHint());
+  // Opened at the zoom worked out above: left to itself, Qt would cap a new
+  // window at two thirds of the screen, now that the scene may shrink.
+  top_->resize(top_->sizeHint());
   // Shown again, its client area comes back exactly where the player left
   // it. (A move would place the frame there, and a window not yet shown may
   // not know its frame yet.)
   if (auto place = pf_.rememberedPlace(w.name(), QPoint(px(w.x()), px(w.y()))))
-    top_->setGeometry(QRect(*place, top_->testAttribute(Qt::WA_Resized) ? top_->size() : top_->sizeHint()));
+    top_->setGeometry(QRect(*place, top_->size()));
   // F10 opens the first menu of the bar, as on every desktop.
   if (bar_) {
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), top_);
@@ -324,7 +337,7 @@ void QtWindow::applyWindow(std::uint32_t what) {
   if (what & DirtyCaption) top_->setWindowTitle(qs(model_.caption()));
   if (what & DirtyGeometry) {
     top_->move(px(model_.x()), px(model_.y()));
-    stage_->setMinimumSize(baseSize());
+    stage_->setMinimumSize(scaled(baseSize(), kSmallestScale));
     fitScene();
   }
   if (what & DirtyColors) {
@@ -339,8 +352,7 @@ void QtWindow::applyWindow(std::uint32_t what) {
     }
   }
   if (what & DirtyMisc) {
-    const QPixmap icon = svgPixmap(pf_.pictureFile(model_.picture()), QSize(64, 64));
-    top_->setWindowIcon(icon.isNull() ? QIcon() : QIcon(icon));
+    top_->setWindowIcon(pictureIcon(qs(model_.picture()), pf_.pictureFile(model_.picture())));
   }
   if (what & DirtyEnabled) top_->setEnabled(model_.enabled());
   if (what & DirtyVisible) {
@@ -396,11 +408,10 @@ void QtWindow::fitScene() {
   const QSize room = stage_->size();
   double scale = std::min(room.width() / static_cast<double>(base.width()),
                           room.height() / static_cast<double>(base.height()));
-  if (scale < 1.0 + kSnap) scale = 1.0;
+  if (std::abs(scale - 1.0) < kSnap) scale = 1.0;
+  scale = std::max(scale, kSmallestScale);
   rescale(scale);
-  const QSize scene = scale == 1.0 ? base
-                                   : QSize(static_cast<int>(std::lround(base.width() * scale)),
-                                           static_cast<int>(std::lround(base.height() * scale)));
+  const QSize scene = scale == 1.0 ? base : scaled(base, scale);
   client_->setGeometry(QRect(QPoint(std::max(0, (room.width() - scene.width()) / 2),
                                     std::max(0, (room.height() - scene.height()) / 2)),
                              scene));

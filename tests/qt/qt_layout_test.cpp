@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -101,6 +102,49 @@ TEST(QtLayout, AtOneAndAHalfTheSceneKeepsItsProportions) {
   QApplication::processEvents();
   EXPECT_EQ(s.widget("client")->geometry(), QRect(0, 0, 400, 300));
   EXPECT_EQ(s.inScene("pole"), QRect(60, 50, 160, 20));
+}
+
+TEST(QtLayout, TheSceneShrinksWithTheWindowDownToHalfItsOwnSize) {
+  Scene s;
+  QWidget* stage = s.widget("stage");
+  ASSERT_TRUE(stage);
+  EXPECT_EQ(stage->minimumSize(), QSize(200, 150));
+  const int chrome = s.top()->height() - stage->height();
+  s.top()->resize(240, 180 + chrome);
+  QApplication::processEvents();
+  EXPECT_EQ(s.widget("client")->geometry(), QRect(0, 0, 240, 180));
+  EXPECT_EQ(s.inScene("pole"), QRect(36, 30, 96, 12));
+  EXPECT_DOUBLE_EQ(s.widget("pole")->font().pointSizeF(), 12.0 * 0.6);
+  // No smaller than half: the window stops there.
+  s.top()->resize(100, 75 + chrome);
+  QApplication::processEvents();
+  EXPECT_EQ(stage->size(), QSize(200, 150));
+  EXPECT_EQ(s.widget("client")->geometry(), QRect(0, 0, 200, 150));
+}
+
+TEST(QtLayout, AWindowLargerThanTheScreenOpensSmallEnoughToFitIt) {
+  // A scene of 1200 x 900 pixels; the offscreen screen has 800 x 600.
+  QTemporaryDir dir;
+  QtPlatform pf{dir.path().toStdString(), dir.path().toStdString()};
+  Window w{"Velke", pf.observerSlot()};
+  w.setCaption("Velké");
+  w.geometry(0, 0, 18000, 13500);
+  w.menu("hra", "Hra");
+  w.add(Kind::TextField, "pole").geometry(1500, 1500, 6000, 450).font(12);
+  w.setVisible(true);
+  QWidget* top = topLevel("Velke");
+  ASSERT_TRUE(top);
+  QApplication::processEvents();
+  const QRect screen = top->screen()->availableGeometry();
+  EXPECT_LE(top->width(), screen.width());
+  EXPECT_LE(top->height(), screen.height());
+  QWidget* client = top->findChild<QWidget*>("client");
+  ASSERT_TRUE(client);
+  EXPECT_LT(client->width(), 800);
+  EXPECT_GE(client->width(), 600);
+  // The scene keeps its shape at the smaller zoom.
+  EXPECT_NEAR(client->width() / static_cast<double>(client->height()), 4.0 / 3.0, 0.01);
+  EXPECT_LT(top->findChild<QWidget*>("pole")->font().pointSizeF(), 12.0);
 }
 
 TEST(QtLayout, TheZoomIsRememberedBetweenRuns) {
