@@ -54,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!holdsOnlyWhatItMay(typed, digits) || !holdsOnlyWhatItMay(pasted, digits)) std::abort();
   // Keys that edit rather than insert (Backspace, Enter, Tab, line breaks)
   // act differently when typed; any other text comes out the same.
-  if (text.find_first_of("\b\r\n\t") == std::string::npos && typed.caption() != pasted.caption()) std::abort();
+  if (utf8::decode(text).find_first_of(U"\b\r\n\t") == std::u32string::npos && typed.caption() != pasted.caption())
+    std::abort();
   return 0;
 }
