@@ -1,6 +1,5 @@
 // The desktop program: the game in its Qt windows.
 #include <QApplication>
-#include <QSettings>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "platform/game_folders.h"
 #include "platform/process_setup.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_settings.h"
 #include "shell/game.h"
 
 namespace {
@@ -68,8 +68,9 @@ int main(int argc, char** argv) {
 
   fumac::QtPlatform platform(folders);
   // The windows' sizes are the player's: kept in ~/.config/fumac/fumac.conf.
-  platform.rememberWindowsIn(std::make_unique<QSettings>(QStringLiteral("fumac"), QStringLiteral("fumac")));
+  platform.rememberWindowsIn(std::make_unique<fumac::SettingsFile>(fumac::SettingsFile::playerPath()));
   fumac::Game game(platform);
+  platform.endOnSignals([&game] { game.endOnRequest(); });
   try {
     game.start();
   } catch (const fumac::ProgramEnded&) {
