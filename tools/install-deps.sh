@@ -10,6 +10,7 @@ packages=(
   libsndfile1-dev             # and reads the sound files with libsndfile
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool          # the Qt tests and bench/measure.sh
+  openbox x11-utils           # the window-manager test (xwininfo, xprop)
   clang libclang-rt-dev       # the fuzzers (libFuzzer)
   fonts-dejavu-extra          # the narrow face of the fight's body labels
   desktop-file-utils appstream

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QTime>
 #include <QTimer>
@@ -130,6 +131,26 @@ QWidget* QtPlatform::boxParent() const {
   return firstShown;
 }
 
+namespace {
+
+void placeOver(QMessageBox& box, const QWidget& under) {
+  box.adjustSize();
+  const int step = 2 * box.fontMetrics().height();
+  const QRect below = under.frameGeometry();
+  QRect r(below.topLeft() + QPoint(step, step), box.size());
+  // Where that would leave the screen, it goes up or left of the box instead.
+  if (const QScreen* screen = under.screen()) {
+    const QRect room = screen->availableGeometry();
+    if (r.right() > room.right()) r.moveLeft(below.left() - step);
+    if (r.bottom() > room.bottom()) r.moveTop(below.top() - step);
+    r.moveLeft(std::max(r.left(), room.left()));
+    r.moveTop(std::max(r.top(), room.top()));
+  }
+  box.move(r.topLeft());
+}
+
+}  // namespace
+
 void QtPlatform::messageBox(const std::string& text) {
   if (ended()) throw ProgramEnded{};
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Fumac"), qs(text), QMessageBox::Ok, boxParent());
@@ -143,6 +164,9 @@ void QtPlatform::messageBox(const std::string& text) {
     grid->addItem(new QSpacerItem(20 * em, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                   grid->columnCount());
   }
+  // A box opened while another is open lies down and to the right of it:
+  // the player sees that there are two to confirm.
+  if (!boxes_.empty() && boxes_.back() && boxes_.back()->isVisible()) placeOver(box, *boxes_.back());
   boxes_.push_back(&box);
   // The timers of every window go on firing in the box's own event loop,
   // even when the heartbeat itself waits for this box.

@@ -84,9 +84,9 @@ class QtPlatform : public Platform, public ControlObserver {
   double rememberedScale(const std::string& window) const;
   void rememberScale(const std::string& window, double scale);
 
-  // Where the player left a window on the screen, while the game has not
-  // moved it since (given as the model's position then), for a window made
-  // again when it shows.
+  // Where the player left a window's client area on the screen, while the
+  // game has not moved the window since (given as the model's position
+  // then), for a window made again when it shows.
   void rememberPlace(const std::string& window, QPoint screen, QPoint model);
   std::optional<QPoint> rememberedPlace(const std::string& window, QPoint model) const;
 

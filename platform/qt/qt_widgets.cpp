@@ -1,7 +1,9 @@
 #include "platform/qt/qt_widgets.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -17,6 +19,7 @@
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_tooltip.h"
 
 namespace fumac::qt {
 
@@ -55,6 +58,11 @@ class ControlEvents : public QObject {
       case QEvent::MouseMove:
         if (c_.onMouseMove) pf_.dispatch([this] { input::hover(c_); });
         return swallowMouse();
+      case QEvent::ToolTip:
+        // The game's tip, shown whole.
+        if (c_.tooltip().empty()) break;
+        showTip(static_cast<QHelpEvent*>(e)->globalPos(), qs(c_.tooltip()), widget);
+        return true;
       case QEvent::KeyPress:
         if (c_.kind() == Kind::TextField && !c_.readOnly()) return keyPress(widget, *static_cast<QKeyEvent*>(e));
         break;
@@ -297,6 +305,30 @@ QWidget* makeTextField(QtPlatform& pf, Control& c, QWidget* parent, ControlEvent
 }
 
 }  // namespace
+
+QString breakableText(const QString& text, const QFontMetrics& fm, int width) {
+  constexpr QChar kBreak(0x200B);  // a zero-width space
+  QString out;
+  out.reserve(text.size());
+  qsizetype at = 0;
+  while (at < text.size()) {
+    qsizetype end = at;
+    while (end < text.size() && !text[end].isSpace()) ++end;
+    const QString word = text.mid(at, end - at);
+    if (fm.horizontalAdvance(word) <= width) {
+      out += word;
+    } else {
+      for (qsizetype i = 0; i < word.size(); ++i) {
+        out += word[i];
+        const bool last = i + 1 == word.size();
+        if (!last && !word[i].isHighSurrogate() && !word[i + 1].isMark()) out += kBreak;
+      }
+    }
+    while (end < text.size() && text[end].isSpace()) out += text[end++];
+    at = end;
+  }
+  return out;
+}
 
 QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent, double scale) {
   auto* events = new ControlEvents(pf, c, nullptr);

@@ -6,6 +6,8 @@
 
 #include "platform/control.h"
 
+class QFontMetrics;
+class QString;
 class QWidget;
 
 namespace fumac {
@@ -24,5 +26,10 @@ QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent, double scale 
 // Brings the widget in line with the properties named by `what`; geometry and
 // fonts are drawn at `scale` times their size (the window's zoom).
 void applyToWidget(QtPlatform& pf, Control& c, QWidget* w, std::uint32_t what, double scale = 1.0);
+
+// A label's text as it is drawn `width` pixels wide: a word wider than that
+// may be broken between any two of its letters, as a label cannot break a
+// word otherwise.
+QString breakableText(const QString& text, const QFontMetrics& fm, int width);
 
 }  // namespace fumac::qt

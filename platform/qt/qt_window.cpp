@@ -5,11 +5,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -19,6 +19,7 @@
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_tooltip.h"
 #include "platform/qt/qt_widgets.h"
 
 namespace fumac::qt {
@@ -95,11 +96,15 @@ QtWindow::QtWindow(QtPlatform& pf, Window& w) : pf_(pf), model_(w), top_(new Top
   client_->setObjectName(QStringLiteral("client"));
   buildControls(w, client_);
   applyWindow(kAllProperties & ~DirtyVisible);
+  refitAll();
   // Opened larger than its own size, at the full zoom the screen has room
   // for (left to itself, Qt would cap a new window at two thirds of the screen).
   if (openScale_ > 1.0) top_->resize(top_->sizeHint());
-  // Shown again, it comes back where the player left it.
-  if (auto place = pf_.rememberedPlace(w.name(), QPoint(px(w.x()), px(w.y())))) top_->move(*place);
+  // Shown again, its client area comes back exactly where the player left
+  // it. (A move would place the frame there, and a window not yet shown may
+  // not know its frame yet.)
+  if (auto place = pf_.rememberedPlace(w.name(), QPoint(px(w.x()), px(w.y()))))
+    top_->setGeometry(QRect(*place, top_->testAttribute(Qt::WA_Resized) ? top_->size() : top_->sizeHint()));
   // F10 opens the first menu of the bar, as on every desktop.
   if (bar_) {
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), top_);
@@ -142,6 +147,7 @@ void QtWindow::buildShown(Control& c) {
   std::vector<const Control*> made;
   buildControls(*parent, into, &made);
   if (made.empty()) return;
+  for (const Control* m : made) refit(*m);
   restack(*parent);
   retab();
   // A field given the focus while it was hidden takes it now it shows.
@@ -186,13 +192,8 @@ void QtWindow::addMenuItem(Control& item, QWidget* container) {
       // Shown once the menu has settled where it pops up.
       QTimer::singleShot(0, menu, [menu, a = QPointer<QAction>(hovered)] {
         if (!a || !menu->isVisible() || menu->activeAction() != a) return;
-        const QString tip = a->property(kModelTip).toString();
-        if (tip.isEmpty()) {
-          QToolTip::hideText();
-          return;
-        }
         const QRect r = menu->actionGeometry(a);
-        QToolTip::showText(menu->mapToGlobal(r.bottomLeft() + QPoint(r.height() / 2, 2)), tip, menu);
+        showTip(menu->mapToGlobal(r.bottomLeft() + QPoint(r.height() / 2, 2)), a->property(kModelTip).toString(), menu);
       });
     });
     for (Control* k : item.children())
@@ -294,14 +295,18 @@ void QtWindow::apply(Control& c, std::uint32_t what) {
     applyAction(c, it->second, what);
     return;
   }
-  if (auto it = widgets_.find(&c); it != widgets_.end()) applyToWidget(pf_, c, it->second, what, scale_);
-  else if ((what & DirtyVisible) && c.visible()) buildShown(c);
+  if (auto it = widgets_.find(&c); it != widgets_.end()) {
+    applyToWidget(pf_, c, it->second, what, scale_);
+    if (what & (DirtyGeometry | DirtyFont | DirtyCaption | DirtyVisible)) refit(c);
+  } else if ((what & DirtyVisible) && c.visible()) {
+    buildShown(c);
+  }
 }
 
 void QtWindow::hide() {
   if (top_->isVisible()) {
     pf_.rememberScale(model_.name(), scale_);
-    pf_.rememberPlace(model_.name(), top_->pos(), QPoint(px(model_.x()), px(model_.y())));
+    pf_.rememberPlace(model_.name(), top_->geometry().topLeft(), QPoint(px(model_.x()), px(model_.y())));
   }
   top_->hide();
 }
@@ -329,6 +334,112 @@ void QtWindow::rescale(double scale) {
   scale_ = scale;
   for (const auto& [c, w] : widgets_)
     applyToWidget(pf_, *const_cast<Control*>(c), w, DirtyGeometry | DirtyFont, scale_);
+  refitAll();
+}
+
+const Control* QtWindow::containerOf(const Control& c) const {
+  if (&c == &model_) return nullptr;
+  return c.parent() ? c.parent() : &model_;
+}
+
+int QtWindow::growthOf(const Control* c) const {
+  auto it = growth_.find(c);
+  return it == growth_.end() ? 0 : it->second;
+}
+
+int QtWindow::measure(const Control& c) {
+  auto it = widgets_.find(&c);
+  auto* label = it == widgets_.end() ? nullptr : qobject_cast<QLabel*>(it->second);
+  if (!label || !c.visible()) return 0;
+  const QFontMetrics fm(label->font());
+  const int room = std::max(1, label->contentsRect().width());
+  const QString text = breakableText(qs(c.caption()), fm, room);
+  if (label->text() != text) label->setText(text);
+  // A text on one line never moves anything.
+  if (!text.contains(QLatin1Char('\n')) && fm.horizontalAdvance(text) <= room) return 0;
+  const int height = scaledRect(c.x(), c.y(), c.width(), c.height(), scale_).height();
+  return std::max(0, label->heightForWidth(label->width()) - height);
+}
+
+void QtWindow::refit(const Control& c) {
+  bool up;
+  if (c.kind() == Kind::Label) {
+    const int before = growthOf(&c);
+    const int now = measure(c);
+    if (now) growth_[&c] = now;
+    else growth_.erase(&c);
+    up = before || now;
+  } else {
+    up = growthOf(&c) != 0;  // its widget was just given its modelled size again
+  }
+  for (const Control* p = containerOf(c); p && (up || moved_.count(p)); p = containerOf(*p)) {
+    const int before = growthOf(p);
+    flow(*p);
+    up = before != growthOf(p) || growthOf(p) != 0;
+  }
+}
+
+void QtWindow::refitAll() {
+  growth_.clear();
+  moved_.clear();
+  for (const Control* c : model_.all()) {
+    if (c->kind() != Kind::Label) continue;
+    if (const int g = measure(*c)) growth_[c] = g;
+  }
+  // Inner containers first: a container's growth is known before its own container lays it out.
+  const auto& all = model_.all();
+  for (auto it = all.rbegin(); it != all.rend(); ++it)
+    if (!(*it)->children().empty() && widgets_.count(*it)) flow(**it);
+  flow(model_);
+}
+
+void QtWindow::flow(const Control& parent) {
+  struct Item {
+    QWidget* widget;
+    QRect base;  // where the model puts it
+    int grow;
+    int shift = 0;
+  };
+  std::vector<Item> items;
+  bool any = false;
+  for (const Control* k : parent.children()) {
+    auto it = widgets_.find(k);
+    if (it == widgets_.end() || !k->visible()) continue;
+    items.push_back({it->second, scaledRect(k->x(), k->y(), k->width(), k->height(), scale_), growthOf(k)});
+    any = any || items.back().grow;
+  }
+  if (!any && !moved_.count(&parent)) return;
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.base.top() < b.base.top(); });
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    Item& below = items[i];
+    for (std::size_t j = 0; j < i; ++j) {
+      const Item& above = items[j];
+      const int down = above.shift + above.grow;
+      const int end = above.base.top() + above.base.height();
+      if (down <= 0 || end > below.base.top()) continue;
+      if (above.base.right() < below.base.left() || below.base.right() < above.base.left()) continue;
+      // The space between them is used up first, but for a thin seam.
+      const int gap = below.base.top() - end;
+      const int spare = std::max(0, gap - std::min(gap, px(60)));
+      below.shift = std::max(below.shift, down - spare);
+    }
+  }
+  int baseBottom = 0, bottom = 0;
+  bool moved = false;
+  for (const Item& item : items) {
+    QRect r = item.base.translated(0, item.shift);
+    r.setHeight(item.base.height() + item.grow);
+    if (item.widget->geometry() != r) item.widget->setGeometry(r);
+    moved = moved || item.shift || item.grow;
+    baseBottom = std::max(baseBottom, item.base.top() + item.base.height());
+    bottom = std::max(bottom, r.top() + r.height());
+  }
+  if (moved) moved_.insert(&parent);
+  else moved_.erase(&parent);
+  // The window's own scene keeps its size; a container grows with what it holds.
+  if (&parent == &model_) return;
+  if (bottom > baseBottom) growth_[&parent] = bottom - baseBottom;
+  else growth_.erase(&parent);
 }
 
 }  // namespace fumac::qt

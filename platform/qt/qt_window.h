@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/control.h"
@@ -68,6 +69,17 @@ class QtWindow {
   void restack(const Control& parent);
   void applyAction(Control& c, QAction* a, std::uint32_t what);
 
+  // A label whose text wraps onto more lines than its height holds grows
+  // down to show all of it; what lies below it in the same container moves
+  // down by as much, and the container grows with its contents. The model's
+  // geometry stays as the game set it; only the widgets move.
+  void refit(const Control& c);  // after c's text, font, size or visibility changed
+  void refitAll();
+  int measure(const Control& label);  // how much taller the label must be
+  void flow(const Control& parent);   // places the children, sets the parent's growth
+  int growthOf(const Control* c) const;
+  const Control* containerOf(const Control& c) const;
+
   QtPlatform& pf_;
   Window& model_;
   TopLevelWidget* top_;  // owned: deleted with this
@@ -78,6 +90,8 @@ class QtWindow {
   double openScale_ = 1.0;  // the zoom it had when the player last closed it
   std::unordered_map<const Control*, QWidget*> widgets_;
   std::unordered_map<const Control*, QAction*> actions_;
+  std::unordered_map<const Control*, int> growth_;  // pixels a widget is taller than its control
+  std::unordered_set<const Control*> moved_;        // containers whose children do not lie as modelled
 };
 
 }  // namespace fumac::qt

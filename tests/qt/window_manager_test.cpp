@@ -1,0 +1,147 @@
+// The game's windows under a real window manager (run by
+// window-manager-test.sh on its own X display with openbox): a window that
+// is hidden and made again, as on every train journey, comes back with its
+// client area exactly where the player left it, frame or no frame.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <cstdio>
+#include <optional>
+
+#include "platform/input.h"
+#include "platform/qt/qt_platform.h"
+#include "shell/game.h"
+#include "tests/qt/player_hands.h"
+
+namespace {
+
+using namespace fumac;
+using namespace fumac::hands;
+
+// What the X server says of a window: whether it is viewable and where the
+// top-left corner of its client area lies on the screen.
+struct XPlace {
+  bool viewable = false;
+  QPoint at;
+  bool operator==(const XPlace&) const = default;
+};
+
+std::optional<XPlace> xPlace(QWidget* top) {
+  QProcess info;
+  info.start("xwininfo", {"-id", QString::number(top->winId())});
+  if (!info.waitForFinished(5000) || info.exitCode() != 0) return std::nullopt;
+  const QString out = QString::fromUtf8(info.readAllStandardOutput());
+  const auto number = [&](const char* label) {
+    const auto m = QRegularExpression(QString("%1:\\s*(-?\\d+)").arg(label)).match(out);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+  };
+  XPlace p;
+  p.viewable = out.contains("IsViewable");
+  p.at = QPoint(number("Absolute upper-left X"), number("Absolute upper-left Y"));
+  return p;
+}
+
+// Waits until the window is on screen, framed by the window manager and no
+// longer moving; gives where its client area then lies.
+std::optional<QPoint> settledPlace(const char* name) {
+  std::optional<XPlace> last;
+  int same = 0;
+  const bool settled = waitFor([&] {
+    QWidget* top = topLevel(name);
+    if (!top || !top->isVisible()) return false;
+    const auto now = xPlace(top);
+    if (!now || !now->viewable) return false;
+    same = last && *last == *now ? same + 1 : 0;
+    last = now;
+    QThread::msleep(40);
+    return same >= 3;
+  });
+  if (!settled) return std::nullopt;
+  return last->at;
+}
+
+QAction* menuAction(const char* window, const char* name) {
+  QWidget* top = topLevel(window);
+  if (!top) return nullptr;
+  for (QAction* a : top->findChildren<QAction*>())
+    if (a->objectName() == QString::fromUtf8(name)) return a;
+  return nullptr;
+}
+
+// The player drags a window somewhere else with the window manager.
+void dragTo(const char* window, QPoint to) {
+  QProcess::execute("xdotool", {"windowmove", "--sync", QString::number(topLevel(window)->winId()),
+                                QString::number(to.x()), QString::number(to.y())});
+}
+
+TEST(WindowManager, TrainJourneysLeaveBothWindowsWherePlayerLeftThem) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
+  Game game(pf);
+  game.start();
+  QTimer closer;  // every box is read and closed
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(QMessageBox::Ok)->click();
+  });
+  closer.start(10);
+  game.uvod["Text1"].setCaption("Petr");
+  game.uvod["Text2"].setCaption("15");
+  pf.dispatch([&] { input::click(game.uvod["Image6"]); });
+  ASSERT_TRUE(game.form2.visible());
+  game.s.penize = 5000;
+  game.form2["nádraží2"].setVisible(true);  // at the station
+
+  ASSERT_TRUE(settledPlace("Form2"));
+  dragTo("Form2", QPoint(140, 90));
+  const auto mainAt = settledPlace("Form2");
+  ASSERT_TRUE(mainAt);
+  std::optional<QPoint> secondAt;
+  for (int trip = 1; trip <= 5; ++trip) {
+    SCOPED_TRACE(trip);
+    QAction* go = menuAction("Form2", "odjetdošluknova");
+    ASSERT_TRUE(go);
+    go->trigger();
+    ASSERT_TRUE(waitFor([] { return topLevel("Form2") == nullptr && topLevel("hra2"); }));
+    auto second = settledPlace("hra2");
+    ASSERT_TRUE(second);
+    if (!secondAt) {
+      dragTo("hra2", QPoint(210, 130));
+      secondAt = settledPlace("hra2");
+      ASSERT_TRUE(secondAt);
+    } else {
+      EXPECT_EQ(*second, *secondAt) << "second town window at " << second->x() << "," << second->y();
+    }
+
+    QAction* back = menuAction("hra2", "jetdorumburku");
+    ASSERT_TRUE(back);
+    back->trigger();
+    ASSERT_TRUE(waitFor([] { return topLevel("Form2") && topLevel("hra2") == nullptr; }));
+    const auto main = settledPlace("Form2");
+    ASSERT_TRUE(main);
+    EXPECT_EQ(*main, *mainAt) << "main window at " << main->x() << "," << main->y();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] {
+    std::fprintf(stderr, "window_manager: watchdog fired, the front end hangs\n");
+    std::_Exit(1);
+  });
+  watchdog.start(50000);
+  return RUN_ALL_TESTS();
+}
