@@ -1,7 +1,8 @@
-// Reads the game's WAV files into plain 16-bit samples through libsndfile
-// (PCM, IMA ADPCM as the music is kept in, and whatever else a WAV file may
-// hold). No toolkit here, so the tests can read a file exactly as the
-// player's sound module does.
+// Reads the game's WAV files into plain 16-bit samples: on the desktop
+// through libsndfile (sndfile_decoder.cpp: PCM, IMA ADPCM as the music is
+// kept in, and whatever else a WAV file may hold), in the web page with the
+// game's own reader (wav_decoder.cpp: PCM and IMA ADPCM). No toolkit here, so
+// the tests can read a file exactly as the player's sound module does.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +32,7 @@ struct Pcm {
 // file's sake.
 bool decodeWav(std::string_view bytes, Pcm& out, std::string& error);
 
-// Reads and decodes a file: only a plain file of at most kMaxSoundFileBytes
+// Reads and decodes a file (desktop only): only a plain file of at most kMaxSoundFileBytes
 // (a pipe or a device in its place is never waited on); false with a reason
 // when it cannot.
 bool loadWav(const std::string& path, Pcm& out, std::string& error);
