@@ -1,10 +1,13 @@
 # Fumač: `make run` plays the game, `make test` runs every test,
-# `make package` builds the .deb.
+# `make package` builds the .deb, `make web` builds the browser site,
+# `make web-run` serves it.
 BUILD ?= build
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= OFF
 
-.PHONY: run test build deps package clean
+.PHONY: run test build deps package clean web web-run
 
 deps:
 	@bash tools/install-deps.sh
@@ -16,11 +19,22 @@ build: deps
 run: build
 	@cd $(BUILD) && ./fumac
 
-test: build
+test: build web
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 package: build
 	@cd $(BUILD) && cpack -G DEB
 
+# The same core built by the web toolchain: the site in $(WEB_BUILD)/site/,
+# and the scenario runner for Node.
+web: deps
+	@emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DFUMAC_WERROR=$(WERROR) > /dev/null
+	@cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-run: web
+	@echo "Fumač plays on http://localhost:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	@cd $(WEB_BUILD)/site && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <vector>
 
+#include "app/default_data.h"
 #include "app/scenario_runner.h"
 #include "platform/process_setup.h"
 
@@ -28,10 +29,11 @@ int main(int argc, char** argv) {
       files.push_back(p);
     }
   }
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  // The Data folder as the program is installed, never the one a player has used.
-  fs::path dataDir = (ec ? fs::path(argv[0]) : exe).parent_path() / "default-data";
+  const fs::path dataDir = fumac::defaultDataFolder(argv[0]);
+  if (!fs::is_directory(dataDir)) {
+    std::cerr << "fumac-scenario: no default Data folder at " << dataDir << "\n";
+    return 2;
+  }
 
   fumac::ScenarioRunner runner(dataDir);
   int passed = 0, failed = 0;

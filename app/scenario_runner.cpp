@@ -1,12 +1,15 @@
 #include "app/scenario_runner.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include "platform/cp1250.h"
+#include "platform/file_times.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/hit_test.h"
 #include "platform/input.h"
@@ -377,11 +380,8 @@ void ScenarioRunner::exec(const Line& l) {
     t.tm_year -= 1900;
     t.tm_mon -= 1;
     bool data = w[1].rfind("Data/", 0) == 0;
-    const auto when = std::chrono::system_clock::from_time_t(timegm(&t));
-    std::error_code ec;
-    fs::last_write_time(platform_->files().resolve(data ? Place::Program : Place::Working, w[1]),
-                        fs::file_time_type::clock::from_sys(when), ec);
-    if (ec) fail(l, "cannot touch " + w[1] + ": " + ec.message());
+    if (!setFileWriteTime(platform_->files().resolve(data ? Place::Program : Place::Working, w[1]), timegm(&t)))
+      fail(l, "cannot touch " + w[1] + ": " + std::strerror(errno));
   } else if (cmd == "delete") {
     need(1);
     bool data = w[1].rfind("Data", 0) == 0;

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "app/default_data.h"
 #include "app/scenario_runner.h"
 #include "app/soak.h"
 #include "platform/process_setup.h"
@@ -31,9 +32,11 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  fs::path dataDir = (ec ? fs::path(argv[0]) : exe).parent_path() / "default-data";
+  const fs::path dataDir = fumac::defaultDataFolder(argv[0]);
+  if (!fs::is_directory(dataDir)) {
+    std::cerr << "fumac-soak: no default Data folder at " << dataDir << "\n";
+    return 2;
+  }
 
   fumac::ScenarioRunner runner(dataDir);
   fumac::Soak soak(runner, seed, replay);

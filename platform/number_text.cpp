@@ -1,16 +1,15 @@
 #include "platform/number_text.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "platform/decimal_chars.h"
 
 namespace fumac {
 
 std::string formatNumber(double value, char decimalSeparator) {
   if (!std::isfinite(value)) return "0";
   if (value == 0) value = 0;  // no "-0"
-  char buf[400];
-  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-  std::string out(buf, res.ptr);
+  std::string out = decimalText(value);
   for (char& c : out) {
     if (c == '.') c = decimalSeparator;
   }
@@ -52,10 +51,7 @@ std::optional<double> parseNumber(std::string_view text) {
   if (!sawDigit) return std::nullopt;
   const char* first = s;
   if (*first == '+') ++first;
-  double v = 0;
-  auto res = std::from_chars(first, s + n, v, std::chars_format::fixed);
-  if (res.ec != std::errc() || res.ptr != s + n) return std::nullopt;
-  return v;
+  return readDecimal(std::string_view(first, s + n - first));
 }
 
 }  // namespace fumac

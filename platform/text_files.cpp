@@ -19,7 +19,7 @@ TextFiles::TextFiles(fs::path programDir, fs::path workDir)
 
 fs::path TextFiles::resolve(Place place, std::string_view relative) const {
   const fs::path& root = place == Place::Program ? programDir_ : workDir_;
-  return root / fs::u8path(relative);
+  return root / fs::path(std::string(relative));  // names are UTF-8 bytes, as the system takes them
 }
 
 const char* const kNotAPlainFile = "místo souboru je tam zařízení nebo roura";

@@ -15,6 +15,9 @@ packages=(
   fonts-dejavu-extra          # the narrow face of the fight's body labels
   desktop-file-utils appstream
   pulseaudio pulseaudio-utils
+  emscripten nodejs           # the web build, and Node to run its scenario runner
+  chromium npm                # the browser test drives the page in headless Chromium
+  fonts-liberation2           # the web page's lettering (Liberation Sans, shipped with the site)
 )
 
 missing=()
@@ -23,6 +26,12 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+
+# npm comes with Debian's nodejs as a package of its own, and inside other
+# builds of nodejs: only a missing command asks for it.
+if ! command -v npm > /dev/null; then
+  missing+=(npm)
+fi
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <optional>
+
+#include "platform/file_times.h"
 
 namespace fumac {
 
@@ -99,11 +102,9 @@ std::string HeadlessPlatform::timeText() const {
 }
 
 std::string HeadlessPlatform::fileTimeText(const std::filesystem::path& file) const {
-  std::error_code ec;
-  const auto written = std::filesystem::last_write_time(file, ec);
-  if (ec || !std::filesystem::is_regular_file(file, ec)) return {};
-  const std::time_t t = std::chrono::system_clock::to_time_t(
-      std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::filesystem::file_time_type::clock::to_sys(written)));
+  const std::optional<std::time_t> written = fileWriteTime(file);
+  if (!written) return {};
+  const std::time_t t = *written;
   std::tm utc{};
   gmtime_r(&t, &utc);
   char buf[48];

@@ -3,7 +3,7 @@
 # over the few pure files it needs.
 set(FUZZ_SANITIZERS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow)
 add_library(fumac_files_pure STATIC
-  platform/number_text.cpp platform/cp1250.cpp platform/utf8.cpp platform/text_files.cpp
+  platform/number_text.cpp platform/decimal_chars.cpp platform/cp1250.cpp platform/utf8.cpp platform/text_files.cpp
   state/save_file.cpp state/game_state.cpp state/variables.cpp state/slot_names_file.cpp
   platform/control.cpp platform/text_input.cpp platform/input.cpp)
 target_include_directories(fumac_files_pure PUBLIC ${CMAKE_SOURCE_DIR})

@@ -1,0 +1,100 @@
+// Figures of the web site: download size (the module and script, and the
+// whole site, each raw and gzip-compressed), time from navigation to the
+// intro window in headless Chromium, and CPU at rest of the page's renderer
+// process with the game entered and the mirror open.
+//   node bench/web_figures.js [SITE_DIR]   (needs tests/web's npm packages)
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const { serve, launch } = require('../tests/web/browser');
+
+const site = path.resolve(process.argv[2] || path.join(__dirname, '../build-web/site'));
+const IDLE_SECONDS = +(process.env.IDLE_SECONDS || 20);
+const RUNS = 5;
+
+function files(dir) {
+  return fs.readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
+    e.isDirectory() ? files(path.join(dir, e.name)) : [path.join(dir, e.name)]);
+}
+function sizes(list) {
+  let raw = 0, gz = 0;
+  for (const f of list) {
+    const b = fs.readFileSync(f);
+    raw += b.length;
+    gz += zlib.gzipSync(b, { level: 9 }).length;
+  }
+  return { raw, gz };
+}
+const kb = (n) => (n / 1024).toFixed(0) + ' KiB';
+const median = (a) => a.slice().sort((x, y) => x - y)[Math.floor(a.length / 2)];
+
+// Renderer processes of this browser: their CPU ticks (user + system).
+function rendererTicks(browserPid) {
+  let total = 0;
+  for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      const cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      if (!cmd.includes('--type=renderer')) continue;
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      const ppidChain = f[1];
+      void ppidChain;
+      total += +f[11] + +f[12];
+    } catch (e) { /* gone */ }
+  }
+  void browserPid;
+  return total;
+}
+
+async function main() {
+  const core = sizes(['fumac.js', 'fumac.wasm', 'fumac-page.js', 'index.html', 'fumac-page.css'].map((f) => path.join(site, f)));
+  const all = sizes(files(site));
+  const server = await serve(site);
+  const browser = await launch();
+  const intro = [];
+  let cpu = NaN;
+  try {
+    for (let i = 0; i < RUNS; ++i) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.goto(server.url, { waitUntil: 'domcontentloaded' });
+      const ms = await page.waitForFunction(() => {
+        const e = document.querySelector('[data-control="Uvod.Text1"]');
+        return e && e.offsetParent && performance.now();
+      }, { polling: 'mutation', timeout: 20000 });
+      intro.push(await ms.jsonValue());
+      await context.close();
+    }
+
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1280, height: 900 });
+    await page.goto(server.url, { waitUntil: 'load' });
+    const field = await page.waitForSelector('[data-control="Uvod.Text1"]', { visible: true });
+    await field.focus();
+    await page.keyboard.type('Petr');
+    await page.keyboard.press('Tab');
+    await page.keyboard.type('15');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog[open][data-box]');
+    await page.keyboard.press('Enter');
+    for (const n of ['Form2.ty', 'Form2.pohleddozrcadla']) await (await page.waitForSelector(`[data-control="${n}"]`, { visible: true })).click();
+    await page.waitForSelector('[data-control="Form2.zrcadlo"]', { visible: true });
+    await new Promise((r) => setTimeout(r, 3000));
+    const hz = 100;
+    const a = rendererTicks();
+    await new Promise((r) => setTimeout(r, IDLE_SECONDS * 1000));
+    const b = rendererTicks();
+    cpu = ((b - a) / hz / IDLE_SECONDS) * 100;
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  console.log(`module and script (fumac.js, fumac.wasm, page script, page, style): ${kb(core.raw)}, gzip ${kb(core.gz)}`);
+  console.log(`whole site (with pictures, sounds, music, lettering): ${kb(all.raw)}, gzip ${kb(all.gz)}`);
+  console.log(`navigation to intro shown: median ${median(intro).toFixed(0)} ms of ${RUNS} (${intro.map((x) => x.toFixed(0)).join(', ')})`);
+  console.log(`CPU at rest, renderer, mirror open, ${IDLE_SECONDS} s: ${cpu.toFixed(2)} % of a core`);
+}
+
+main().catch((e) => { console.error(e); process.exit(1); });

@@ -1,0 +1,83 @@
+#include "platform/web/control_json.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace fumac::web {
+
+std::string jsonText(const std::string& utf8) {
+  std::string out = "\"";
+  for (unsigned char ch : utf8) {
+    switch (ch) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (ch < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", ch);
+          out += buf;
+        } else {
+          out += static_cast<char>(ch);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+namespace {
+
+std::string idText(const Control* c) { return std::to_string(reinterpret_cast<std::uintptr_t>(c)); }
+
+std::string colorText(const std::optional<Rgb>& c) {
+  if (!c) return "null";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "\"#%02x%02x%02x\"", c->r & 255, c->g & 255, c->b & 255);
+  return buf;
+}
+
+const char* alignText(Align a) {
+  switch (a) {
+    case Align::Center: return "center";
+    case Align::Right: return "right";
+    case Align::Left: break;
+  }
+  return "left";
+}
+
+}  // namespace
+
+std::string controlJson(const Control& c) {
+  const bool isWindow = c.kind() == Kind::Window;
+  const Control* parent = isWindow ? nullptr : (c.parent() ? c.parent() : &c.window());
+  char num[160];
+  std::string out = "{\"id\":" + idText(&c) + ",\"parent\":" + (parent ? idText(parent) : "0") +
+                    ",\"window\":" + idText(&c.window()) + ",\"kind\":\"" + kindName(c.kind()) +
+                    "\",\"name\":" + jsonText(c.name()) + ",\"path\":" + jsonText(c.path());
+  std::snprintf(num, sizeof num, ",\"x\":%d,\"y\":%d,\"w\":%d,\"h\":%d,\"size\":%g,\"maxLength\":%d", c.x(), c.y(),
+                c.width(), c.height(), c.fontSize(), c.maxLength());
+  out += num;
+  auto flag = [&](const char* name, bool v) { out += std::string(",\"") + name + "\":" + (v ? "true" : "false"); };
+  flag("visible", c.visible());
+  flag("enabled", c.enabled());
+  flag("checked", c.checked());
+  flag("bold", c.bold());
+  flag("italic", c.italic());
+  flag("condensed", c.condensed());
+  flag("readOnly", c.readOnly());
+  flag("multiline", c.multiline());
+  flag("border", c.border());
+  flag("selected", c.selected());
+  // A picture the player can click looks and feels like a button.
+  flag("clickable", static_cast<bool>(c.onClick || c.onDblClick));
+  flag("hover", static_cast<bool>(c.onMouseMove));
+  out += ",\"caption\":" + jsonText(c.caption()) + ",\"tooltip\":" + jsonText(c.tooltip()) +
+         ",\"picture\":" + jsonText(c.picture()) + ",\"back\":" + colorText(c.backColor()) +
+         ",\"fore\":" + colorText(c.foreColor()) + ",\"align\":\"" + alignText(c.align()) + "\"";
+  out += ",\"defaultAction\":" + (c.defaultAction() ? idText(c.defaultAction()) : std::string("0"));
+  return out + "}";
+}
+
+}  // namespace fumac::web

@@ -1,0 +1,755 @@
+// The page side of the web front end. It draws whatever the game's control
+// model holds (the game sends each control's properties as it changes), hands
+// the player's clicks, keys and menu choices back to the game, shows message
+// boxes, plays sounds through Web Audio and keeps the player's files in the
+// browser's storage. It knows no rule of the game.
+'use strict';
+
+(function () {
+  const TWIPS = 15;  // twips per CSS pixel at 100 %
+  const DATA = '/home/web_user/fumac';
+  const els = new Map();    // control id -> element
+  const props = new Map();  // control id -> the control's last properties
+  const scene = document.getElementById('scene');
+  const stage = document.getElementById('stage');
+  let ended = false;
+  let topZ = 1;
+  let activeWindow = 0;
+
+  // ---- Calls into the game, one at a time ----
+  // A call that waits in a message box stays unfinished until the box
+  // closes; what comes meanwhile waits its turn (the rest of the page takes
+  // no input then anyway).
+  const queue = [];
+  let running = false;
+  let beatQueued = false;
+  function call(name, ...args) {
+    return new Promise((resolve) => {
+      queue.push({ name, args, resolve });
+      pump();
+    });
+  }
+  async function pump() {
+    if (running) return;
+    running = true;
+    while (queue.length && !ended) {
+      const { name, args, resolve } = queue.shift();
+      if (name === 'fumac_beat') beatQueued = false;
+      try {
+        await Module.ccall(name, null, args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args, { async: true });
+      } catch (e) {
+        if (!ended) console.error(e);
+      }
+      resolve();
+    }
+    running = false;
+    queue.length = 0;
+  }
+
+  // ---- Heartbeat ----
+  let beatTimer = null, beatAt = Infinity;
+  function arm(ms) {
+    const at = performance.now() + ms;
+    if (beatTimer !== null && beatAt <= at) return;
+    if (beatTimer !== null) clearTimeout(beatTimer);
+    beatAt = at;
+    beatTimer = setTimeout(() => {
+      beatTimer = null;
+      beatAt = Infinity;
+      if (ended || beatQueued) return;
+      beatQueued = true;
+      call('fumac_beat');
+    }, ms);
+  }
+
+  // ---- Mnemonics: each caption of a menu gets an Alt+letter unique in it ----
+  const markable = (ch) => /^[A-Za-z0-9]$/.test(ch);
+  const wordChar = (ch) => /[\p{L}\p{N}]/u.test(ch);
+  function mnemonics(captions) {
+    const used = new Set();
+    return captions.map((caption) => {
+      const chars = Array.from(caption);
+      const free = (i) => markable(chars[i]) && !used.has(chars[i].toLowerCase());
+      let at = -1;
+      for (let i = 0; i < chars.length && at < 0; ++i) if ((i === 0 || !wordChar(chars[i - 1])) && free(i)) at = i;
+      for (let i = 0; i < chars.length && at < 0; ++i) if (/[0-9]/.test(chars[i]) && free(i)) at = i;
+      for (let i = 0; i < chars.length && at < 0; ++i) if (free(i)) at = i;
+      if (at >= 0) used.add(chars[at].toLowerCase());
+      return { chars, at, key: at >= 0 ? chars[at].toLowerCase() : null };
+    });
+  }
+  function label(el, m) {
+    el.textContent = '';
+    if (m.at < 0) { el.textContent = m.chars.join(''); return; }
+    el.append(m.chars.slice(0, m.at).join(''));
+    const u = document.createElement('u');
+    u.textContent = m.chars[m.at];
+    el.append(u, m.chars.slice(m.at + 1).join(''));
+  }
+
+  // ---- Building and updating elements ----
+  const px = (twips) => Math.round(twips / TWIPS);
+  function isMenu(p) { return p.kind === 'menu'; }
+  function menuOf(id) { const p = props.get(id); return p && isMenu(p) ? p : null; }
+
+  function makeWindow(p) {
+    const box = document.createElement('div');
+    box.className = 'fw';
+    box.dataset.control = p.path;
+    box.hidden = true;
+    const title = document.createElement('div');
+    title.className = 'fw-title';
+    const text = document.createElement('span');
+    const close = document.createElement('button');
+    close.className = 'fw-close';
+    close.type = 'button';
+    close.title = 'Zavřít';
+    close.textContent = '✕';
+    close.addEventListener('click', () => call('fumac_close_box', p.id));
+    title.append(text, close);
+    const bar = document.createElement('div');
+    bar.className = 'fw-menubar';
+    bar.setAttribute('role', 'menubar');
+    const client = document.createElement('div');
+    client.className = 'fw-client';
+    box.append(title, bar, client);
+    box.fw = { title: text, bar, client };
+    box.addEventListener('pointerdown', () => { activeWindow = p.id; raise(box); }, true);
+    box.addEventListener('focusin', () => { activeWindow = p.id; });
+    attachPointer(client);
+    scene.append(box);
+    return box;
+  }
+
+  function makeMenu(p) {
+    const parent = props.get(p.parent);
+    const el = document.createElement('div');
+    el.dataset.control = p.path;
+    el.dataset.id = p.id;
+    el.className = parent && parent.kind === 'window' ? 'fw-top' : 'fw-item';
+    el.setAttribute('role', 'menuitem');
+    const text = document.createElement('span');
+    const popup = document.createElement('div');
+    popup.className = 'fw-popup';
+    popup.setAttribute('role', 'menu');
+    el.append(text, popup);
+    el.menu = { text, popup };
+    el.addEventListener('click', (e) => {
+      e.stopPropagation();
+      if (e.target.closest('[data-control]') !== el) return;
+      activate(p.id, true);
+    });
+    el.addEventListener('mouseenter', () => {
+      const open = openMenus();
+      if (el.classList.contains('fw-top') ? open.length && open[0] !== p.id : open.includes(p.parent)) hot(p.id, false);
+    });
+    return el;
+  }
+
+  function makeControl(p) {
+    let el;
+    switch (p.kind) {
+      case 'textfield':
+        el = document.createElement(p.multiline ? 'textarea' : 'input');
+        if (!p.multiline) el.type = 'text';
+        el.spellcheck = false;
+        el.autocomplete = 'off';
+        attachTyping(el, p.id);
+        break;
+      case 'button':
+        el = document.createElement('button');
+        el.type = 'button';
+        el.addEventListener('click', () => call('fumac_click', p.id));
+        break;
+      case 'frame':
+        el = document.createElement('div');
+        el.legend = document.createElement('span');
+        el.legend.className = 'legend';
+        el.append(el.legend);
+        break;
+      default:
+        el = document.createElement('div');
+    }
+    el.dataset.control = p.path;
+    el.dataset.id = p.id;
+    return el;
+  }
+
+  function container(parentId) {
+    const el = els.get(parentId);
+    if (!el) return null;
+    if (el.fw) return el.fw.client;
+    if (el.menu) return el.menu.popup;
+    return el;
+  }
+
+  function control(p) {
+    const old = props.get(p.id);
+    props.set(p.id, p);
+    let el = els.get(p.id);
+    if (!el) {
+      el = p.kind === 'window' ? makeWindow(p) : isMenu(p) ? makeMenu(p) : makeControl(p);
+      els.set(p.id, el);
+      if (p.kind !== 'window') {
+        const into = isMenu(p) && props.get(p.parent)?.kind === 'window' ? els.get(p.parent)?.fw.bar : container(p.parent);
+        if (into) into.append(el);
+      }
+    }
+    if (p.kind === 'window') return applyWindow(el, p, old);
+    if (isMenu(p)) return applyMenu(el, p);
+    applyControl(el, p, old);
+  }
+
+  function applyWindow(box, p, old) {
+    box.fw.title.textContent = p.caption;
+    box.fw.client.style.width = px(p.w) + 'px';
+    box.fw.client.style.height = px(p.h) + 'px';
+    box.fw.client.style.background = p.back || '';
+    box.style.setProperty('--x', px(p.x));
+    box.style.setProperty('--y', px(p.y));
+    const wasShown = !box.hidden;
+    box.hidden = !p.visible;
+    box.classList.toggle('disabled', !p.enabled);
+    box.inert = !p.enabled;
+    if (p.visible !== wasShown || !old) {
+      if (p.visible) { raise(box); activeWindow = p.id; }
+      closeMenus();
+      layout();
+    }
+  }
+
+  function relabel(parentId) {
+    const kids = [...(parentId && props.get(parentId)?.kind === 'window' ? els.get(parentId).fw.bar.children : container(parentId)?.children || [])]
+      .filter((e) => e.menu);
+    const ms = mnemonics(kids.map((e) => props.get(+e.dataset.id)?.caption || ''));
+    kids.forEach((e, i) => { label(e.menu.text, ms[i]); e.dataset.key = ms[i].key || ''; });
+  }
+
+  function applyMenu(el, p) {
+    el.hidden = !p.visible;
+    el.setAttribute('aria-disabled', String(!p.enabled));
+    el.classList.toggle('checked', p.checked);
+    if (p.checked) el.setAttribute('aria-checked', 'true'); else el.removeAttribute('aria-checked');
+    el.title = p.tooltip;
+    relabel(p.parent);
+  }
+
+  function applyControl(el, p, old) {
+    const s = el.style;
+    const left = px(p.x), top = px(p.y);
+    s.left = left + 'px';
+    s.top = top + 'px';
+    s.width = (px(p.x + p.w) - left) + 'px';
+    s.height = (px(p.y + p.h) - top) + 'px';
+    s.fontSize = p.size + 'pt';
+    s.fontWeight = p.bold ? 'bold' : 'normal';
+    s.fontStyle = p.italic ? 'italic' : 'normal';
+    el.className = 'k-' + p.kind + (p.border ? ' k-border' : '') + (p.condensed ? ' condensed' : '') +
+      (p.enabled ? '' : ' disabled') + (p.clickable ? ' clickable' : '');
+    s.background = p.kind === 'line' ? (p.back || '#000') : (p.back || '');
+    if (p.kind === 'picture' && p.picture) s.backgroundImage = `url("pictures/${encodeURIComponent(p.picture)}.svg")`;
+    else if (p.kind === 'picture') s.backgroundImage = '';
+    if (p.kind === 'picture' && p.back) s.backgroundColor = p.back;
+    s.color = p.fore || '';
+    s.textAlign = p.align;
+    el.title = p.tooltip;
+    el.hidden = !p.visible;
+    switch (p.kind) {
+      case 'label': el.textContent = p.caption; break;
+      case 'button': el.textContent = p.caption; el.disabled = !p.enabled; break;
+      case 'frame': el.legend.textContent = p.caption; el.legend.style.display = p.caption ? '' : 'none'; break;
+      case 'textfield':
+        el.readOnly = p.readOnly;
+        el.disabled = !p.enabled;
+        el.tabIndex = p.readOnly ? -1 : 0;
+        if (p.maxLength > 0) el.maxLength = p.maxLength; else el.removeAttribute('maxlength');
+        if (el.value !== p.caption) {
+          el.value = p.caption;
+          if (p.readOnly && el.setSelectionRange) el.setSelectionRange(0, 0);
+        }
+        break;
+    }
+    if (old && old.visible && !p.visible && el.contains(document.activeElement)) document.activeElement.blur();
+  }
+
+  function children(parentId, ids) {
+    const into = container(parentId);
+    if (!into) return;
+    const p = props.get(parentId);
+    const bar = p && p.kind === 'window' ? els.get(parentId).fw.bar : null;
+    for (const id of ids) {
+      const el = els.get(id);
+      if (!el) continue;
+      if (el.menu) (bar && props.get(id).parent === parentId ? bar : into).append(el);
+      else into.append(el);
+    }
+    relabel(parentId);
+  }
+
+  function focus(id, selectAll) {
+    const el = els.get(id);
+    if (!el || !el.focus) return;
+    el.focus({ preventScroll: true });
+    if (el.setSelectionRange) {
+      if (selectAll) el.select();
+      else el.setSelectionRange(el.value.length, el.value.length);
+    }
+  }
+
+  function setText(id, text, caret) {
+    const el = els.get(id);
+    if (!el || !('value' in el)) return;
+    if (el.value !== text) el.value = text;
+    if (caret >= 0 && el.setSelectionRange) el.setSelectionRange(caret, caret);
+  }
+
+  function raise(box) { box.style.zIndex = String(++topZ); }
+
+  // ---- The scene: every shown window where the model puts it, scaled as one ----
+  const zoomSelect = document.getElementById('zoom');
+  function zoomSetting() {
+    try { return localStorage.getItem('fumac.zoom') || 'fit'; } catch (e) { return 'fit'; }
+  }
+  zoomSelect.value = zoomSetting();
+  zoomSelect.addEventListener('change', () => {
+    try { localStorage.setItem('fumac.zoom', zoomSelect.value); } catch (e) { /* kept for this visit only */ }
+    layout();
+  });
+  function layout() {
+    const shown = [...scene.children].filter((b) => b.fw && !b.hidden);
+    if (!shown.length) return;
+    let minX = Infinity, minY = Infinity;
+    for (const b of shown) {
+      minX = Math.min(minX, +b.style.getPropertyValue('--x'));
+      minY = Math.min(minY, +b.style.getPropertyValue('--y'));
+    }
+    let w = 0, h = 0;
+    for (const b of shown) {
+      const x = +b.style.getPropertyValue('--x') - minX, y = +b.style.getPropertyValue('--y') - minY;
+      b.style.left = x + 'px';
+      b.style.top = y + 'px';
+      w = Math.max(w, x + b.offsetWidth);
+      h = Math.max(h, y + b.offsetHeight);
+    }
+    const setting = zoomSelect.value;
+    const room = { w: stage.clientWidth - 16, h: stage.clientHeight - 16 };
+    const factor = setting === 'fit' ? Math.max(0.25, Math.min(room.w / w, room.h / h)) : +setting;
+    scene.style.transform = factor === 1 ? '' : `scale(${factor})`;
+    scene.style.left = Math.max(8, (stage.clientWidth - w * factor) / 2) + 'px';
+    scene.style.top = Math.max(8, (stage.clientHeight - h * factor) / 2) + 'px';
+    scene.style.width = w + 'px';
+    scene.style.height = h + 'px';
+  }
+  window.addEventListener('resize', layout);
+
+  // ---- Pointer ----
+  function controlAt(target) {
+    const el = target.closest && target.closest('.fw-client [data-control]');
+    return el ? +el.dataset.id : 0;
+  }
+  function attachPointer(client) {
+    let pressed = 0, hoverPending = 0;
+    client.addEventListener('mousedown', (e) => {
+      closeMenus();
+      pressed = e.button === 0 ? controlAt(e.target) : 0;
+      const p = props.get(pressed);
+      if (p && p.kind === 'textfield' && p.readOnly) e.preventDefault();
+    });
+    client.addEventListener('mouseup', (e) => {
+      const id = controlAt(e.target);
+      const p = props.get(id);
+      // The release that ends a double click is no click; buttons click by themselves.
+      if (e.button === 0 && id && id === pressed && e.detail < 2 && p && p.kind !== 'button') call('fumac_click', id);
+      pressed = 0;
+    });
+    client.addEventListener('dblclick', (e) => {
+      const id = controlAt(e.target);
+      if (id) call('fumac_double_click', id);
+    });
+    client.addEventListener('mousemove', (e) => {
+      const id = controlAt(e.target);
+      const p = props.get(id);
+      if (!p || !p.hover || hoverPending) return;
+      hoverPending = requestAnimationFrame(() => { hoverPending = 0; call('fumac_hover', id); });
+    });
+  }
+
+  // ---- Typing: every character goes through the game's own input rules ----
+  function attachTyping(el, id) {
+    el.addEventListener('keydown', (e) => {
+      if (e.isComposing || e.ctrlKey || e.metaKey || (e.altKey && !e.getModifierState('AltGraph'))) return;
+      const p = props.get(id);
+      if (!p || p.readOnly) return;
+      let ch = 0;
+      if (e.key === 'Enter') ch = p.multiline ? 10 : 13;
+      else if (e.key === 'Backspace') ch = 8;
+      else if ([...e.key].length === 1) ch = e.key.codePointAt(0);
+      if (!ch) return;  // arrows, Delete, Tab: the browser's
+      e.preventDefault();
+      call('fumac_type', id, ch, el.selectionStart ?? el.value.length, el.selectionEnd ?? el.value.length);
+    });
+    el.addEventListener('paste', (e) => {
+      e.preventDefault();
+      const text = (e.clipboardData || window.clipboardData).getData('text') || '';
+      const s = el.selectionStart ?? el.value.length, t = el.selectionEnd ?? el.value.length;
+      call('fumac_replace', id, el.value.slice(0, s) + text + el.value.slice(t), s + text.length);
+    });
+    // Delete, cut, a drop, an input method: the field keeps what it may hold.
+    el.addEventListener('input', () => call('fumac_replace', id, el.value, el.selectionStart ?? el.value.length));
+  }
+
+  // ---- Menus ----
+  let menuChain = [];  // ids of the open menus, the top-level one first
+  function openMenus() { return menuChain.slice(); }
+  function itemsOf(id) {
+    const into = props.get(id)?.kind === 'window' ? els.get(id).fw.bar : els.get(id)?.menu?.popup;
+    return into ? [...into.children].filter((e) => e.menu && !e.hidden) : [];
+  }
+  function hasItems(id) { return itemsOf(id).length > 0 || [...(els.get(id)?.menu?.popup.children || [])].some((e) => e.menu); }
+  function closeMenus() {
+    for (const id of menuChain) els.get(id)?.classList.remove('open');
+    document.querySelectorAll('.hot').forEach((e) => e.classList.remove('hot'));
+    menuChain = [];
+  }
+  async function openMenu(id) {
+    const p = props.get(id);
+    if (!p || !p.enabled) return;
+    // The chain up to this menu's parent stays open.
+    const at = menuChain.indexOf(p.parent);
+    for (const other of menuChain.slice(at + 1)) els.get(other)?.classList.remove('open');
+    menuChain = menuChain.slice(0, at + 1);
+    await call('fumac_open_menu', id);
+    if (ended || !props.get(id)?.enabled) return;
+    els.get(id).classList.add('open');
+    menuChain.push(id);
+    for (const e of itemsOf(id)) e.classList.toggle('sub', hasItems(+e.dataset.id));
+  }
+  function hot(id, openIt) {
+    const el = els.get(id);
+    if (!el) return;
+    el.parentElement.querySelectorAll(':scope > .hot').forEach((e) => e.classList.remove('hot'));
+    el.classList.add('hot');
+    if (el.classList.contains('fw-top')) {
+      closeMenus();
+      el.classList.add('hot');
+      if (hasItems(id)) openMenu(id);
+    } else if (openIt && hasItems(id)) {
+      openMenu(id);
+    } else {
+      const parent = props.get(id).parent;
+      const at = menuChain.indexOf(parent);
+      if (at >= 0) { for (const other of menuChain.slice(at + 1)) els.get(other)?.classList.remove('open'); menuChain = menuChain.slice(0, at + 1); }
+    }
+  }
+  function activate(id, fromPointer) {
+    const p = props.get(id);
+    if (!p || !p.enabled) return;
+    if (hasItems(id)) {
+      if (menuChain.includes(id) && fromPointer) closeMenus();
+      else hot(id, true);
+      return;
+    }
+    closeMenus();
+    call('fumac_click', id);
+  }
+  function currentWindow() {
+    const box = els.get(activeWindow);
+    if (box && !box.hidden) return activeWindow;
+    const shown = [...scene.children].filter((b) => b.fw && !b.hidden);
+    shown.sort((a, b) => +b.style.zIndex - +a.style.zIndex);
+    return shown.length ? [...els.entries()].find(([, e]) => e === shown[0])[0] : 0;
+  }
+  function menuKey(e) {
+    const level = menuChain.length ? menuChain[menuChain.length - 1] : 0;
+    const hotEl = level ? els.get(level).menu.popup.querySelector(':scope > .hot') : null;
+    const items = level ? itemsOf(level) : [];
+    const move = (dir) => {
+      if (!items.length) return;
+      let i = items.indexOf(hotEl);
+      i = i < 0 ? (dir > 0 ? 0 : items.length - 1) : (i + dir + items.length) % items.length;
+      hot(+items[i].dataset.id, false);
+    };
+    const sideways = (dir) => {
+      const tops = itemsOf(currentWindow()).filter((el) => el.getAttribute('aria-disabled') !== 'true');
+      const i = tops.indexOf(els.get(menuChain[0]));
+      if (tops.length) hot(+tops[(i + dir + tops.length) % tops.length].dataset.id, true);
+    };
+    switch (e.key) {
+      case 'ArrowDown': move(1); break;
+      case 'ArrowUp': move(-1); break;
+      case 'ArrowRight':
+        if (hotEl && hasItems(+hotEl.dataset.id)) hot(+hotEl.dataset.id, true); else sideways(1);
+        break;
+      case 'ArrowLeft':
+        if (menuChain.length > 1) { const last = menuChain.pop(); els.get(last).classList.remove('open'); } else sideways(-1);
+        break;
+      case 'Enter': case ' ': if (hotEl) activate(+hotEl.dataset.id, false); break;
+      case 'Escape':
+        if (menuChain.length > 1) { const last = menuChain.pop(); els.get(last).classList.remove('open'); } else closeMenus();
+        break;
+      default: {
+        const k = e.key.toLowerCase();
+        const match = items.find((el) => el.dataset.key === k);
+        if (match && match.getAttribute('aria-disabled') !== 'true') activate(+match.dataset.id, false);
+        else return false;
+      }
+    }
+    return true;
+  }
+  document.addEventListener('mousedown', (e) => { if (!e.target.closest('.fw-menubar')) closeMenus(); });
+  document.addEventListener('keydown', (e) => {
+    if (ended || boxes.size) return;
+    if (menuChain.length && !e.altKey) {
+      if (menuKey(e)) e.preventDefault();
+      return;
+    }
+    const win = currentWindow();
+    if (!win) return;
+    if (e.key === 'F10' && !e.altKey && !e.ctrlKey) {
+      e.preventDefault();
+      const first = itemsOf(win).find((el) => el.getAttribute('aria-disabled') !== 'true');
+      if (first) hot(+first.dataset.id, true);
+      return;
+    }
+    if (e.altKey && !e.ctrlKey && !e.metaKey && /^Key[A-Z]$|^Digit[0-9]$/.test(e.code)) {
+      const k = e.code.slice(-1).toLowerCase();
+      const match = itemsOf(win).find((el) => el.dataset.key === k);
+      if (match) {
+        e.preventDefault();
+        if (match.getAttribute('aria-disabled') !== 'true') activate(+match.dataset.id, false);
+      }
+    }
+  });
+
+  // ---- Message boxes: modal, the game's timers going on meanwhile ----
+  const boxes = new Map();  // id -> {dialog, waiters}
+  let nextBox = 1;
+  function openBox(text) {
+    closeMenus();
+    const id = nextBox++;
+    const d = document.createElement('dialog');
+    d.setAttribute('data-box', '');
+    const title = document.createElement('div');
+    title.className = 'box-title';
+    title.textContent = 'Fumac';
+    const p = document.createElement('p');
+    p.setAttribute('data-box-text', '');
+    p.textContent = text;
+    const buttons = document.createElement('div');
+    buttons.className = 'box-buttons';
+    const ok = document.createElement('button');
+    ok.type = 'button';
+    ok.setAttribute('data-box-ok', '');
+    ok.textContent = 'OK';
+    buttons.append(ok);
+    d.append(title, p, buttons);
+    const entry = { dialog: d, waiters: [], focusBack: document.activeElement };
+    boxes.set(id, entry);
+    const close = () => closeBox(id);
+    ok.addEventListener('click', close);
+    d.addEventListener('cancel', (e) => { e.preventDefault(); close(); });
+    document.body.append(d);
+    d.showModal();
+    ok.focus();
+    return id;
+  }
+  function closeBox(id) {
+    const entry = boxes.get(id);
+    if (!entry) return;
+    boxes.delete(id);
+    entry.dialog.close();
+    entry.dialog.remove();
+    if (!boxes.size && entry.focusBack && entry.focusBack.focus && document.contains(entry.focusBack)) entry.focusBack.focus({ preventScroll: true });
+    entry.waiters.forEach((w) => w());
+  }
+  function boxOpen(id) { return boxes.has(id); }
+  function waitBox(id, ms) {
+    return new Promise((resolve) => {
+      const entry = boxes.get(id);
+      if (!entry || ended) return resolve();
+      const t = setTimeout(done, ms);
+      entry.waiters.push(done);
+      function done() { clearTimeout(t); resolve(); }
+    });
+  }
+
+  // ---- Sound: Web Audio, by the desktop game's rules ----
+  // A fresh source for every play; a new sound stops the one playing at
+  // once; music on its own channel, looping, at 0.45. Browsers let a page
+  // make sound only after the player's first click or key: the music that
+  // should be playing by then starts then.
+  const audio = { ctx: null, buffers: new Map(), sound: null, soundToken: 0, music: null, musicFile: null, musicToken: 0, gain: null };
+  const started = [];  // every sound and piece that reached Web Audio
+  // The file's samples through the game's own WAV decoder, as a Web Audio buffer.
+  function decode(bytes) {
+    const at = Module._malloc(bytes.length);
+    HEAPU8.set(bytes, at);
+    const d = Module._fumac_decode_wav(at, bytes.length);
+    Module._free(at);
+    if (!d) return null;
+    const rate = HEAP32[d >> 2], channels = HEAP32[(d >> 2) + 1], frames = HEAP32[(d >> 2) + 2];
+    const samples = HEAP32[(d >> 2) + 3] >> 1;
+    const out = audio.ctx.createBuffer(channels, frames, rate);
+    for (let c = 0; c < channels; ++c) {
+      const data = out.getChannelData(c);
+      for (let i = 0; i < frames; ++i) data[i] = HEAP16[samples + i * channels + c] / 32768;
+    }
+    Module._fumac_free_wav(d);
+    return out;
+  }
+  function buffer(folder, file) {
+    const key = folder + '/' + file;
+    if (!audio.buffers.has(key)) {
+      audio.buffers.set(key, fetch(folder + '/' + encodeURIComponent(file))
+        .then((r) => (r.ok ? r.arrayBuffer() : null))
+        .then((b) => (b ? decode(new Uint8Array(b)) : null))
+        .catch(() => null));
+    }
+    return audio.buffers.get(key);
+  }
+  function unlock() {
+    if (audio.ctx || ended) return;
+    const Ctx = window.AudioContext || window.webkitAudioContext;
+    if (!Ctx) return;
+    audio.ctx = new Ctx();
+    audio.ctx.resume();
+    audio.gain = audio.ctx.createGain();
+    audio.gain.gain.value = 0.45;
+    audio.gain.connect(audio.ctx.destination);
+    if (audio.musicFile) startMusic(audio.musicFile);
+  }
+  document.addEventListener('pointerdown', unlock, true);
+  document.addEventListener('keydown', unlock, true);
+  function playSound(file) {
+    const token = ++audio.soundToken;
+    if (audio.sound) { try { audio.sound.stop(); } catch (e) { /* already over */ } audio.sound = null; }
+    if (!audio.ctx) return;
+    buffer('sounds', file).then((buf) => {
+      if (!buf || token !== audio.soundToken || ended) return;
+      const src = audio.ctx.createBufferSource();
+      src.buffer = buf;
+      src.connect(audio.ctx.destination);
+      src.start();
+      audio.sound = src;
+      started.push({ kind: 'sound', file, at: Math.round(performance.now()) });
+    });
+  }
+  function startMusic(file) {
+    const token = ++audio.musicToken;
+    if (audio.music) { try { audio.music.stop(); } catch (e) { /* already over */ } audio.music = null; }
+    if (!audio.ctx) return;
+    buffer('music', file).then((buf) => {
+      if (!buf || token !== audio.musicToken || ended || audio.musicFile !== file) return;
+      const src = audio.ctx.createBufferSource();
+      src.buffer = buf;
+      src.loop = true;
+      src.connect(audio.gain);
+      src.start();
+      audio.music = src;
+      started.push({ kind: 'music', file, at: Math.round(performance.now()), gain: audio.gain.gain.value });
+    });
+  }
+  function playMusic(file) { audio.musicFile = file; startMusic(file); }
+  function stopMusic() {
+    audio.musicFile = null;
+    ++audio.musicToken;
+    if (audio.music) { try { audio.music.stop(); } catch (e) { /* already over */ } audio.music = null; }
+  }
+
+  // ---- Clock and regional formats: the browser's ----
+  function dateText(ms, withDate, withTime) {
+    const d = new Date(ms);
+    const parts = [];
+    if (withDate) parts.push(d.toLocaleDateString(undefined, { day: 'numeric', month: 'numeric', year: 'numeric' }));
+    if (withTime) parts.push(d.toLocaleTimeString(undefined, { hour: 'numeric', minute: '2-digit', second: '2-digit' }));
+    return parts.join(' ');
+  }
+
+  // ---- The player's files in the browser's storage ----
+  function persist() {
+    return new Promise((resolve) => {
+      try { FS.syncfs(false, () => resolve()); } catch (e) { resolve(); }
+    });
+  }
+  document.addEventListener('visibilitychange', () => { if (document.visibilityState === 'hidden') persist(); });
+  const note = document.getElementById('note');
+  function say(text) { note.textContent = text; }
+  document.getElementById('download').addEventListener('click', () => {
+    const name = document.getElementById('slot').value;
+    let bytes;
+    try { bytes = FS.readFile(`${DATA}/Data/${name}`); } catch (e) { say('V této pozici není uložená hra.'); return; }
+    const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = name;
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+    say('');
+  });
+  const upload = document.getElementById('uploadFile');
+  document.getElementById('upload').addEventListener('click', () => upload.click());
+  upload.addEventListener('change', async () => {
+    const file = upload.files[0];
+    upload.value = '';
+    if (!file) return;
+    if (file.size > 64 * 1024) { say('Soubor je příliš velký, uložená hra to není.'); return; }
+    const name = document.getElementById('slot').value;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const path = `${DATA}/Data/${name}`;
+    try {
+      // Whole or not at all, as the game writes its saves.
+      FS.writeFile(path + '.upload', bytes);
+      FS.rename(path + '.upload', path);
+    } catch (e) {
+      say('Soubor se nepodařilo uložit.');
+      return;
+    }
+    await persist();
+    say(`Nahráno do pozice ${document.getElementById('slot').selectedOptions[0].text}; načtěte ji v menu hry.`);
+  });
+
+  // ---- The end ----
+  function end() {
+    ended = true;
+    closeMenus();
+    stopMusic();
+    for (const id of [...boxes.keys()]) closeBox(id);
+    document.getElementById('stage').hidden = true;
+    document.getElementById('ended').hidden = false;
+    document.getElementById('again').focus();
+    persist();
+  }
+  document.getElementById('again').addEventListener('click', async () => {
+    await persist();
+    location.reload();
+  });
+
+  // ---- Start: the player's files from storage first, then the game ----
+  window.Module = {
+    preRun: [() => {
+      FS.mkdirTree(DATA);
+      FS.mount(IDBFS, {}, DATA);
+      addRunDependency('fumac-storage');
+      FS.syncfs(true, (err) => {
+        if (err) console.warn('Fumač: uložené hry se nepodařilo načíst', err);
+        removeRunDependency('fumac-storage');
+      });
+    }],
+    onRuntimeInitialized: () => { document.getElementById('loading').hidden = true; },
+    postRun: [() => persist()],
+    print: (t) => console.log(t),
+    printErr: (t) => console.warn(t),
+  };
+
+  window.FumacPage = {
+    control, children, focus, setText, openBox, boxOpen, waitBox, arm,
+    playSound, playMusic, stopMusic, dateText,
+    windowShown: () => layout(),
+    ended: end,
+    // What tests and the curious read: every sound that reached Web Audio.
+    get sounds() { return started.slice(); },
+    get audioState() { return audio.ctx ? audio.ctx.state : 'locked'; },
+  };
+})();

@@ -1,0 +1,53 @@
+# The game in the web site (${FUMAC_SITE_DIR}, beside the pictures, sounds
+# and music): the module built with the web toolchain, the page that draws
+# it, and the lettering it uses.
+set(WEB_DIR ${CMAKE_SOURCE_DIR}/platform/web)
+
+# Objects, not an archive: the exported entry points are referenced by the
+# page only, and an archive would leave them out.
+add_library(fumac_web_platform OBJECT ${WEB_DIR}/web_platform.cpp ${WEB_DIR}/web_events.cpp ${WEB_DIR}/control_json.cpp
+  ${WEB_DIR}/web_sound.cpp platform/qt/sound_module/wav_decoder.cpp)
+target_link_libraries(fumac_web_platform PUBLIC fumac_core)
+# A handler waits in a message box by the toolchain's Asyncify: the page's
+# event loop runs on meanwhile and the handler goes on where it stopped.
+set(FUMAC_WEB_PAGE_LINK_OPTIONS
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=32768
+  -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0 -sENVIRONMENT=web
+  -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXPORTED_RUNTIME_METHODS=ccall -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  --js-library ${WEB_DIR}/storage.js)
+
+add_executable(fumac_web app/main_web.cpp)
+target_link_libraries(fumac_web PRIVATE fumac_web_platform)
+set_target_properties(fumac_web PROPERTIES OUTPUT_NAME fumac SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${FUMAC_SITE_DIR})
+target_link_options(fumac_web PRIVATE ${FUMAC_WEB_PAGE_LINK_OPTIONS}
+  # The slot names every new player starts with.
+  --embed-file ${CMAKE_SOURCE_DIR}/assets/Data@/fumac/Data)
+set_property(TARGET fumac_web APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/storage.js)
+
+# The page and the files it fetches. The lettering is Liberation Sans
+# (metric-compatible with the face the windows were laid out for), with its
+# licence.
+set(FONT_DIR /usr/share/fonts/truetype/liberation2)
+add_custom_target(fumac_page ALL
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${FUMAC_SITE_DIR}/fonts
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_DIR}/site/index.html ${WEB_DIR}/site/fumac-page.js
+          ${WEB_DIR}/site/fumac-page.css ${FUMAC_SITE_DIR}/
+  COMMAND ${CMAKE_COMMAND} -E copy ${FONT_DIR}/LiberationSans-Regular.ttf ${FONT_DIR}/LiberationSans-Bold.ttf
+          ${FONT_DIR}/LiberationSans-Italic.ttf ${FONT_DIR}/LiberationSans-BoldItalic.ttf ${FUMAC_SITE_DIR}/fonts/
+  COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-liberation2/copyright ${FUMAC_SITE_DIR}/fonts/LICENSE.txt
+  DEPENDS fumac_web
+  COMMENT "Placing the page and its lettering in the site")
+
+# The cross-backend timer order, ticked by the page's heartbeat in headless
+# Chromium (tests/web/timer_order_test.js).
+set(TIMER_ORDER_DIR ${CMAKE_BINARY_DIR}/timer-order)
+add_executable(fumac_timer_order_web tests/web/timer_order_web.cpp)
+target_link_libraries(fumac_timer_order_web PRIVATE fumac_web_platform fumac_headless)
+set_target_properties(fumac_timer_order_web PROPERTIES OUTPUT_NAME timer-order SUFFIX ".js"
+                      RUNTIME_OUTPUT_DIRECTORY ${TIMER_ORDER_DIR})
+target_link_options(fumac_timer_order_web PRIVATE ${FUMAC_WEB_PAGE_LINK_OPTIONS})
+add_custom_command(TARGET fumac_timer_order_web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tests/web/timer-order.html ${WEB_DIR}/site/fumac-page.js
+          ${WEB_DIR}/site/fumac-page.css ${TIMER_ORDER_DIR}/)
+add_test(NAME web_timer_order COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/run-node.sh timer_order_test.js ${TIMER_ORDER_DIR})
+set_tests_properties(web_timer_order PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)

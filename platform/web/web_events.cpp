@@ -1,0 +1,102 @@
+#include "platform/web/web_events.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "platform/input.h"
+#include "platform/utf8.h"
+#include "platform/web/web_platform.h"
+
+EM_JS(void, page_text, (double id, const char* text, int caret), {
+  FumacPage.setText(id, UTF8ToString(text), caret);
+});
+
+namespace fumac::web {
+
+namespace {
+
+WebPlatform* pf = nullptr;
+
+Control* find(double id) { return pf ? pf->control(static_cast<std::uintptr_t>(id)) : nullptr; }
+
+// Where a caret given in characters lies in UTF-16 units, as the page counts.
+int utf16Units(const std::u32string& text, std::size_t chars) {
+  int units = 0;
+  for (std::size_t i = 0; i < chars && i < text.size(); ++i) units += text[i] > 0xffff ? 2 : 1;
+  return units;
+}
+
+}  // namespace
+
+void attach(WebPlatform* platform) { pf = platform; }
+
+}  // namespace fumac::web
+
+using fumac::web::find;
+using fumac::web::pf;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void fumac_beat() {
+  if (pf) pf->beat();
+}
+
+EMSCRIPTEN_KEEPALIVE void fumac_click(double id) {
+  if (auto* c = find(id)) pf->dispatch([c] { fumac::input::click(*c); });
+}
+
+EMSCRIPTEN_KEEPALIVE void fumac_double_click(double id) {
+  if (auto* c = find(id)) pf->dispatch([c] { fumac::input::doubleClick(*c); });
+}
+
+EMSCRIPTEN_KEEPALIVE void fumac_hover(double id) {
+  if (auto* c = find(id)) pf->dispatch([c] { fumac::input::hover(*c); });
+}
+
+EMSCRIPTEN_KEEPALIVE void fumac_open_menu(double id) {
+  if (auto* c = find(id)) pf->dispatch([c] { fumac::input::openMenu(*c); });
+}
+
+EMSCRIPTEN_KEEPALIVE void fumac_close_box(double id) {
+  if (!pf) return;
+  if (auto* w = pf->window(static_cast<std::uintptr_t>(id))) pf->dispatch([w] { fumac::input::closeBox(*w); });
+}
+
+// One key typed into a field at the page's selection [start, end) (UTF-16
+// units): the field then shows its text with the caret where typing left it.
+EMSCRIPTEN_KEEPALIVE void fumac_type(double id, int ch, int start, int end) {
+  auto* c = find(id);
+  if (!c) return;
+  pf->dispatch([&] {
+    const std::u32string before = fumac::utf8::decode(c->caption());
+    auto chars = [&](int units) {
+      std::size_t i = 0;
+      for (int u = 0; i < before.size() && u < units; ++i) u += before[i] > 0xffff ? 2 : 1;
+      return i;
+    };
+    fumac::input::Caret caret{chars(start), chars(end)};
+    const bool typed = fumac::input::typeChar(*c, static_cast<char32_t>(ch), caret);
+    if (pf->ended() || !pf->control(reinterpret_cast<std::uintptr_t>(c))) return;
+    const std::u32string now = fumac::utf8::decode(c->caption());
+    page_text(id, c->caption().c_str(), typed ? fumac::web::utf16Units(now, caret.start) : -1);
+  });
+}
+
+// The field's whole new text as the browser edited it another way (paste,
+// Delete, a drop, an input method); the field keeps what it may hold of it.
+EMSCRIPTEN_KEEPALIVE void fumac_replace(double id, const char* text, int caret) {
+  auto* c = find(id);
+  if (!c) return;
+  const std::string edited = text;
+  pf->dispatch([&] {
+    const std::string kept = fumac::input::replaceText(*c, edited);
+    if (kept == edited) return;
+    const int lost = static_cast<int>(fumac::utf8::decode(edited).size() - fumac::utf8::decode(kept).size());
+    page_text(id, kept.c_str(), std::max(0, caret - lost));
+  });
+}
+
+}  // extern "C"

@@ -1,0 +1,73 @@
+// The browser front end: renders the game's windows into the page (the
+// script in site/fumac-page.js draws them) and gives the game message boxes,
+// sounds through Web Audio, the clock and the browser's regional formats.
+// It knows no rule of the game; it shows whatever the control model holds
+// and hands the player's events back to the model's handlers.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/timer_scheduler.h"
+
+namespace fumac {
+
+// The game's timers are driven by a heartbeat at most this often: each beat
+// fires every tick that has fallen due since the last one, in order.
+constexpr int kWebHeartbeatMs = 25;
+// Ticks more than this late (the tab slept in the background) are dropped.
+constexpr int kWebMaxLagMs = 2000;
+
+class WebPlatform : public Platform, public ControlObserver {
+ public:
+  // The player's files (Data/, the launch log) below dataDir.
+  explicit WebPlatform(std::filesystem::path dataDir);
+  ~WebPlatform() override;
+
+  void messageBox(const std::string& text) override;
+  void playSound(const std::string& file) override;
+  void playMusic(const std::string& file) override;
+  void stopMusic() override;
+  int secondsSinceMidnight() const override;
+  std::string shortDate() const override;
+  std::string timeText() const override;
+  char decimalSeparator() const override;
+  std::string fileTimeText(const std::filesystem::path& file) const override;
+
+  void controlChanged(Control& c, std::uint32_t what) override;
+
+  // Hands an event of the page to the game (a call into platform/input.h).
+  // Nothing runs once the program has ended.
+  void dispatch(const std::function<void()>& event);
+  // The page's heartbeat: fires what has fallen due.
+  void beat();
+
+  // The control the page knows by this id, if the game still has it.
+  Control* control(std::uintptr_t id) const;
+  // The window the game knows by this name (the page's close box).
+  Window* window(std::uintptr_t id) const;
+
+  // The time of the game's timers (ms since start).
+  std::int64_t timerNow() const;
+
+ protected:
+  void onEnded() override;
+
+ private:
+  void armHeartbeat();
+  void showWindow(Window& w);
+  void sendControl(Control& c);
+  void sendChildren(const Control& parent);
+
+  TimerScheduler scheduler_;
+  std::set<const Window*> shown_;      // windows the page has built
+  std::set<const Control*> known_;     // controls the page has an element for
+  std::vector<int> boxes_;             // open message boxes, innermost last
+};
+
+}  // namespace fumac

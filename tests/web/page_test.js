@@ -1,0 +1,213 @@
+// Plays the web page in headless Chromium as a player would: keys and mouse
+// only, through the page's own elements. Usage: node page_test.js SITE_DIR
+// [QT_GEOMETRY_JSON]. Prints "ok STEP" lines and exits 1 at the first fault.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const { serve, launch } = require('./browser');
+
+const site = path.resolve(process.argv[2] || path.join(__dirname, '../../build-web/site'));
+const qtGeometry = process.argv[3];
+
+function check(cond, what) {
+  if (!cond) throw new Error(what);
+}
+
+const sel = (control) => `[data-control="${control}"]`;
+
+async function main() {
+  const server = await serve(site);
+  const browser = await launch();
+  let step = 'start';
+  let page;
+  try {
+    page = await browser.newPage();
+    await page.setViewport({ width: 1280, height: 900 });
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') console.log('page: ' + m.text()); });
+    const ok = (name) => { step = name; console.log('ok ' + name); };
+
+    const box = async (starts) => {
+      const d = await page.waitForSelector('dialog[open][data-box]', { timeout: 30000 });
+      const text = await d.$eval('[data-box-text]', (e) => e.textContent);
+      if (starts !== undefined) check(text.startsWith(starts), `box says "${text}", expected "${starts}…"`);
+      // The rest of the page takes no input while the box is open.
+      check(await page.$eval('#scene', (e) => e.matches(':modal') || !!document.querySelector('dialog:modal')), 'box not modal');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction((t) => ![...document.querySelectorAll('dialog[open][data-box] [data-box-text]')].some((e) => e.textContent === t), {}, text);
+      return text;
+    };
+    const visible = (control) => page.waitForSelector(sel(control), { visible: true, timeout: 30000 });
+    const menu = async (...names) => {
+      for (const n of names) {
+        const el = await visible(n);
+        await el.click();
+      }
+    };
+    const enterGame = async (name, age) => {
+      const field = await visible('Uvod.Text1');
+      await field.focus();
+      await page.keyboard.type(name);
+      await page.keyboard.press('Tab');
+      await page.keyboard.type(age);
+      await page.keyboard.press('Enter');
+      await box('Vítej v této hře!');
+      await visible('Form2');
+    };
+
+    await page.goto(server.url, { waitUntil: 'load' });
+    await visible('Uvod.Text1');
+    ok('intro shown');
+
+    // Typing goes through the game's key filter and length limit.
+    await (await visible('Uvod.Text2')).focus();
+    await page.keyboard.type('1a5x7');
+    await page.waitForFunction((s) => document.querySelector(s).value.length >= 2, { timeout: 20000 }, sel('Uvod.Text2'));
+    const age = await page.$eval(sel('Uvod.Text2'), (e) => e.value);
+    check(/^[0-9]+$/.test(age), `age field holds "${age}"`);
+    // Backspace is refused there (the field's own rule); Delete goes.
+    await page.$eval(sel('Uvod.Text2'), (e) => e.select());
+    await page.keyboard.press('Backspace');
+    check(await page.$eval(sel('Uvod.Text2'), (e) => e.value) === age, 'Backspace went through the key filter');
+    await page.keyboard.press('Delete');
+    await page.waitForFunction((s) => document.querySelector(s).value === '', { timeout: 20000 }, sel('Uvod.Text2'));
+    ok('key filter');
+
+    await enterGame('Petr', '15');
+    check(await page.$eval(sel('Uvod'), (e) => e.hidden), 'intro still shown');
+    ok('entered by keyboard, welcome box');
+
+    await menu('Form2.kampůjdeš', 'Form2.Rockclub');
+    await box('Za vstup do rokáče');
+    ok('Rock Club through the menus');
+
+    await menu('Form2.Rockclub2', 'Form2.odejítdomů');
+    // The way home has its event box (what it says is the dice's), then home.
+    const said = [await box()];
+    for (;;) {
+      const state = await page.waitForFunction((s) => (document.querySelector('dialog[open][data-box]') ? 'box'
+        : document.querySelector(s).textContent === 'Jsi doma' ? 'home' : false), { timeout: 30000 }, sel('Form2.p'));
+      if (await state.jsonValue() === 'home') break;
+      said.push(await box());
+    }
+    check(said.length >= 1, 'no box on the way home');
+    ok('home through the menus, road event box');
+
+    // Alt+letter and F10 open the menus from the keyboard.
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('KeyT');
+    await page.keyboard.up('Alt');
+    await page.waitForSelector(`${sel('Form2.ty')}.open`, { timeout: 20000 });
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('F10');
+    await page.waitForSelector('.fw-top.open', { timeout: 20000 });
+    await page.keyboard.press('Escape');
+    ok('Alt+letter and F10');
+
+    await menu('Form2.ty', 'Form2.pohleddozrcadla');
+    await visible('Form2.zrcadlo');
+    await page.waitForFunction((s) => document.querySelector(s).value === 'Petr', {}, sel('Form2.named'));
+    const saved = await page.evaluate((s) => ({
+      name: document.querySelector(s.name).value,
+      day: document.querySelector(s.day).value,
+      money: document.querySelector(s.money).textContent,
+    }), { name: sel('Form2.named'), day: sel('Form2.dnya'), money: sel('Form2.prašule') });
+    check(saved.money !== '', 'no money shown');
+    ok('mirror open');
+
+    // Music and a sound reach Web Audio.
+    await menu('Form2.hra', 'Form2.hudba', 'Form2.Skladba1');
+    await page.waitForFunction(() => FumacPage.sounds.some((s) => s.kind === 'music' && s.file === 'skladba1.wav'), { timeout: 30000 });
+    check(await page.$eval(sel('Form2.Skladba1'), (e) => e.classList.contains('checked')), 'playing piece not checked');
+    const started = await page.evaluate(() => FumacPage.sounds);
+    check(started.some((s) => s.kind === 'sound'), 'no sound reached Web Audio: ' + JSON.stringify(started));
+    check(started.find((s) => s.kind === 'music').gain === 0.45 || Math.abs(started.find((s) => s.kind === 'music').gain - 0.45) < 1e-6, 'music not at 0.45');
+    ok('sound and music in Web Audio');
+
+    // Save into slot 2 under a name.
+    await menu('Form2.hra', 'Form2.saveaload', 'Form2.pozice2', 'Form2.save2');
+    const nameField = await visible('Form2.pozík');
+    await nameField.click({ clickCount: 3 });
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type('Večer v rokáči');
+    await (await visible('Form2.saveok')).click();
+    await box('Hra byla úspěšně uložena');
+    ok('saved into a named slot');
+
+    await page.reload({ waitUntil: 'load' });
+    await enterGame('Jan', '40');
+    await menu('Form2.hra', 'Form2.saveaload');
+    await page.waitForFunction((s) => document.querySelector(s).textContent.includes('Večer v rokáči'), {}, sel('Form2.pozice2'));
+    await menu('Form2.pozice2', 'Form2.load2');
+    await box('Hra byla úspěšně načtena');
+    await menu('Form2.ty', 'Form2.pohleddozrcadla');
+    await page.waitForFunction((s) => document.querySelector(s).value === 'Petr', { timeout: 20000 }, sel('Form2.named'));
+    const loaded = await page.evaluate((s) => ({
+      name: document.querySelector(s.name).value,
+      day: document.querySelector(s.day).value,
+      money: document.querySelector(s.money).textContent,
+    }), { name: sel('Form2.named'), day: sel('Form2.dnya'), money: sel('Form2.prašule') });
+    check(JSON.stringify(loaded) === JSON.stringify(saved), `loaded ${JSON.stringify(loaded)}, saved ${JSON.stringify(saved)}`);
+    ok('reloaded, loaded the slot: name, day and money as saved');
+
+    // Where the controls of the main window lie, against the desktop window at 100 %.
+    if (qtGeometry) {
+      await page.select('#zoom', '1');
+      const qt = JSON.parse(fs.readFileSync(qtGeometry, 'utf8'));
+      const web = await page.evaluate(() => {
+        const client = document.querySelector('[data-control="Form2"] .fw-client').getBoundingClientRect();
+        const out = {};
+        for (const el of document.querySelectorAll('[data-control="Form2"] .fw-client [data-control]')) {
+          if (el.hidden || !el.offsetParent) continue;
+          const r = el.getBoundingClientRect();
+          out[el.dataset.control] = [r.left - client.left, r.top - client.top, r.width, r.height];
+        }
+        return out;
+      });
+      let compared = 0;
+      for (const [name, r] of Object.entries(qt)) {
+        if (!web[name]) continue;
+        ++compared;
+        const w = web[name];
+        check(r.every((v, i) => Math.abs(v - w[i]) <= 2), `${name} at ${w} in the page, ${r} on the desktop`);
+      }
+      check(compared >= 10, `only ${compared} controls to compare`);
+      await page.screenshot({ path: path.join(path.dirname(qtGeometry), 'web-main-window.png') });
+      ok(`main window matches the desktop's (${compared} controls)`);
+    }
+
+    // Closing the main window by its close box ends the program: an end screen with a way back.
+    await (await visible('Form2')).$eval('.fw-close', (b) => b.click());
+    for (;;) {
+      const ended = await page.$eval('#ended', (e) => !e.hidden);
+      if (ended) break;
+      if (await page.$('dialog[open][data-box]')) await box();
+      else await new Promise((r) => setTimeout(r, 100));
+    }
+    await Promise.all([page.waitForNavigation({ waitUntil: 'load', timeout: 30000 }), page.click('#again')]);
+    await visible('Uvod.Text1');
+    ok('end screen starts again');
+
+    check(!errors.length, 'page errors: ' + errors.join('; '));
+  } catch (e) {
+    console.log(`FAIL ${step}: ${e.message}`);
+    process.exitCode = 1;
+    // What the page looked like then, for whoever reads the failure.
+    if (page) {
+      const shot = path.join(qtGeometry ? path.dirname(qtGeometry) : '.', 'web-failure.png');
+      await page.screenshot({ path: shot }).catch(() => {});
+      const state = await page.evaluate(() => ({
+        open: [...document.querySelectorAll('.open')].map((e) => e.dataset.control),
+        boxes: [...document.querySelectorAll('dialog[open] [data-box-text]')].map((e) => e.textContent),
+      })).catch(() => ({}));
+      console.log(`page then: ${JSON.stringify(state)}; screenshot ${shot}`);
+    }
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+main();
