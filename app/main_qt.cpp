@@ -1,16 +1,19 @@
 // The desktop program: the game in its Qt windows.
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "fumac_install_dirs.h"
 #include "platform/game_folders.h"
 #include "platform/process_setup.h"
+#include "platform/qt/qt_command_line.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_settings.h"
+#include "platform/qt/qt_translations.h"
 #include "shell/game.h"
 
 namespace {
@@ -23,7 +26,8 @@ void printHelp(const fumac::GameFolders& folders) {
       "  -h, --help      vypíše tuto nápovědu a skončí\n"
       "  -v, --version   vypíše verzi a skončí\n"
       "\n"
-      "Bez voleb spustí hru; přijímá i volby Qt (například -platform).\n");
+      "Bez voleb spustí hru; přijímá i volby Qt (například -platform).\n"
+      "Návratový kód: 0 konec hry, 1 žádná obrazovka, 2 neznámá volba.\n");
   if (folders.installed)
     std::printf("Uložené hry a záznam spuštění: %s\n", folders.data.c_str());
   else
@@ -37,28 +41,29 @@ int main(int argc, char** argv) {
   const fumac::GameFolders folders = fumac::gameFolders(programDir, fumac::workingFolder());
 
   // These answer at once, without a window (and so without a display).
-  for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-      printHelp(folders);
-      return 0;
-    }
-    if (!std::strcmp(argv[i], "--version") || !std::strcmp(argv[i], "-v")) {
-      std::printf("fumac %s\n", FUMAC_VERSION);
-      return 0;
-    }
+  const fumac::qt::CommandLine commandLine = fumac::qt::readCommandLine(argc, argv);
+  switch (commandLine.action) {
+    case fumac::qt::CommandLine::Help: printHelp(folders); return 0;
+    case fumac::qt::CommandLine::Version: std::printf("fumac %s\n", FUMAC_VERSION); return 0;
+    case fumac::qt::CommandLine::Refuse: fumac::qt::reportUnknownOption(commandLine.refused); return fumac::qt::kExitBadOption;
+    case fumac::qt::CommandLine::Play: break;
   }
 
   fumac::ignoreFileSizeSignal();
+  std::optional<fumac::qt::NoDisplayGuard> noDisplay(std::in_place);
   QApplication app(argc, argv);  // takes the options that are Qt's
+  noDisplay.reset();
+  // Qt's own texts (a field's context menu, standard buttons) in the desktop's language.
+  fumac::qt::installQtTranslations(app, QLocale::system());
   // Window managers read the class as Latin-1: keep it plain ASCII. The
   // windows carry their proper titles themselves.
   QApplication::setApplicationName(QStringLiteral("fumac"));
   QApplication::setApplicationVersion(QStringLiteral(FUMAC_VERSION));
   // The installed menu entry, which Wayland matches the windows to.
   QGuiApplication::setDesktopFileName(QStringLiteral("cz.fumac.fumac"));
-  if (argc > 1) {
-    std::fprintf(stderr, "fumac: neznámá volba %s\nNápovědu vypíše fumac --help\n", argv[1]);
-    return 2;
+  if (argc > 1) {  // an option of Qt's that this platform does not take
+    fumac::qt::reportUnknownOption(argv[1]);
+    return fumac::qt::kExitBadOption;
   }
 
   const std::string unprepared = fumac::prepareDataFolder(folders);

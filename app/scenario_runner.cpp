@@ -1,7 +1,6 @@
 #include "app/scenario_runner.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/hit_test.h"
 #include "platform/input.h"
+#include "platform/keyboard.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "shell/game.h"
@@ -53,23 +53,29 @@ std::string quote(const std::string& s) {
 
 std::string boolText(bool b) { return b ? "true" : "false"; }
 
+std::string argumentsText(std::size_t n) { return std::to_string(n) + (n == 1 ? " argument" : " arguments"); }
+
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(fs::path dataDir) : dataDir_(std::move(dataDir)) {}
 
 ScenarioRunner::~ScenarioRunner() = default;
 
-void ScenarioRunner::fail(const Line& l, const std::string& reason) { throw Failure{l.number, reason}; }
+void ScenarioRunner::fail(const Line& l, const std::string& reason) const {
+  throw Failure{l.number, l.origin.empty() ? reason : l.origin + ": " + reason};
+}
 
-void ScenarioRunner::parse(const std::string& text) {
-  lines_.clear();
+void ScenarioRunner::parse(const std::string& text) { lines_ = parseLines(text); }
+
+std::vector<ScenarioRunner::Line> ScenarioRunner::parseLines(const std::string& text) {
+  std::vector<Line> lines;
   std::istringstream in(text);
   std::string raw;
   int number = 0;
   while (std::getline(in, raw)) {
     ++number;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    Line l{number, {}, {}};
+    Line l{number, {}, {}, {}, 0};
     std::size_t i = 0;
     while (i < raw.size()) {
       char c = raw[i];
@@ -108,20 +114,32 @@ void ScenarioRunner::parse(const std::string& text) {
         i = j;
       }
     }
-    if (!l.words.empty()) lines_.push_back(std::move(l));
+    if (!l.words.empty()) lines.push_back(std::move(l));
   }
+  return lines;
 }
 
-ScenarioResult ScenarioRunner::runFile(const fs::path& file, std::ostream& log) {
+namespace {
+
+std::optional<std::string> readScript(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) return {false, 0, "cannot read " + file.string()};
+  if (!in) return std::nullopt;
   std::stringstream ss;
   ss << in.rdbuf();
-  return runText(ss.str(), log);
+  return ss.str();
 }
 
-ScenarioResult ScenarioRunner::runText(const std::string& text, std::ostream& log) {
+}  // namespace
+
+ScenarioResult ScenarioRunner::runFile(const fs::path& file, std::ostream& log) {
+  const std::optional<std::string> text = readScript(file);
+  if (!text) return {false, 0, "cannot read " + file.string()};
+  return runText(*text, log, file.parent_path());
+}
+
+ScenarioResult ScenarioRunner::runText(const std::string& text, std::ostream& log, const fs::path& folder) {
   log_ = &log;
+  scriptDir_ = folder;
   ScenarioResult result;
   programDir_ = makeTempDir("fumac-program-");
   workDir_ = makeTempDir("fumac-work-");
@@ -209,16 +227,72 @@ ScenarioResult ScenarioRunner::runSource(const LineSource& next, std::ostream& l
 
 void ScenarioRunner::startGame(const Line& l) {
   game_ = std::make_unique<Game>(*platform_);
-  // A release build goes on past a name that does not exist; a test must not.
-  for (Window* w : game_->windows()) {
-    if (!w->missingNames().empty())
-      fail(l, "the program uses a control that does not exist: " + w->name() + "." + w->missingNames().front());
-  }
+  checkBuiltNames(l);
   game_->start();
 }
 
+// A release build goes on past a control name the program relies on but
+// never built; a test must not, whenever the name is first asked for.
+void ScenarioRunner::checkBuiltNames(const Line& l) {
+  if (!game_) return;
+  for (Window* w : game_->windows())
+    if (!w->missingNames().empty())
+      fail(l, "the program uses a control that does not exist: " + w->name() + "." + w->missingNames().front());
+}
+
+// `call FILE ARG...`: the steps of FILE (found beside the script) run here,
+// each $1..$9 in their words replaced by the arguments and $$ by $. Every
+// argument given must be used, and none used may be missing.
+void ScenarioRunner::call(const Line& l) {
+  constexpr int kDeepestCall = 8;
+  const std::string& name = l.words[1];
+  if (l.depth >= kDeepestCall) fail(l, "calls nest deeper than " + std::to_string(kDeepestCall));
+  const fs::path p = fs::path(name);
+  if (p.has_root_path()) fail(l, "a called file is named from the script's folder: " + quote(name));
+  for (const fs::path& part : p)
+    if (part == "..") fail(l, "a called file lies below the script's folder: " + quote(name));
+  const std::optional<std::string> text = readScript(scriptDir_ / p);
+  if (!text) fail(l, "cannot read " + name);
+  std::vector<Line> steps;
+  try {
+    steps = parseLines(*text);
+  } catch (const Failure& f) {
+    fail(l, name + ":" + std::to_string(f.line) + ": " + f.reason);
+  }
+  const std::size_t given = l.words.size() - 2;
+  std::vector<bool> used(given, false);
+  for (Line& step : steps) {
+    const std::string origin = name + ":" + std::to_string(step.number);
+    step.origin = l.origin.empty() ? origin : origin + " from " + l.origin;
+    step.number = l.number;
+    step.depth = l.depth + 1;
+    for (std::string& word : step.words) {
+      std::string out;
+      for (std::size_t i = 0; i < word.size(); ++i) {
+        if (word[i] != '$' || i + 1 == word.size()) {
+          out += word[i];
+        } else if (word[i + 1] == '$') {
+          out += '$';
+          ++i;
+        } else if (word[i + 1] >= '1' && word[i + 1] <= '9') {
+          const std::size_t n = static_cast<std::size_t>(word[++i] - '0');
+          if (n > given) fail(step, "$" + std::to_string(n) + " is used, but the call gives " + argumentsText(given));
+          used[n - 1] = true;
+          out += l.words[n + 1];
+        } else {
+          out += word[i];
+        }
+      }
+      word = std::move(out);
+    }
+  }
+  for (std::size_t n = 1; n <= given; ++n)
+    if (!used[n - 1]) fail(l, name + " never uses $" + std::to_string(n));
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(cursor_), steps.begin(), steps.end());
+}
+
 void ScenarioRunner::ensureGame(const Line& l) {
-  if (ended_) fail(l, "the program has ended");
+  if (ended_) fail(l, "the program has ended; only checks may follow");
   if (!game_) fail(l, "the program has not been started");
 }
 
@@ -253,287 +327,409 @@ void ScenarioRunner::requireReachable(Control& c, const Line& l) {
   }
 }
 
+namespace {
+
+// A control's properties a script may read, and the ones it may set.
+struct PropertyRow {
+  const char* name;
+  std::string (*get)(const Control& c);
+  void (*set)(Control& c, const std::string& value);  // nullptr: read only
+};
+
+const PropertyRow kProperties[] = {
+    {"visible", [](const Control& c) { return boolText(c.visible()); },
+     [](Control& c, const std::string& v) { c.setVisible(v == "true"); }},
+    {"enabled", [](const Control& c) { return boolText(c.enabled()); },
+     [](Control& c, const std::string& v) { c.setEnabled(v == "true"); }},
+    {"checked", [](const Control& c) { return boolText(c.checked()); },
+     [](Control& c, const std::string& v) { c.setChecked(v == "true"); }},
+    {"caption", [](const Control& c) { return c.caption(); },
+     [](Control& c, const std::string& v) { c.setCaption(v); }},
+    {"text", [](const Control& c) { return c.caption(); }, [](Control& c, const std::string& v) { c.setCaption(v); }},
+    {"fontsize", [](const Control& c) { return fontText(c.fontSize()); }, nullptr},
+    {"bold", [](const Control& c) { return boolText(c.bold()); }, nullptr},
+    {"italic", [](const Control& c) { return boolText(c.italic()); }, nullptr},
+    {"readonly", [](const Control& c) { return boolText(c.readOnly()); }, nullptr},
+    {"condensed", [](const Control& c) { return boolText(c.condensed()); }, nullptr},
+    {"backcolor", [](const Control& c) { return c.backColor() ? c.backColor()->text() : std::string(); }, nullptr},
+    {"forecolor", [](const Control& c) { return c.foreColor() ? c.foreColor()->text() : std::string(); }, nullptr},
+    {"interval", [](const Control& c) { return std::to_string(c.interval()); }, nullptr},
+    {"tooltip", [](const Control& c) { return c.tooltip(); }, nullptr},
+    {"focused", [](const Control& c) { return boolText(c.focused()); }, nullptr},
+    {"selected", [](const Control& c) { return boolText(c.selected()); }, nullptr},
+};
+
+const PropertyRow* propertyRow(const std::string& name) {
+  for (const PropertyRow& row : kProperties)
+    if (name == row.name) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+Window& ScenarioRunner::keyboardWindow(const Line& l) {
+  // The keys go to the window in front: the second town's over the main
+  // window's over the intro's, whichever of them shows.
+  for (const char* name : {"hra2", "Form2", "Uvod"}) {
+    Window* w = game_->window(name);
+    if (w && w->visible()) return *w;
+  }
+  fail(l, "no window is shown to take the key");
+}
+
+void ScenarioRunner::pressKey(const std::string& text, const Line& l) {
+  const std::optional<keys::KeyPress> k = keys::parse(text);
+  if (!k) fail(l, "unknown key " + quote(text));
+  if (platform_->boxOpen()) {
+    // A message box has one button, OK: Enter, Space and Escape press it.
+    const bool closes = !k->ctrl && !k->alt && !k->shift &&
+                        (k->key == keys::Key::Enter || k->key == keys::Key::Space || k->key == keys::Key::Escape);
+    if (!closes) fail(l, text + " goes to the open message box, which takes only Enter, Space or Escape");
+    platform_->closeTopBox();
+    return;
+  }
+  keys::press(keyboardWindow(l), *k);
+}
+
 std::string ScenarioRunner::property(const std::string& path, const Line& l) {
   auto dot = path.rfind('.');
   if (dot == std::string::npos) fail(l, "no property in " + path);
-  std::string prop = path.substr(dot + 1);
+  const std::string prop = path.substr(dot + 1);
   Control& c = control(path.substr(0, dot), l);
-  if (prop == "visible") return boolText(c.visible());
-  if (prop == "enabled") return boolText(c.enabled());
-  if (prop == "checked") return boolText(c.checked());
-  if (prop == "caption" || prop == "text") return c.caption();
-  if (prop == "fontsize") return fontText(c.fontSize());
-  if (prop == "bold") return boolText(c.bold());
-  if (prop == "italic") return boolText(c.italic());
-  if (prop == "readonly") return boolText(c.readOnly());
-  if (prop == "condensed") return boolText(c.condensed());
-  if (prop == "backcolor") return c.backColor() ? c.backColor()->text() : "";
-  if (prop == "forecolor") return c.foreColor() ? c.foreColor()->text() : "";
-  if (prop == "interval") return std::to_string(c.interval());
-  if (prop == "tooltip") return c.tooltip();
-  if (prop == "focused") return boolText(c.focused());
-  if (prop == "selected") return boolText(c.selected());
-  fail(l, "unknown property " + prop);
+  const PropertyRow* row = propertyRow(prop);
+  if (!row) fail(l, "unknown property " + prop);
+  return row->get(c);
 }
 
 void ScenarioRunner::setProperty(const std::string& path, const std::string& value, const Line& l) {
   auto dot = path.rfind('.');
-  std::string prop = path.substr(dot + 1);
+  const std::string prop = path.substr(dot + 1);
   Control& c = control(path.substr(0, dot), l);
-  if (prop == "visible") c.setVisible(value == "true");
-  else if (prop == "enabled") c.setEnabled(value == "true");
-  else if (prop == "checked") c.setChecked(value == "true");
-  else if (prop == "caption" || prop == "text") c.setCaption(value);
-  else fail(l, "cannot set property " + prop);
+  const PropertyRow* row = propertyRow(prop);
+  if (!row || !row->set) fail(l, "cannot set property " + prop);
+  row->set(c, value);
+}
+
+// Where a file a script names lies: "Data" and "Data/..." below the run's
+// own program folder, anything else below its working folder; never outside
+// them, so a script cannot touch the disk beyond its run.
+Place ScenarioRunner::runPlace(const std::string& relative, const Line& l) const {
+  const fs::path p = fs::path(relative);
+  if (p.has_root_path()) fail(l, "a file in a script is named from the run's folders, not from the root: " + quote(relative));
+  for (const fs::path& part : p)
+    if (part == "..") fail(l, "a file in a script stays inside the run's folders: " + quote(relative));
+  return relative == "Data" || relative.rfind("Data/", 0) == 0 ? Place::Program : Place::Working;
+}
+
+// The file a step names in its first word.
+fs::path ScenarioRunner::runPath(const Line& l) const {
+  return platform_->files().resolve(runPlace(l.words[1], l), l.words[1]);
 }
 
 namespace {
 
-// Every command with the number of words it takes after its name; -1: any
-// number from the least. A text of several words must be quoted: unquoted,
-// its words would count as arguments and the line is refused.
-struct CommandRow {
-  const char* name;
-  int least, most;
+// When in a run a command may come.
+enum class When {
+  BeforeStart,  // settings the program reads as it starts
+  Any,          // before, during or after the program's life
+  Running,      // the program has started and not ended
+  Started,      // the program has started, and may have ended since
 };
 
-constexpr CommandRow kCommands[] = {
-    {"decimal", 1, 1},      {"clock", 1, 1},        {"random", 1, -1},      {"file", 1, -1},
-    {"touch", 2, 2},        {"delete", 1, 1},       {"start", 0, 0},        {"newgame", 2, 2},
-    {"type", 2, 2},         {"paste", 2, 2},        {"click", 1, 1},        {"dblclick", 1, 1},
-    {"hover", 1, 1},        {"open", 1, 1},         {"close", 1, 1},        {"wait", 1, 1},
-    {"box", 1, 1},          {"box-starts", 1, 1},   {"set", 2, 2},          {"expect", 2, 2},
-    {"sounds", 0, -1},      {"no-sounds", 0, 0},    {"expect-file", 1, -1}, {"expect-line", 3, 3},
-    {"expect-lines", 2, 2}, {"expect-no-file", 1, 1}, {"ended", 0, 0},      {"dump", 0, 0},
-    {"music", 1, 1},        {"no-music", 0, 0},
-};
+bool readWallClock(const std::string& text, std::tm& t) {
+  return std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
+                     &t.tm_sec) == 6;
+}
 
-std::string argumentsText(int n) { return std::to_string(n) + (n == 1 ? " argument" : " arguments"); }
+std::string quotedList(const std::vector<std::string>& items) {
+  std::string out;
+  for (const auto& s : items) out += " " + quote(s);
+  return out.empty() ? " none" : out;
+}
 
 }  // namespace
 
-void ScenarioRunner::checkArity(const Line& l) {
-  const std::string& cmd = l.words[0];
-  const int given = static_cast<int>(l.words.size()) - 1;
-  for (const CommandRow& row : kCommands) {
-    if (cmd != row.name) continue;
-    if (given < row.least) fail(l, cmd + " needs " + argumentsText(row.least) + ", got " + std::to_string(given));
-    if (row.most >= 0 && given > row.most) {
-      std::string why = cmd + " takes " + argumentsText(row.most) + ", got " + std::to_string(given);
-      for (std::size_t i = 1; i < l.words.size(); ++i)
-        if (!l.quoted[i]) {
-          why += "; a text of several words goes in double quotes";
-          break;
-        }
-      fail(l, why);
-    }
-    return;
-  }
-  fail(l, "unknown command " + cmd);
+// Every command: its name, the number of words it takes after its name (most
+// -1: any number from the least), when it may come, and what it does. The
+// words are counted and the time checked before the handler runs, so a
+// handler may take its words as given. A text of several words must be
+// quoted: unquoted, its words would count as arguments and the line is refused.
+struct ScenarioRunner::Command {
+  const char* name;
+  int least, most;
+  When when;
+  void (*run)(ScenarioRunner& r, const Line& l);
+  // A step by the pointer, or typing into a field by name, closes the menus
+  // the keys dropped down, as a click elsewhere does.
+  bool pointer = false;
+};
+
+const ScenarioRunner::Command* ScenarioRunner::command(const std::string& name) {
+  using R = ScenarioRunner;
+  static const Command kCommands[] = {
+      {"decimal", 1, 1, When::BeforeStart,
+       [](R& r, const Line& l) {
+         if (l.words[1].size() != 1) r.fail(l, "the separator is one character");
+         r.platform_->setDecimalSeparator(l.words[1][0]);
+       }},
+      {"clock", 1, 1, When::BeforeStart,
+       [](R& r, const Line& l) {
+         std::tm t{};
+         if (!readWallClock(l.words[1], t)) r.fail(l, "clock wants \"YYYY-MM-DD hh:mm:ss\"");
+         r.platform_->setWallClock(WallClock{t.tm_year, t.tm_mon, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec});
+       }},
+      {"random", 1, -1, When::Any,
+       [](R& r, const Line& l) {
+         for (std::size_t i = 1; i < l.words.size(); ++i) {
+           auto d = parseNumber(l.words[i]);
+           if (!d || *d < 0 || *d >= 1) r.fail(l, "a draw lies in [0, 1): " + l.words[i]);
+           r.platform_->random().queue(*d);
+         }
+         r.lastRandomLine_ = l.number;
+       }},
+      {"file", 1, -1, When::Any,
+       [](R& r, const Line& l) {
+         const Place place = r.runPlace(l.words[1], l);
+         const std::vector<std::string> content(l.words.begin() + 2, l.words.end());
+         const std::string err = r.platform_->files().writeLines(place, l.words[1], content);
+         if (!err.empty()) r.fail(l, "cannot write " + l.words[1] + ": " + err);
+       }},
+      {"touch", 2, 2, When::Any,
+       [](R& r, const Line& l) {
+         // A file's time, read as UTC: touch "Data/sav.dat" "2026-12-12 04:05:00".
+         const fs::path p = r.runPath(l);
+         std::tm t{};
+         if (!readWallClock(l.words[2], t)) r.fail(l, "touch wants \"YYYY-MM-DD hh:mm:ss\"");
+         t.tm_year -= 1900;
+         t.tm_mon -= 1;
+         if (!setFileWriteTime(p, timegm(&t))) r.fail(l, "cannot touch " + l.words[1] + ": " + std::strerror(errno));
+       }},
+      {"delete", 1, 1, When::Any,
+       [](R& r, const Line& l) {
+         std::error_code ec;
+         fs::remove_all(r.runPath(l), ec);
+         if (ec) r.fail(l, "cannot delete " + l.words[1] + ": " + ec.message());
+       }},
+      {"call", 1, -1, When::Any, [](R& r, const Line& l) { r.call(l); }},
+      {"start", 0, 0, When::Any,
+       [](R& r, const Line& l) {
+         if (r.game_) r.fail(l, "the program has already started");
+         r.startGame(l);
+       }},
+      {"newgame", 2, 2, When::Any,
+       [](R& r, const Line& l) {
+         if (!r.game_) r.startGame(l);
+         Control& name = r.control("Uvod.Text1", l);
+         Control& age = r.control("Uvod.Text2", l);
+         input::typeText(name, l.words[1]);
+         input::typeText(age, l.words[2]);
+         r.pending_.push_back(Line{l.number, {"box-starts", "Vítej v této hře!"}, {false, true}, l.origin, l.depth});
+         Control& enter = r.control("Uvod.Image6", l);
+         r.requireReachable(enter, l);
+         input::click(enter);
+         if (!r.pending_.empty()) r.fail(l, "the welcome box did not come");
+       }},
+      {"type", 2, 2, When::Running,
+       [](R& r, const Line& l) {
+         Control& c = r.control(l.words[1], l);
+         r.requireReachable(c, l);
+         if (c.kind() != Kind::TextField) r.fail(l, l.words[1] + " is not a text field");
+         input::typeText(c, l.words[2]);
+       },
+       true},
+      {"paste", 2, 2, When::Running,
+       [](R& r, const Line& l) {
+         Control& c = r.control(l.words[1], l);
+         r.requireReachable(c, l);
+         if (c.kind() != Kind::TextField) r.fail(l, l.words[1] + " is not a text field");
+         input::paste(c, l.words[2]);
+       },
+       true},
+      {"click", 1, 1, When::Running,
+       [](R& r, const Line& l) {
+         Control& c = r.control(l.words[1], l);
+         r.requireReachable(c, l);
+         if (c.kind() == Kind::Menu && c.parent()) {
+           r.openMenusAbove(c);
+           r.requireReachable(c, l);
+         }
+         input::click(c);
+       },
+       true},
+      {"dblclick", 1, 1, When::Running,
+       [](R& r, const Line& l) {
+         Control& c = r.control(l.words[1], l);
+         r.requireReachable(c, l);
+         input::doubleClick(c);
+       },
+       true},
+      {"hover", 1, 1, When::Running,
+       [](R& r, const Line& l) {
+         Control& c = r.control(l.words[1], l);
+         r.requireReachable(c, l);
+         input::hover(c);
+       },
+       true},
+      {"open", 1, 1, When::Running,
+       [](R& r, const Line& l) {
+         Control& c = r.control(l.words[1], l);
+         r.requireReachable(c, l);
+         bool submenu = false;
+         for (const Control* k : c.children()) submenu = submenu || k->kind() == Kind::Menu;
+         if (c.kind() != Kind::Menu || (c.parent() && !submenu)) r.fail(l, l.words[1] + " is not a menu that opens");
+         // The player opens the menus on the way down, each telling the game it opens.
+         r.openMenusAbove(c);
+         r.requireReachable(c, l);
+         input::openMenu(c);
+       },
+       true},
+      {"close", 1, 1, When::Running,
+       [](R& r, const Line& l) {
+         Control& c = r.control(l.words[1], l);
+         if (c.kind() != Kind::Window) r.fail(l, l.words[1] + " is not a window");
+         r.requireReachable(c, l);
+         input::closeBox(static_cast<Window&>(c));
+       },
+       true},
+      {"key", 1, 1, When::Running, [](R& r, const Line& l) { r.pressKey(l.words[1], l); }},
+      {"wait", 1, 1, When::Running,
+       [](R& r, const Line& l) {
+         auto ms = parseNumber(l.words[1]);
+         if (!ms || *ms < 0) r.fail(l, "wait wants milliseconds");
+         if (*ms > static_cast<double>(kLongestWaitMs))
+           r.fail(l, "a wait covers at most " + std::to_string(kLongestWaitMs) + " ms; set the time instead");
+         r.platform_->advance(static_cast<std::int64_t>(*ms));
+       }},
+      {"box", 1, 1, When::Running,
+       [](R& r, const Line& l) {
+         if (!r.platform_->boxOpen()) r.fail(l, "no message box is open (expected " + quote(l.words[1]) + ")");
+         const std::string& text = r.platform_->boxes().back()->text;
+         if (text != l.words[1]) r.fail(l, "the message box says " + quote(text) + ", expected " + quote(l.words[1]));
+         r.platform_->closeTopBox();
+       }},
+      {"box-starts", 1, 1, When::Running,
+       [](R& r, const Line& l) {
+         if (l.words[1].empty()) r.fail(l, "box-starts needs the beginning of a text; \"\" matches any box");
+         if (!r.platform_->boxOpen()) r.fail(l, "no message box is open (expected " + quote(l.words[1]) + ")");
+         const std::string& text = r.platform_->boxes().back()->text;
+         if (text.rfind(l.words[1], 0) != 0)
+           r.fail(l, "the message box says " + quote(text) + ", expected " + quote(l.words[1]));
+         r.platform_->closeTopBox();
+       }},
+      {"set", 2, 2, When::Running,
+       [](R& r, const Line& l) {
+         if (l.words[1].find('.') != std::string::npos) r.setProperty(l.words[1], l.words[2], l);
+         else if (!r.game_->s.setText(l.words[1], l.words[2])) r.fail(l, "no variable " + l.words[1]);
+       }},
+      {"expect", 2, 2, When::Started,
+       [](R& r, const Line& l) {
+         std::string actual;
+         if (l.words[1].find('.') != std::string::npos) actual = r.property(l.words[1], l);
+         else if (!r.game_->s.getText(l.words[1], actual)) r.fail(l, "no variable " + l.words[1]);
+         if (actual != l.words[2]) r.fail(l, l.words[1] + " is " + quote(actual) + ", expected " + quote(l.words[2]));
+       }},
+      {"sounds", 0, -1, When::Any,
+       [](R& r, const Line& l) {
+         // The sounds started since the last mark, in order; a bare `sounds`
+         // only marks where the next check starts counting.
+         const std::vector<std::string> got = r.platform_->takeSounds();
+         const std::vector<std::string> want(l.words.begin() + 1, l.words.end());
+         if (!want.empty() && got != want) r.fail(l, "sounds played:" + quotedList(got));
+       }},
+      {"no-sounds", 0, 0, When::Any,
+       [](R& r, const Line& l) {
+         const std::vector<std::string> got = r.platform_->takeSounds();
+         if (!got.empty()) r.fail(l, "sounds played:" + quotedList(got));
+       }},
+      {"music", 1, 1, When::Any,
+       [](R& r, const Line& l) {
+         const std::string& now = r.platform_->music();
+         if (now != l.words[1]) r.fail(l, "music playing: " + (now.empty() ? std::string("none") : quote(now)));
+       }},
+      {"no-music", 0, 0, When::Any,
+       [](R& r, const Line& l) {
+         if (!r.platform_->music().empty()) r.fail(l, "music playing: " + quote(r.platform_->music()));
+       }},
+      {"expect-file", 1, -1, When::Any,
+       [](R& r, const Line& l) {
+         const std::vector<std::string> lines = r.readRunFile(l);
+         if (lines != std::vector<std::string>(l.words.begin() + 2, l.words.end()))
+           r.fail(l, l.words[1] + " holds:" + quotedList(lines));
+       }},
+      {"expect-line", 3, 3, When::Any,
+       [](R& r, const Line& l) {
+         const std::vector<std::string> lines = r.readRunFile(l);
+         auto n = parseNumber(l.words[2]);
+         if (!n || *n < 1) r.fail(l, "line numbers start at 1");
+         if (*n > static_cast<double>(lines.size()))
+           r.fail(l, l.words[1] + " has only " + std::to_string(lines.size()) + " lines");
+         const std::string& got = lines[static_cast<std::size_t>(*n) - 1];
+         if (got != l.words[3]) r.fail(l, l.words[1] + " line " + l.words[2] + " is " + quote(got));
+       }},
+      {"expect-lines", 2, 2, When::Any,
+       [](R& r, const Line& l) {
+         const std::vector<std::string> lines = r.readRunFile(l);
+         if (std::to_string(lines.size()) != l.words[2])
+           r.fail(l, l.words[1] + " has " + std::to_string(lines.size()) + " lines");
+       }},
+      {"expect-no-file", 1, 1, When::Any,
+       [](R& r, const Line& l) {
+         std::error_code ec;
+         if (fs::exists(fs::symlink_status(r.runPath(l), ec))) r.fail(l, l.words[1] + " exists");
+       }},
+      {"ended", 0, 0, When::Any,
+       [](R& r, const Line& l) {
+         if (!r.ended_) r.fail(l, "the program has not ended");
+       }},
+      {"dump", 0, 0, When::Any, [](R& r, const Line&) { r.dump(*r.log_); }},
+  };
+  for (const Command& row : kCommands)
+    if (name == row.name) return &row;
+  return nullptr;
+}
+
+std::vector<std::string> ScenarioRunner::readRunFile(const Line& l) const {
+  const ReadResult r = TextFiles::readPath(runPath(l));
+  if (!r.ok) fail(l, "cannot read " + l.words[1] + ": " + r.error);
+  return r.lines;
 }
 
 void ScenarioRunner::exec(const Line& l) {
-  checkArity(l);
-  const auto& w = l.words;
-  const std::string& cmd = w[0];
-  auto need = [&](std::size_t n) {
-    if (w.size() < n + 1) fail(l, cmd + " needs " + std::to_string(n) + " argument(s)");
-  };
-  auto afterEnd = [&] {
-    if (ended_) fail(l, "the program has ended; only file checks may follow");
-  };
-
-  if (cmd == "decimal") {
-    need(1);
-    if (game_) fail(l, "decimal must come before start");
-    if (w[1].size() != 1) fail(l, "the separator is one character");
-    platform_->setDecimalSeparator(w[1][0]);
-  } else if (cmd == "clock") {
-    need(1);
-    if (game_) fail(l, "clock must come before start");
-    WallClock c;
-    if (std::sscanf(w[1].c_str(), "%d-%d-%d %d:%d:%d", &c.year, &c.month, &c.day, &c.hour, &c.minute,
-                    &c.second) != 6)
-      fail(l, "clock wants \"YYYY-MM-DD hh:mm:ss\"");
-    platform_->setWallClock(c);
-  } else if (cmd == "random") {
-    need(1);
-    for (std::size_t i = 1; i < w.size(); ++i) {
-      auto r = parseNumber(w[i]);
-      if (!r || *r < 0 || *r >= 1) fail(l, "a draw lies in [0, 1): " + w[i]);
-      platform_->random().queue(*r);
-    }
-    lastRandomLine_ = l.number;
-  } else if (cmd == "file") {
-    need(1);
-    std::vector<std::string> content(w.begin() + 2, w.end());
-    bool data = w[1].rfind("Data/", 0) == 0;
-    std::string err = platform_->files().writeLines(data ? Place::Program : Place::Working, w[1], content);
-    if (!err.empty()) fail(l, "cannot write " + w[1] + ": " + err);
-  } else if (cmd == "touch") {
-    need(2);
-    // A file's time, read as UTC: "touch Data/sav.dat \"2026-12-12 04:05:00\"".
-    std::tm t{};
-    if (std::sscanf(w[2].c_str(), "%d-%d-%d %d:%d:%d", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
-                    &t.tm_sec) != 6)
-      fail(l, "touch wants \"YYYY-MM-DD hh:mm:ss\"");
-    t.tm_year -= 1900;
-    t.tm_mon -= 1;
-    bool data = w[1].rfind("Data/", 0) == 0;
-    if (!setFileWriteTime(platform_->files().resolve(data ? Place::Program : Place::Working, w[1]), timegm(&t)))
-      fail(l, "cannot touch " + w[1] + ": " + std::strerror(errno));
-  } else if (cmd == "delete") {
-    need(1);
-    bool data = w[1].rfind("Data", 0) == 0;
-    std::error_code ec;
-    fs::remove_all(platform_->files().resolve(data ? Place::Program : Place::Working, w[1]), ec);
-    if (ec) fail(l, "cannot delete " + w[1] + ": " + ec.message());
-  } else if (cmd == "start") {
-    afterEnd();
-    if (game_) fail(l, "the program has already started");
-    startGame(l);
-  } else if (cmd == "newgame") {
-    need(2);
-    afterEnd();
-    if (!game_) startGame(l);
-    Control& name = control("Uvod.Text1", l);
-    Control& age = control("Uvod.Text2", l);
-    input::typeText(name, w[1]);
-    input::typeText(age, w[2]);
-    pending_.push_back(Line{l.number, {"box-starts", "Vítej v této hře!"}, {false, true}});
-    Control& enter = control("Uvod.Image6", l);
-    requireReachable(enter, l);
-    input::click(enter);
-    if (!pending_.empty()) fail(l, "the welcome box did not come");
-  } else if (cmd == "type") {
-    need(2);
-    afterEnd();
-    Control& c = control(w[1], l);
-    requireReachable(c, l);
-    if (c.kind() != Kind::TextField) fail(l, w[1] + " is not a text field");
-    input::typeText(c, w[2]);
-  } else if (cmd == "paste") {
-    need(2);
-    afterEnd();
-    Control& c = control(w[1], l);
-    requireReachable(c, l);
-    if (c.kind() != Kind::TextField) fail(l, w[1] + " is not a text field");
-    input::paste(c, w[2]);
-  } else if (cmd == "click" || cmd == "dblclick" || cmd == "hover") {
-    need(1);
-    afterEnd();
-    Control& c = control(w[1], l);
-    requireReachable(c, l);
-    if (cmd == "click" && c.kind() == Kind::Menu && c.parent()) {
-      openMenusAbove(c);
-      requireReachable(c, l);
-    }
-    if (cmd == "click") input::click(c);
-    else if (cmd == "dblclick") input::doubleClick(c);
-    else input::hover(c);
-  } else if (cmd == "open") {
-    need(1);
-    afterEnd();
-    Control& c = control(w[1], l);
-    requireReachable(c, l);
-    bool submenu = false;
-    for (const Control* k : c.children()) submenu = submenu || k->kind() == Kind::Menu;
-    if (c.kind() != Kind::Menu || (c.parent() && !submenu)) fail(l, w[1] + " is not a menu that opens");
-    // The player opens the menus on the way down, each telling the game it opens.
-    openMenusAbove(c);
-    requireReachable(c, l);
-    input::openMenu(c);
-  } else if (cmd == "close") {
-    need(1);
-    afterEnd();
-    Control& c = control(w[1], l);
-    if (c.kind() != Kind::Window) fail(l, w[1] + " is not a window");
-    requireReachable(c, l);
-    input::closeBox(static_cast<Window&>(c));
-  } else if (cmd == "wait") {
-    need(1);
-    afterEnd();
-    ensureGame(l);
-    auto ms = parseNumber(w[1]);
-    if (!ms || *ms < 0) fail(l, "wait wants milliseconds");
-    platform_->advance(static_cast<std::int64_t>(*ms));
-  } else if (cmd == "box" || cmd == "box-starts") {
-    need(1);
-    afterEnd();
-    if (cmd == "box-starts" && w[1].empty()) fail(l, "box-starts needs the beginning of a text; \"\" matches any box");
-    if (!platform_->boxOpen()) fail(l, "no message box is open (expected " + quote(w[1]) + ")");
-    const std::string& text = platform_->boxes().back()->text;
-    bool match = cmd == "box" ? text == w[1] : text.rfind(w[1], 0) == 0;
-    if (!match) fail(l, "the message box says " + quote(text) + ", expected " + quote(w[1]));
-    platform_->closeTopBox();
-  } else if (cmd == "set") {
-    need(2);
-    afterEnd();
-    ensureGame(l);
-    if (w[1].find('.') != std::string::npos) setProperty(w[1], w[2], l);
-    else if (!game_->s.setText(w[1], w[2])) fail(l, "no variable " + w[1]);
-  } else if (cmd == "expect") {
-    need(2);
-    if (!game_) fail(l, "the program has not been started");
-    std::string actual;
-    if (w[1].find('.') != std::string::npos) {
-      actual = property(w[1], l);
-    } else if (!game_->s.getText(w[1], actual)) {
-      fail(l, "no variable " + w[1]);
-    }
-    if (actual != w[2]) fail(l, w[1] + " is " + quote(actual) + ", expected " + quote(w[2]));
-  } else if (cmd == "sounds" || cmd == "no-sounds") {
-    // A bare `sounds` only marks where the next check starts counting.
-    std::vector<std::string> got = platform_->takeSounds();
-    std::vector<std::string> want(w.begin() + 1, w.end());
-    if (cmd == "sounds" && want.empty()) return;
-    if (got != want) {
-      std::string g;
-      for (auto& s : got) g += " " + quote(s);
-      fail(l, "sounds played:" + (g.empty() ? std::string(" none") : g));
-    }
-  } else if (cmd == "music" || cmd == "no-music") {
-    // The piece of music playing now.
-    if (cmd == "music") need(1);
-    const std::string want = cmd == "music" ? w[1] : "";
-    if (platform_->music() != want)
-      fail(l, "music playing: " + (platform_->music().empty() ? std::string("none") : quote(platform_->music())));
-  } else if (cmd == "expect-file" || cmd == "expect-line" || cmd == "expect-lines") {
-    need(1);
-    bool data = w[1].rfind("Data/", 0) == 0;
-    ReadResult r = platform_->files().readLines(data ? Place::Program : Place::Working, w[1]);
-    if (!r.ok) fail(l, "cannot read " + w[1] + ": " + r.error);
-    if (cmd == "expect-file") {
-      std::vector<std::string> want(w.begin() + 2, w.end());
-      if (r.lines != want) {
-        std::string got;
-        for (auto& s : r.lines) got += " " + quote(s);
-        fail(l, w[1] + " holds:" + got);
+  const std::string& name = l.words[0];
+  const Command* cmd = command(name);
+  if (!cmd) fail(l, "unknown command " + name);
+  const int given = static_cast<int>(l.words.size()) - 1;
+  if (given < cmd->least) fail(l, name + " needs " + argumentsText(static_cast<std::size_t>(cmd->least)) + ", got " + std::to_string(given));
+  if (cmd->most >= 0 && given > cmd->most) {
+    std::string why = name + " takes " + argumentsText(static_cast<std::size_t>(cmd->most)) + ", got " + std::to_string(given);
+    for (std::size_t i = 1; i < l.words.size(); ++i)
+      if (!l.quoted[i]) {
+        why += "; a text of several words goes in double quotes";
+        break;
       }
-    } else if (cmd == "expect-line") {
-      need(3);
-      auto n = parseNumber(w[2]);
-      if (!n || *n < 1) fail(l, "line numbers start at 1");
-      std::size_t i = static_cast<std::size_t>(*n) - 1;
-      if (i >= r.lines.size()) fail(l, w[1] + " has only " + std::to_string(r.lines.size()) + " lines");
-      if (r.lines[i] != w[3]) fail(l, w[1] + " line " + w[2] + " is " + quote(r.lines[i]));
-    } else {
-      need(2);
-      if (std::to_string(r.lines.size()) != w[2])
-        fail(l, w[1] + " has " + std::to_string(r.lines.size()) + " lines");
-    }
-  } else if (cmd == "expect-no-file") {
-    bool data = w[1].rfind("Data/", 0) == 0;
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(platform_->files().resolve(data ? Place::Program : Place::Working, w[1]), ec)))
-      fail(l, w[1] + " exists");
-  } else if (cmd == "ended") {
-    if (!ended_) fail(l, "the program has not ended");
-  } else if (cmd == "dump") {
-    dump(*log_);
-  } else {
-    fail(l, "unknown command " + cmd);
+    fail(l, why);
   }
+  switch (cmd->when) {
+    case When::BeforeStart:
+      if (game_) fail(l, name + " must come before start");
+      break;
+    case When::Any:
+      break;
+    case When::Running:
+      ensureGame(l);
+      break;
+    case When::Started:
+      if (!game_) fail(l, "the program has not been started");
+      break;
+  }
+  if (cmd->pointer && game_) {
+    for (Window* win : game_->windows()) {
+      win->openMenus.clear();
+      win->menuHighlight = nullptr;
+    }
+  }
+  cmd->run(*this, l);
+  checkBuiltNames(l);
 }
 
 void ScenarioRunner::dump(std::ostream& out) {

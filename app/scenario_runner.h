@@ -2,6 +2,7 @@
 // expected boxes, sounds, state and files, against the headless backend.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,11 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_files.h"
+
 namespace fumac {
 
 class Game;
 class HeadlessPlatform;
 class Control;
+class Window;
 
 struct ScenarioResult {
   bool ok = true;
@@ -24,12 +28,18 @@ struct ScenarioResult {
 
 class ScenarioRunner {
  public:
+  // The longest virtual time one `wait` may cover. The game's fastest timers
+  // tick every millisecond, so a wait costs real time in proportion to what
+  // it covers; a longer span is set through the game's own clock instead.
+  static constexpr std::int64_t kLongestWaitMs = 10 * 60 * 1000;
+
   // dataDir: the default Data folder each run's program folder starts with.
   explicit ScenarioRunner(std::filesystem::path dataDir);
   ~ScenarioRunner();
 
   ScenarioResult runFile(const std::filesystem::path& file, std::ostream& log);
-  ScenarioResult runText(const std::string& text, std::ostream& log);
+  // `folder`: where the script's `call` steps find the files they name.
+  ScenarioResult runText(const std::string& text, std::ostream& log, const std::filesystem::path& folder = {});
 
   // Runs lines handed out one at a time by `next` until it hands out none
   // (the random-play soak). `next` may look at the running game in between;
@@ -43,27 +53,42 @@ class ScenarioRunner {
 
  private:
   struct Line {
-    int number;
+    int number;  // the line of the file run (a called file's lines: the `call` line)
     std::vector<std::string> words;
     std::vector<bool> quoted;
+    std::string origin;  // inside a called file: "parts/x.inc:7"; else empty
+    int depth = 0;       // how many calls deep
   };
+  // One row of the command table (scenario_runner.cpp): the command's name,
+  // how many words it takes, when in a run it may come, and its handler.
+  struct Command;
+  static const Command* command(const std::string& name);
+
+  static std::vector<Line> parseLines(const std::string& text);
   void parse(const std::string& text);
   void execNext();
-  void checkArity(const Line& l);
   bool pullLine();
   void exec(const Line& l);
   void startGame(const Line& l);
   void ensureGame(const Line& l);
+  void checkBuiltNames(const Line& l);
   Control& control(const std::string& path, const Line& l);
   void openMenusAbove(Control& item);
   void requireReachable(Control& c, const Line& l);
+  Window& keyboardWindow(const Line& l);
+  void pressKey(const std::string& text, const Line& l);
   std::string property(const std::string& path, const Line& l);
   void setProperty(const std::string& path, const std::string& value, const Line& l);
+  Place runPlace(const std::string& relative, const Line& l) const;
+  std::filesystem::path runPath(const Line& l) const;
+  std::vector<std::string> readRunFile(const Line& l) const;
+  void call(const Line& l);
   void dump(std::ostream& out);
-  [[noreturn]] void fail(const Line& l, const std::string& reason);
+  [[noreturn]] void fail(const Line& l, const std::string& reason) const;
 
   std::filesystem::path dataDir_;
   std::filesystem::path programDir_, workDir_;
+  std::filesystem::path scriptDir_;  // where `call` finds the files it names
   std::vector<Line> lines_;
   std::vector<Line> pending_;  // steps a compound command still has to take
   std::size_t cursor_ = 0;

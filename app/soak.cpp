@@ -214,6 +214,13 @@ std::optional<std::string> Soak::choose() {
       if (w->visible()) shown.push_back(w);
     if (!shown.empty() && chance(0.3)) return "close " + pick(shown)->path();
   }
+  if (roll < 0.77) {
+    // The player's keys: the focus round the window, pressing, the menus.
+    static const char* const kKeys[] = {"Tab", "Tab", "Shift+Tab", "Down", "Up", "Left", "Right", "Enter", "Space",
+                                        "Escape", "F10", "F1", "Alt+K", "Alt+D", "Alt+T", "Alt+R", "Alt+H"};
+    ++figures_.keys;
+    return "key " + scenarioQuote(kKeys[rng_() % std::size(kKeys)]);
+  }
   last_ = Last::Wait;
   return "wait " + std::to_string(kWaits[rng_() % std::size(kWaits)]);
 }

@@ -25,7 +25,7 @@ class Control;
 class Game;
 
 struct SoakFigures {
-  std::uint64_t lives = 0, steps = 0, clicks = 0, typed = 0, boxes = 0, saves = 0, loads = 0, faults = 0;
+  std::uint64_t lives = 0, steps = 0, clicks = 0, keys = 0, typed = 0, boxes = 0, saves = 0, loads = 0, faults = 0;
   std::int64_t virtualMs = 0;
 };
 

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   while (ok && std::chrono::steady_clock::now() < end) ok = soak.playLife();
 
   const fumac::SoakFigures& f = soak.figures();
-  std::cout << "soak: " << f.lives << " lives, " << f.steps << " steps (" << f.clicks << " clicks, " << f.typed
+  std::cout << "soak: " << f.lives << " lives, " << f.steps << " steps (" << f.clicks << " clicks, " << f.keys << " keys, " << f.typed
             << " typings, " << f.boxes << " boxes, " << f.saves << " saves, " << f.loads << " loads, " << f.faults
             << " file faults), " << f.virtualMs / 3600000.0 << " virtual hours" << std::endl;
   if (!ok) {

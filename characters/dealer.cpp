@@ -82,6 +82,7 @@ Dealer::Dealer(Game& g) : g_(g), trader_(g, kDealerTable) {
       .setCaption("Text8")
       .font(9.75, true)
       .setMultiline(true)
+      .setReadOnly(true)  // his words, to read as Big Daddy's are
       .setBackColor(colour);
   for (const ChoiceLabel& c : kChoiceLabels) {
     w.add(Kind::Label, c.name, &panel)

@@ -50,7 +50,8 @@ Phone::Phone(Game& g) : g_(g) {
   call.onClick = [this] { dial(); };
   Control& x = w.add(Kind::Button, "x3", panel_);
   x.geometry(2760, 240, 420, 420).setCaption("X").font(9.75, true).setBackColor(kEndKey).setForeColor(kKeyInk);
-  x.onClick = [this] { close(); };
+  x.setAccessibleName("Zavřít").onClick = [this] { close(); };
+  panel_->setCancelAction(&x);
 
   number_ = &displayField(w, "číslo", panel_, 360, 1020, 2700, "zadej tel. číslo").setBorder(true);
   w.add(Kind::Label, "Label9", panel_)

@@ -114,6 +114,10 @@ void Trader::build() {
                      .font(kTextSize, true)
                      .setReadOnly(t_.countReadOnly)
                      .setBorder(true);
+    // A screen reader names each button and count by its good.
+    row.buy->setAccessibleName("Koupit " + itemName(r.item));
+    row.sell->setAccessibleName("Prodat " + itemName(r.item));
+    row.count->setAccessibleName("Počet " + itemName(r.item));
     const Good id = r.good;
     row.buy->onClick = [this, id] { buy(id); };
     row.sell->onClick = [this, id] { sell(id); };
@@ -126,6 +130,8 @@ void Trader::build() {
   }
   close_ = &w_.add(Kind::Button, t_.closeButton, panel_);
   close_->geometry(t_.place.w - kMargin - 255, 120, 255, 255).setCaption("X").setBackColor(c);
+  close_->setAccessibleName("Zavřít");
+  panel_->setCancelAction(close_);
 
   tick_ = w_.find(t_.tick);
   if (!tick_) tick_ = &w_.timer(t_.tick);

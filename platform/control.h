@@ -151,6 +151,21 @@ class Control {
   bool selected() const { return selected_; }
   void deselect() { selected_ = false; }
 
+  // The keyboard (platform/keyboard.h). A menu item's key ("F1", "Ctrl+Q"),
+  // pressed anywhere in its window, chooses it as a click does.
+  const std::string& shortcut() const { return shortcut_; }
+  Control& setShortcut(const std::string& keys);
+  // The control Escape presses while this panel shows: its own close control.
+  Control* cancelAction() const { return cancelAction_; }
+  Control& setCancelAction(Control* c);
+
+  // What a screen reader says (platform/accessible.h): a name given here
+  // wins over the caption; a field may be named by the label beside it.
+  const std::string& accessibleName() const { return accessibleName_; }
+  Control& setAccessibleName(const std::string& s);
+  Control* labelledBy() const { return labelledBy_; }
+  Control& setLabelledBy(Control* label);
+
   // True when the control, its parents and its window are shown.
   bool shownOnScreen() const;
   bool enabledOnScreen() const;
@@ -185,6 +200,10 @@ class Control {
   bool busy_ = false;
   Control* defaultAction_ = nullptr;
   bool selected_ = false;
+  std::string shortcut_;
+  Control* cancelAction_ = nullptr;
+  std::string accessibleName_;
+  Control* labelledBy_ = nullptr;
 };
 
 // A top-level window. It owns its controls and knows each by its name.
@@ -220,6 +239,14 @@ class Window : public Control {
 
   Handler onCloseBox;  // the window's close box
   Control* focus() const { return focus_; }  // the control last given the focus
+  // Lets go of the keyboard focus (the mark goes too).
+  void clearFocus();
+
+  // The menus the keyboard has dropped down, outermost first, and the item
+  // highlighted in the innermost one (platform/keyboard.h). A backend with
+  // menus of its own (Qt) leaves these to its toolkit.
+  std::vector<Control*> openMenus;
+  Control* menuHighlight = nullptr;
 
   void notify(Control& c, std::uint32_t what);
 

@@ -83,4 +83,9 @@ std::optional<Point> reachablePoint(const Control& c) {
   return std::nullopt;
 }
 
+bool reachable(const Control& c) {
+  if (!c.shownOnScreen() || !c.enabledOnScreen()) return false;
+  return !takesPointer(c) || reachablePoint(c).has_value();
+}
+
 }  // namespace fumac

@@ -39,4 +39,11 @@ Control* hitTest(const Window& w, Point p);
 // shown and not covered by a control lying over it.
 std::optional<Point> reachablePoint(const Control& c);
 
+// The one rule for what a player can reach, by the pointer or by the keys:
+// the control and everything above it shown and enabled, and (where it lies
+// in the client area) some part of it not covered by a control stacked over
+// it. While a message box is open, the box takes every click and key before
+// a window does (each backend routes them there).
+bool reachable(const Control& c);
+
 }  // namespace fumac

@@ -65,8 +65,9 @@ bool keyAllowed(Control& field, char32_t ch) {
 bool typeChar(Control& field, char32_t ch, Caret& caret) {
   if (!editable(field)) return false;
   if ((ch == U'\r' || ch == U'\n') && !field.multiline()) {
-    Control* target = field.defaultAction();
-    return target && click(*target);
+    if (Control* target = field.defaultAction()) return click(*target);
+    // A field that answers a double click (a phone's memory row) takes Enter as one.
+    return doubleClick(field);
   }
   if (!keyAllowed(field, ch)) return false;
   std::u32string text = utf8::decode(field.caption());

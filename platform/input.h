@@ -42,7 +42,8 @@ Caret scriptCaret(const Control& field);
 bool keyAllowed(Control& field, char32_t ch);
 
 // One key typed into a field on screen, enabled and not read-only. Enter
-// ('\r' or '\n') in a single-line field presses its default action. Else
+// ('\r' or '\n') in a single-line field presses its default action, or is
+// a double click on a field without one. Else
 // the key must be allowed; '\b' deletes the selection or the character
 // before the caret; a character replaces the selection if the length limit
 // leaves room for it; other control characters (C0, DEL, C1) insert

@@ -163,7 +163,28 @@ mode_t newFileMode() {
 
 std::string TextFiles::writeLines(Place place, std::string_view relative, const std::vector<std::string>& lines,
                                   const ReadBack& check) const {
-  fs::path path = resolve(place, relative);
+  return replaceWith(resolve(place, relative), encodeLines(lines), check);
+}
+
+TextFiles::Snapshot TextFiles::snapshot(Place place, std::string_view relative) const {
+  Snapshot s;
+  const fs::path path = resolve(place, relative);
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(path, ec))) return s;
+  s.existed = true;
+  s.error = readBytes(path, kMaxTextFileBytes, s.bytes);
+  return s;
+}
+
+std::string TextFiles::restore(Place place, std::string_view relative, const Snapshot& was) const {
+  const fs::path path = resolve(place, relative);
+  if (!was.error.empty()) return was.error;
+  if (was.existed) return replaceWith(path, was.bytes, {});
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return czechReason(errno);
+  return {};
+}
+
+std::string TextFiles::replaceWith(const fs::path& path, const std::string& data, const ReadBack& check) const {
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
   if (ec) return czechReason(ec.value());
@@ -177,7 +198,6 @@ std::string TextFiles::writeLines(Place place, std::string_view relative, const 
     return reason;
   };
   ::fchmod(fd, newFileMode());
-  std::string data = encodeLines(lines);
   if (!writeAll(fd, data) || ::fsync(fd) != 0) {
     int err = errno;
     ::close(fd);

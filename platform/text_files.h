@@ -49,6 +49,19 @@ class TextFiles {
   std::string writeLines(Place place, std::string_view relative, const std::vector<std::string>& lines,
                          const ReadBack& check = {}) const;
 
+  // A file as it is now, to be put back later: its bytes, or that there was
+  // none. `error` says why it could not be read (it then cannot be put back).
+  struct Snapshot {
+    bool existed = false;
+    std::string bytes;
+    std::string error;
+  };
+  Snapshot snapshot(Place place, std::string_view relative) const;
+  // Puts the file back as the snapshot found it: its bytes safely replace
+  // whatever is there, or the file is removed when there was none. Returns
+  // "" or the Czech reason.
+  std::string restore(Place place, std::string_view relative, const Snapshot& was) const;
+
   // Removes what an ended run left of its safe writes: the temporary files
   // ("NAME.dat.tmpXXXXXX") in a folder of the game's, which a crash or a
   // power cut may leave behind. Anything else there is kept.
@@ -60,6 +73,7 @@ class TextFiles {
   std::string appendLine(Place place, std::string_view relative, const std::string& line) const;
 
  private:
+  std::string replaceWith(const std::filesystem::path& path, const std::string& data, const ReadBack& check) const;
   std::filesystem::path programDir_, workDir_;
 };
 

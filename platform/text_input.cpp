@@ -1,5 +1,7 @@
-// A text field's keyboard focus and the control Enter presses in it; what
-// the player types and pastes is platform/input.cpp's.
+// The keyboard's properties of a control: its focus, the controls Enter and
+// Escape press, a menu item's key and the names a screen reader says; what
+// the player types and pastes is platform/input.cpp's, the keys' effects
+// platform/keyboard.cpp's.
 #include "platform/control.h"
 
 namespace fumac {
@@ -17,5 +19,34 @@ Control& Control::takeFocus(bool selectAll) {
 }
 
 bool Control::focused() const { return window_->focus_ == this; }
+
+void Window::clearFocus() {
+  if (!focus_) return;
+  Control* was = focus_;
+  focus_ = nullptr;
+  was->selected_ = false;
+  notify(*was, DirtyFocus);
+}
+
+Control& Control::setShortcut(const std::string& keys) {
+  update(shortcut_, keys, DirtyMisc);
+  return *this;
+}
+
+Control& Control::setCancelAction(Control* c) {
+  cancelAction_ = c;
+  return *this;
+}
+
+Control& Control::setAccessibleName(const std::string& s) {
+  update(accessibleName_, s, DirtyMisc);
+  return *this;
+}
+
+Control& Control::setLabelledBy(Control* label) {
+  labelledBy_ = label;
+  changed(DirtyMisc);
+  return *this;
+}
 
 }  // namespace fumac

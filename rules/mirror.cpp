@@ -86,7 +86,8 @@ Mirror::Mirror(Game& g, Window& w, bool homeTown) : g_(g), w_(w), homeTown_(home
 
   Control& x = w.add(Kind::Button, "x", panel_);
   x.geometry(8880, 120, 255, 255).setCaption("X").setBackColor(kCyan);
-  x.onClick = [this] { close(); };
+  x.setAccessibleName("Zavřít").onClick = [this] { close(); };
+  panel_->setCancelAction(&x);
 
   if (main) {
     plantButton_ = &w.add(Kind::Button, "zasaď", panel_);

@@ -120,8 +120,8 @@ void SecondWindow::bindItems() {
   // "Hra": games are saved and loaded at home only.
   w["save"].setEnabled(false);
   w["load"].setEnabled(false);
-  w["ohře"].onClick = [this] { g_.main->showHelp(); };
-  w["kone"].onClick = [this] { g_.pf.endProgram(); };
+  w["ohře"].setShortcut("F1").onClick = [this] { g_.main->showHelp(); };
+  w["kone"].setShortcut("Ctrl+Q").onClick = [this] { g_.pf.endProgram(); };
   w.onCloseBox = [this] { g_.main->orderlyEnd(); };
 }
 

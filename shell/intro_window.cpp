@@ -24,8 +24,8 @@ IntroWindow::IntroWindow(Game& g) : g_(g) {
     return w.add(Kind::Picture, name).geometry(x, y, wd, h).setPicture(asset);
   };
   picture("Image1", "intro_banner", 0, 0, 7020, 1125);
-  picture("Image2", "intro_presents", 4800, 1200, 2115, 1065).onClick = [this] { enterUnchecked(); };
-  picture("pictbox", "intro_title", 240, 2160, 5925, 1005).onClick = [this] {
+  picture("Image2", "intro_presents", 4800, 1200, 2115, 1065).setAccessibleName("Presents").onClick = [this] { enterUnchecked(); };
+  picture("pictbox", "intro_title", 240, 2160, 5925, 1005).setAccessibleName("Fumač").onClick = [this] {
     if (g_.main->openSecondTown) g_.main->openSecondTown();
   };
   picture("Image4", "intro_arrow_name", 2040, 3360, 4665, 765);
@@ -33,12 +33,15 @@ IntroWindow::IntroWindow(Game& g) : g_(g) {
   name_ = &w.add(Kind::TextField, "Text1").geometry(840, 4200, 2655, 285).setMaxLength(32).setBorder(true);
   picture("Image6", "intro_enter", 3720, 4200, 3060, 525)
       .setTooltip("Do hry se dá vstoupit jen jestli jste vyplnil údaje.")
+      .setAccessibleName("Vstup do hry")
       .onClick = [this] { enter(); };
   w.add(Kind::Label, "Label2").geometry(120, 4560, 615, 255).setCaption("Věk :");
   age_ = &w.add(Kind::TextField, "Text2").geometry(840, 4560, 2655, 285).setMaxLength(2).setBorder(true);
   age_->setTooltip("Mazat jde jen \"DELETE\" !!!");
   age_->keyFilter = digitOnly;
   picture("Image5", "intro_arrow_age", 2160, 4920, 4575, 705);
+  name_->setLabelledBy(&w["Label1"]);
+  age_->setLabelledBy(&w["Label2"]);
   // Enter in either field is a click on the entry picture.
   for (const char* field : {"Text1", "Text2"}) w[field].setDefaultAction(&w["Image6"]);
 
@@ -51,6 +54,7 @@ IntroWindow::IntroWindow(Game& g) : g_(g) {
 
 void IntroWindow::open() {
   g_.uvod.setVisible(true);
+  name_->takeFocus(false);  // the player types the name first
   clock_->setInterval(200);
 }
 

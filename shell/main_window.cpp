@@ -198,8 +198,8 @@ void MainWindow::buildMenus() {
   w.resolve("ty").onOpen = [this, &useKit] {
     if (g_.s.lekarnicka.num() == 0) useKit.setVisible(false);
   };
-  w.resolve("ohře").onClick = [this] { showHelp(); };
-  w.resolve("konec").onClick = [this] { orderlyEnd(); };
+  w.resolve("ohře").setShortcut("F1").onClick = [this] { showHelp(); };
+  w.resolve("konec").setShortcut("Ctrl+Q").onClick = [this] { orderlyEnd(); };
 }
 
 void MainWindow::stackPanels() {

@@ -52,7 +52,11 @@ SaveSlots::SaveSlots(Game& g) : g_(g) {
       .setBorder(true);
   Control& ok = w.add(Kind::Button, "saveok", &panel).geometry(1680, 1920, 735, 375).setCaption("OK").font(9.75, true);
   ok.onClick = [this] { confirmName(); };
-  w["pozík"].setDefaultAction(&ok);
+  Control& cancel =
+      w.add(Kind::Button, "savezrušit", &panel).geometry(2535, 1920, 1095, 375).setCaption("Zrušit").font(9.75, true);
+  cancel.onClick = [this] { cancelName(); };
+  panel.setCancelAction(&cancel);
+  w["pozík"].setDefaultAction(&ok).setAccessibleName("Jméno pozice");
   for (int i = 0; i < 3; ++i) {
     w[kSaveItems[i]].onClick = [this, i] { save(i + 1); };
     w[kLoadItems[i]].onClick = [this, i] { load(i + 1); };
@@ -69,6 +73,7 @@ void SaveSlots::lockMenus(bool locked) {
 
 void SaveSlots::save(int slot) {
   const std::vector<std::string> lines = saveFileLines(g_.s);
+  before_ = g_.pf.files().snapshot(Place::Program, kSlotFiles[slot - 1]);
   std::string error = g_.pf.files().writeLines(
       Place::Program, kSlotFiles[slot - 1], lines,
       [&lines](const std::vector<std::string>& back) { return readBackFlaw(lines, back); });
@@ -77,6 +82,7 @@ void SaveSlots::save(int slot) {
     return;
   }
   g_.form2["Savus"].setVisible(true);
+  nameBefore_ = g_.form2["pozík"].caption();
   g_.form2["pozík"].takeFocus(true);  // the player types the name over the old one
   lockMenus(true);
   g_.s.vybranapozice = slot;
@@ -90,9 +96,7 @@ void SaveSlots::confirmName() {
   if (s.vybranapozice == 3) s.nazevpozice3.setText(name);
   showSlotNames(g_);
   std::string error = writeSlotNames(g_);
-  g_.form2["Savus"].setVisible(false);
-  lockMenus(false);
-  s.vybranapozice = 0;
+  closePanel();
   if (!error.empty()) {
     // The game itself is on disk already; only the slot's name could not be kept.
     g_.box("Hra byla úspěšně uložena, ale jméno pozice se nepodařilo zapsat: " + error + ".");
@@ -100,6 +104,22 @@ void SaveSlots::confirmName() {
     g_.box("Hra byla úspěšně uložena");
   }
   g_.setMessage("Proběhl Save");
+}
+
+void SaveSlots::closePanel() {
+  g_.form2["Savus"].setVisible(false);
+  lockMenus(false);
+  g_.s.vybranapozice = 0;
+  before_ = {};
+}
+
+void SaveSlots::cancelName() {
+  const int slot = static_cast<int>(g_.s.vybranapozice);
+  if (slot < 1 || slot > 3) return;
+  const std::string error = g_.pf.files().restore(Place::Program, kSlotFiles[slot - 1], before_);
+  g_.form2["pozík"].setCaption(nameBefore_);
+  closePanel();
+  if (!error.empty()) g_.box("Hra zůstala uložena, předchozí obsah pozice se nepodařilo vrátit: " + error + ".");
 }
 
 void SaveSlots::load(int slot) {

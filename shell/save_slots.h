@@ -2,6 +2,8 @@
 // naming and loading a game at home.
 #pragma once
 
+#include "platform/text_files.h"
+
 namespace fumac {
 
 class Game;
@@ -11,11 +13,16 @@ class SaveSlots {
   explicit SaveSlots(Game& g);
   void save(int slot);
   void confirmName();
+  // The player backs out of naming: the slot holds what it held before.
+  void cancelName();
   void load(int slot);
 
  private:
   void lockMenus(bool locked);
+  void closePanel();
   Game& g_;
+  TextFiles::Snapshot before_;  // the slot's file before this save
+  std::string nameBefore_;      // and the naming field's text
 };
 
 }  // namespace fumac

@@ -10,7 +10,7 @@ namespace {
 
 // A titled frame of the status bar holding one big label.
 void statusFrame(Window& w, const char* frame, const char* title, int x, int width, const char* label,
-                 int labelX, const char* text, Rgb colour) {
+                 int labelX, const char* text, Rgb colour, const std::string& spoken) {
   Control& f = w.add(Kind::Frame, frame).geometry(x, 6600, width, 975).setCaption(title);
   f.font(12, true).setForeColor(kLightGrey).setBackColor(kBlack);
   w.add(Kind::Label, label, &f)
@@ -18,7 +18,8 @@ void statusFrame(Window& w, const char* frame, const char* title, int x, int wid
       .setCaption(text)
       .font(13.5, true)
       .setForeColor(colour)
-      .setBackColor(kBlack);
+      .setBackColor(kBlack)
+      .setAccessibleName(spoken);
 }
 
 }  // namespace
@@ -30,8 +31,9 @@ void TownWindow::buildStatusBar(Window& w, const StatusBar& bar) {
       .font(9.75, true)
       .setForeColor(kLightGrey)
       .setBackColor(kBlack);
-  statusFrame(w, "Frame2", "Peníze", 4680, 2295, "prašule", 840, "300", kRed);
-  statusFrame(w, "Frame1", "Místo", 7080, 2415, "p2", 480, bar.place, kGreen);
+  // Spoken with the frame's title ("{}" is the label's text).
+  statusFrame(w, "Frame2", "Peníze", 4680, 2295, "prašule", 840, "300", kRed, "Peníze: {} Kč");
+  statusFrame(w, "Frame1", "Místo", 7080, 2415, "p2", 480, bar.place, kGreen, "Místo: {}");
 }
 
 TownWindow::TownWindow(Window& w, const char* basePicture, const char* baseMenu)

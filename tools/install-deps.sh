@@ -12,8 +12,11 @@ packages=(
   xvfb xauth xdotool          # the Qt tests and bench/measure.sh
   openbox x11-utils           # the window-manager test (xwininfo, xprop)
   clang libclang-rt-dev       # the fuzzers (libFuzzer)
+  fonts-liberation2           # the sans-serif the windows are laid out for
   fonts-dejavu-extra          # the narrow face of the fight's body labels
+  qt6-translations-l10n       # Qt's own texts in Czech
   desktop-file-utils appstream
+  lintian                     # the .deb's test looks it over
   pulseaudio pulseaudio-utils
   emscripten nodejs           # the web build, and Node to run its scenario runner
   chromium npm                # the browser test drives the page in headless Chromium

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_picture.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -48,6 +49,20 @@ QPixmap svgPixmap(const QString& file, QSize size) {
   QPainter p(&pm);
   r->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
   return pm;
+}
+
+QIcon pictureIcon(const QString& picture, const QString& svgFile) {
+  QIcon icon;
+  if (!picture.isEmpty()) {
+    const QDir drawn(QStringLiteral(":/icons"));
+    for (const QString& f : drawn.entryList({picture + QStringLiteral("-*.png")}, QDir::Files))
+      icon.addFile(drawn.filePath(f));
+  }
+  if (icon.isNull()) {
+    const QPixmap pm = svgPixmap(svgFile, QSize(64, 64));
+    if (!pm.isNull()) icon.addPixmap(pm);
+  }
+  return icon;
 }
 
 PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {}

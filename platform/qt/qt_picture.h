@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QPixmap>
 #include <QWidget>
 #include <memory>
@@ -17,8 +18,13 @@ namespace fumac::qt {
 // file is missing or not a valid picture.
 std::shared_ptr<QSvgRenderer> svgRenderer(const QString& file);
 
-// The picture drawn at the given size, for window icons.
+// The picture drawn at the given size.
 QPixmap svgPixmap(const QString& file, QSize size);
+
+// A window's icon: the sizes the build drew of the picture (resources
+// :/icons/PICTURE-SIZE.png), else the SVG file drawn at 64 pixels; null when
+// there is neither.
+QIcon pictureIcon(const QString& picture, const QString& svgFile);
 
 class PictureWidget : public QWidget {
  public:

@@ -79,7 +79,7 @@ double QtPlatform::rememberedScale(const std::string& window) const {
   if (auto it = zooms_.find(window); it != zooms_.end()) return it->second;
   if (!settings_) return 1.0;
   const double scale = settings_->number(scaleKey(window)).value_or(1.0);
-  return scale >= 1.0 && scale <= 8.0 ? scale : 1.0;
+  return scale >= 0.5 && scale <= 8.0 ? scale : 1.0;  // a window may be shrunk to half
 }
 
 void QtPlatform::rememberScale(const std::string& window, double scale) {

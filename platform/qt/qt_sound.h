@@ -11,8 +11,8 @@ namespace fumac::qt {
 class SoundPlayer {
  public:
   // soundsDir, musicDir: the program's folders; moduleDir: where the sound
-  // module lies (next to the program in a build, in the installed library
-  // folder lib/fumac otherwise).
+  // module lies (next to the program in a build, in the installed game's
+  // private library folder otherwise).
   SoundPlayer(std::filesystem::path workDir, std::filesystem::path soundsDir,
               std::filesystem::path musicDir, std::filesystem::path moduleDir);
   ~SoundPlayer();

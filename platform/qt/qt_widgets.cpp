@@ -14,6 +14,7 @@
 
 #include "platform/hit_test.h"
 #include "platform/input.h"
+#include "platform/qt/qt_accessible.h"
 #include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_picture.h"
@@ -65,6 +66,12 @@ class ControlEvents : public QObject {
         return true;
       case QEvent::KeyPress:
         if (c_.kind() == Kind::TextField && !c_.readOnly()) return keyPress(widget, *static_cast<QKeyEvent*>(e));
+        break;
+      case QEvent::FocusIn:
+        // A click into a field gives it the focus in the game too.
+        if (c_.kind() == Kind::TextField && !c_.focused() &&
+            static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason)
+          pf_.dispatch([this] { c_.takeFocus(false); });
         break;
       default: break;
     }
@@ -150,9 +157,12 @@ void setRoles(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, Q
 }
 
 QFont fontOf(const Control& c, double scale) {
-  // The windows were laid out for a narrow sans-serif; Arial and its metric
-  // twins fit the texts into their boxes, wider faces break them.
-  static const QStringList families = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+  // The windows were laid out for Arial's metrics; wider faces break the
+  // texts out of their boxes. Liberation Sans has those metrics and comes
+  // with the game's package (fonts-liberation2), so it is asked for first by
+  // name and the windows look the same on every system; its twins stand in
+  // where it is missing.
+  static const QStringList families = {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
                                        QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")};
   // The display face: any narrow family the system has, else a squeezed one.
   static const QStringList condensed = {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Nimbus Sans Narrow"),
@@ -248,8 +258,10 @@ void applyMisc(QtPlatform& pf, Control& c, QWidget* w) {
       static_cast<PictureWidget*>(w)->setPicture(pf.pictureFile(c.picture()), qs(c.name()));
       break;
     case Kind::TextField:
-      // A read-only field is for looking at: it takes no focus and no text cursor.
-      w->setFocusPolicy(c.readOnly() ? Qt::NoFocus : Qt::StrongFocus);
+      nameField(w, c);
+      // A read-only field is for looking at: it takes no focus and no text
+      // cursor. Tab goes by the game's keyboard rules, a click the toolkit's.
+      w->setFocusPolicy(c.readOnly() ? Qt::NoFocus : Qt::ClickFocus);
       if (c.readOnly()) w->setCursor(Qt::ArrowCursor);
       else w->unsetCursor();
       if (auto* line = qobject_cast<QLineEdit*>(w)) {
@@ -275,6 +287,7 @@ void applyMisc(QtPlatform& pf, Control& c, QWidget* w) {
 QWidget* makeTextField(QtPlatform& pf, Control& c, QWidget* parent, ControlEvents* events) {
   if (c.multiline()) {
     auto* box = new QPlainTextEdit(parent);
+    box->setTabChangesFocus(true);
     box->viewport()->installEventFilter(events);
     box->viewport()->setMouseTracking(true);
     box->viewport()->setAttribute(Qt::WA_NoMousePropagation);
@@ -348,6 +361,8 @@ QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent, double scale)
     case Kind::Button: {
       auto* button = new QPushButton(parent);
       button->setAutoDefault(false);
+      // The game keeps the keyboard focus: Space presses a button only by its rules.
+      button->setFocusPolicy(Qt::NoFocus);
       QObject::connect(button, &QPushButton::clicked, button, [&pf, &c] { pf.dispatch([&c] { input::click(c); }); });
       w = button;
       break;
@@ -368,6 +383,7 @@ QWidget* createWidget(QtPlatform& pf, Control& c, QWidget* parent, double scale)
     return nullptr;
   }
   events->setParent(w);
+  exposeControl(w, c, pf);
   w->installEventFilter(events);
   w->setObjectName(qs(c.name()));
   w->setMouseTracking(true);
@@ -386,13 +402,6 @@ void applyToWidget(QtPlatform& pf, Control& c, QWidget* w, std::uint32_t what, d
   if (what & DirtyCaption) applyCaption(c, w);
   if (what & DirtyEnabled) w->setEnabled(c.enabled());
   if (what & DirtyVisible) w->setVisible(c.visible());
-  if (what & DirtyFocus) {
-    w->setFocus(Qt::OtherFocusReason);
-    if (auto* line = qobject_cast<QLineEdit*>(w)) {
-      if (c.selected()) line->selectAll();
-      else line->end(false);
-    }
-  }
 }
 
 }  // namespace fumac::qt

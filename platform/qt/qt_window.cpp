@@ -1,7 +1,11 @@
 #include "platform/qt/qt_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
 #include <QMenu>
 #include <QMenuBar>
 #include <QGuiApplication>
@@ -14,7 +18,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/hit_test.h"
 #include "platform/input.h"
+#include "platform/keyboard.h"
+#include "platform/qt/qt_accessible.h"
+#include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_mnemonics.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_platform.h"
@@ -36,25 +44,56 @@ constexpr const char* kModelTip = "fumacTooltip";
 // Zooms this close to 1 are 1: the scene at its own size stays pixel-exact.
 constexpr double kSnap = 0.01;
 
+// The scene shrinks down to half its own size, so a window fits a small
+// screen or a desktop scaled to 200 % (1920 x 1080 gives 960 x 540 to share
+// with the desktop's panels).
+constexpr double kSmallestScale = 0.5;
+
+// Room the window manager's frame takes beside the window (a title bar, borders).
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 40;
+
+QSize scaled(QSize base, double scale) {
+  return QSize(static_cast<int>(std::lround(base.width() * scale)),
+               static_cast<int>(std::lround(base.height() * scale)));
+}
+
 bool hasSubmenu(const Control& c) {
   for (const Control* k : c.children())
     if (k->kind() == Kind::Menu) return true;
   return false;
 }
 
+// The keyboard focus on a control that is not a text field: a dotted frame
+// round it, black and white so that it shows on any colour of the scene.
+class FocusMark : public QWidget {
+ public:
+  explicit FocusMark(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("focusMark"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawRect(r);
+    p.setPen(QPen(Qt::white, 2, Qt::DotLine));
+    p.drawRect(r);
+  }
+};
+
 }  // namespace
 
 // The room below the menu bar. It asks for the scene's size at the zoom the
-// window opens with and never gets smaller than the scene at its own size;
+// window opens with and never gets smaller than the scene at its smallest;
 // whatever the player gives it, the scene is fitted into it.
 class Stage : public QWidget {
  public:
   Stage(QtWindow& w, QWidget* parent) : QWidget(parent), w_(w) {}
-  QSize sizeHint() const override {
-    const QSize base = w_.baseSize();
-    return QSize(static_cast<int>(std::lround(base.width() * w_.openScale_)),
-                 static_cast<int>(std::lround(base.height() * w_.openScale_)));
-  }
+  QSize sizeHint() const override { return scaled(w_.baseSize(), w_.openScale_); }
 
  protected:
   void resizeEvent(QResizeEvent* e) override {
@@ -73,6 +112,24 @@ void TopLevelWidget::closeEvent(QCloseEvent* e) {
   pf_.dispatch([this] { input::closeBox(w_); });
 }
 
+bool TopLevelWidget::focusNextPrevChild(bool next) {
+  // Tab and Shift+Tab go by the game's rule, never to a control out of reach.
+  pf_.dispatch([this, next] { keys::moveFocus(w_, next); });
+  return true;
+}
+
+void TopLevelWidget::keyPressEvent(QKeyEvent* e) {
+  const std::optional<keys::KeyPress> k = modelKey(*e);
+  if (!k || k->key == keys::Key::F10) {
+    QWidget::keyPressEvent(e);
+    return;
+  }
+  bool taken = false;
+  pf_.dispatch([&] { taken = keys::pressInClient(w_, *k); });
+  if (taken) e->accept();
+  else QWidget::keyPressEvent(e);
+}
+
 QtWindow::QtWindow(QtPlatform& pf, Window& w) : pf_(pf), model_(w), top_(new TopLevelWidget(pf, w)) {
   top_->setObjectName(qs(w.name()));
   auto* layout = new QVBoxLayout(top_);
@@ -81,13 +138,16 @@ QtWindow::QtWindow(QtPlatform& pf, Window& w) : pf_(pf), model_(w), top_(new Top
   buildMenuBar();
   if (bar_) layout->setMenuBar(bar_);
   openScale_ = pf_.rememberedScale(w.name());
-  if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && openScale_ > 1.0) {
-    // Never larger than the screen has room for, frame and menu bar included.
-    const QSize room = screen->availableGeometry().size() - QSize(16, 96);
+  if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && !baseSize().isEmpty()) {
+    // Never larger than the screen has room for, frame and menu bar included:
+    // on a small or much scaled screen it opens smaller than its own size.
+    const QSize room = screen->availableGeometry().size() -
+                       QSize(kFrameWidth, kFrameHeight + (bar_ ? bar_->sizeHint().height() : 0));
     const QSize base = baseSize();
-    if (!base.isEmpty())
-      openScale_ = std::max(1.0, std::min({openScale_, room.width() / static_cast<double>(base.width()),
-                                           room.height() / static_cast<double>(base.height())}));
+    const double fits = std::min(room.width() / static_cast<double>(base.width()),
+                                 room.height() / static_cast<double>(base.height()));
+    if (openScale_ > fits) openScale_ = std::max(kSmallestScale, fits);
+    if (std::abs(openScale_ - 1.0) < kSnap) openScale_ = 1.0;
   }
   stage_ = new Stage(*this, top_);
   stage_->setObjectName(QStringLiteral("stage"));
@@ -95,16 +155,19 @@ QtWindow::QtWindow(QtPlatform& pf, Window& w) : pf_(pf), model_(w), top_(new Top
   client_ = new QWidget(stage_);
   client_->setObjectName(QStringLiteral("client"));
   buildControls(w, client_);
+  mark_ = new FocusMark(client_);
+  mark_->hide();
+  exposeWindow(top_, client_, model_, pf_);
   applyWindow(kAllProperties & ~DirtyVisible);
   refitAll();
-  // Opened larger than its own size, at the full zoom the screen has room
-  // for (left to itself, Qt would cap a new window at two thirds of the screen).
-  if (openScale_ > 1.0) top_->resize(top_->sizeHint());
+  // Opened at the zoom worked out above: left to itself, Qt would cap a new
+  // window at two thirds of the screen, now that the scene may shrink.
+  top_->resize(top_->sizeHint());
   // Shown again, its client area comes back exactly where the player left
   // it. (A move would place the frame there, and a window not yet shown may
   // not know its frame yet.)
   if (auto place = pf_.rememberedPlace(w.name(), QPoint(px(w.x()), px(w.y()))))
-    top_->setGeometry(QRect(*place, top_->testAttribute(Qt::WA_Resized) ? top_->size() : top_->sizeHint()));
+    top_->setGeometry(QRect(*place, top_->size()));
   // F10 opens the first menu of the bar, as on every desktop.
   if (bar_) {
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), top_);
@@ -149,28 +212,50 @@ void QtWindow::buildShown(Control& c) {
   if (made.empty()) return;
   for (const Control* m : made) refit(*m);
   restack(*parent);
-  retab();
-  // A field given the focus while it was hidden takes it now it shows.
-  if (Control* f = model_.focus(); f && std::find(made.begin(), made.end(), f) != made.end())
-    applyToWidget(pf_, *f, widgets_[f], DirtyFocus, scale_);
+  // A control given the focus while it was hidden takes it now it shows.
+  if (Control* f = model_.focus(); f && std::find(made.begin(), made.end(), f) != made.end()) applyFocus();
 }
 
-void QtWindow::retab() {
-  // Tab goes through the fields and buttons in the order the window lists
-  // them, whenever their widgets were made.
-  QWidget* prev = nullptr;
-  auto walk = [&](auto&& self, const Control& parent) -> void {
-    for (const Control* k : parent.children()) {
-      auto it = widgets_.find(k);
-      if (it == widgets_.end()) continue;
-      if (it->second->focusPolicy() & Qt::TabFocus) {
-        if (prev) QWidget::setTabOrder(prev, it->second);
-        prev = it->second;
+void QtWindow::applyFocus() {
+  Control* f = model_.focus();
+  if (f && keys::takesTyping(*f)) {
+    if (auto it = widgets_.find(f); it != widgets_.end()) {
+      QWidget* w = it->second;
+      auto* line = qobject_cast<QLineEdit*>(w);
+      if (!w->hasFocus()) {
+        w->setFocus(Qt::OtherFocusReason);
+        if (line && !f->selected()) line->end(false);
       }
-      self(self, *k);
+      if (line && f->selected()) line->selectAll();
     }
-  };
-  walk(walk, model_);
+  } else {
+    if (QWidget* now = QApplication::focusWidget(); now && client_->isAncestorOf(now)) {
+      // The keys go to the window now, and from it to the game.
+      top_->setFocus(Qt::OtherFocusReason);
+    }
+    if (auto it = f ? widgets_.find(f) : widgets_.end(); it != widgets_.end()) announceFocus(it->second);
+  }
+  scheduleMark();
+}
+
+void QtWindow::scheduleMark() {
+  if (markPending_) return;
+  markPending_ = true;
+  QTimer::singleShot(0, top_, [this] { placeMark(); });
+}
+
+void QtWindow::placeMark() {
+  markPending_ = false;
+  Control* f = model_.focus();
+  const auto it = f ? widgets_.find(f) : widgets_.end();
+  if (!f || keys::takesTyping(*f) || it == widgets_.end() || !it->second->isVisible() || !reachable(*f)) {
+    mark_->hide();
+    return;
+  }
+  const QRect r(it->second->mapTo(client_, QPoint(0, 0)), it->second->size());
+  mark_->setGeometry(r.adjusted(-3, -3, 3, 3));
+  mark_->raise();
+  mark_->show();
 }
 
 void QtWindow::buildMenuBar() {
@@ -227,12 +312,15 @@ void QtWindow::relabel(const Control* parent) {
   QStringList captions;
   for (const Control* c : items) captions << qs(c->caption());
   const QStringList shown = withMnemonics(captions);
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (auto it = actions_.find(items[i]); it != actions_.end()) it->second->setText(shown[static_cast<int>(i)]);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    // An item's own key is shown beside it; the game, not the toolkit, answers it.
+    const QString key = items[i]->shortcut().empty() ? QString() : QLatin1Char('\t') + qs(items[i]->shortcut());
+    if (auto it = actions_.find(items[i]); it != actions_.end()) it->second->setText(shown[static_cast<int>(i)] + key);
+  }
 }
 
 void QtWindow::applyAction(Control& c, QAction* a, std::uint32_t what) {
-  if (what & DirtyCaption) relabel(c.parent());
+  if (what & (DirtyCaption | DirtyMisc)) relabel(c.parent());
   if (what & DirtyEnabled) a->setEnabled(c.enabled());
   if (what & DirtyChecked) {
     a->setCheckable(c.checked());
@@ -249,7 +337,7 @@ void QtWindow::applyWindow(std::uint32_t what) {
   if (what & DirtyCaption) top_->setWindowTitle(qs(model_.caption()));
   if (what & DirtyGeometry) {
     top_->move(px(model_.x()), px(model_.y()));
-    stage_->setMinimumSize(baseSize());
+    stage_->setMinimumSize(scaled(baseSize(), kSmallestScale));
     fitScene();
   }
   if (what & DirtyColors) {
@@ -264,8 +352,7 @@ void QtWindow::applyWindow(std::uint32_t what) {
     }
   }
   if (what & DirtyMisc) {
-    const QPixmap icon = svgPixmap(pf_.pictureFile(model_.picture()), QSize(64, 64));
-    top_->setWindowIcon(icon.isNull() ? QIcon() : QIcon(icon));
+    top_->setWindowIcon(pictureIcon(qs(model_.picture()), pf_.pictureFile(model_.picture())));
   }
   if (what & DirtyEnabled) top_->setEnabled(model_.enabled());
   if (what & DirtyVisible) {
@@ -287,6 +374,8 @@ void QtWindow::restack(const Control& parent) {
 
 void QtWindow::apply(Control& c, std::uint32_t what) {
   if (what & DirtyStacking) restack(c);
+  if (what & DirtyFocus) applyFocus();
+  else if (const Control* f = model_.focus(); f && !keys::takesTyping(*f)) scheduleMark();
   if (&c == &model_) {
     applyWindow(what);
     return;
@@ -319,11 +408,10 @@ void QtWindow::fitScene() {
   const QSize room = stage_->size();
   double scale = std::min(room.width() / static_cast<double>(base.width()),
                           room.height() / static_cast<double>(base.height()));
-  if (scale < 1.0 + kSnap) scale = 1.0;
+  if (std::abs(scale - 1.0) < kSnap) scale = 1.0;
+  scale = std::max(scale, kSmallestScale);
   rescale(scale);
-  const QSize scene = scale == 1.0 ? base
-                                   : QSize(static_cast<int>(std::lround(base.width() * scale)),
-                                           static_cast<int>(std::lround(base.height() * scale)));
+  const QSize scene = scale == 1.0 ? base : scaled(base, scale);
   client_->setGeometry(QRect(QPoint(std::max(0, (room.width() - scene.width()) / 2),
                                     std::max(0, (room.height() - scene.height()) / 2)),
                              scene));
@@ -335,6 +423,7 @@ void QtWindow::rescale(double scale) {
   for (const auto& [c, w] : widgets_)
     applyToWidget(pf_, *const_cast<Control*>(c), w, DirtyGeometry | DirtyFont, scale_);
   refitAll();
+  scheduleMark();
 }
 
 const Control* QtWindow::containerOf(const Control& c) const {

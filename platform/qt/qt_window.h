@@ -21,13 +21,17 @@ class QtPlatform;
 
 namespace fumac::qt {
 
-// The top-level widget; its close box asks the game instead of closing.
+// The top-level widget; its close box asks the game instead of closing, and
+// the keys no control took (Tab, Enter, Space, Escape, the arrows, the menu
+// items' own keys) go to the game's keyboard rules.
 class TopLevelWidget : public QWidget {
  public:
   TopLevelWidget(QtPlatform& pf, Window& w);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   QtPlatform& pf_;
@@ -62,12 +66,17 @@ class QtWindow {
   // A control shown for the first time: its widget and those of its shown
   // children, in their place among their siblings.
   void buildShown(Control& c);
-  void retab();
   void buildMenuBar();
   void addMenuItem(Control& item, QWidget* container);
   void applyWindow(std::uint32_t what);
   void restack(const Control& parent);
   void applyAction(Control& c, QAction* a, std::uint32_t what);
+  // The keyboard focus the model holds: a text field gets the toolkit's
+  // focus, any other control the mark; soon after any change, so the mark
+  // follows the control and leaves it when it is covered.
+  void applyFocus();
+  void scheduleMark();
+  void placeMark();
 
   // A label whose text wraps onto more lines than its height holds grows
   // down to show all of it; what lies below it in the same container moves
@@ -86,6 +95,8 @@ class QtWindow {
   QMenuBar* bar_ = nullptr;
   QWidget* stage_ = nullptr;   // the room below the menu bar
   QWidget* client_ = nullptr;  // the scene, centred on the stage
+  QWidget* mark_ = nullptr;    // the focus mark, over the scene
+  bool markPending_ = false;
   double scale_ = 1.0;
   double openScale_ = 1.0;  // the zoom it had when the player last closed it
   std::unordered_map<const Control*, QWidget*> widgets_;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The .deb as `make package` builds it: its control fields and dependencies,
-# its file list, and the packaged game unpacked into a throwaway root (its own
-# dpkg database; the machine's system is not touched) and played there.
+# its file list and maintainer scripts, lintian's verdict (where lintian is
+# installed), and the packaged game installed into a throwaway root (its own
+# dpkg database; the machine's system is not touched), played there and
+# removed again.
 #   deb-test.sh BUILD_DIR PLAY_DRIVER_SO
 set -euo pipefail
 build=$(realpath "$1")
@@ -16,17 +18,26 @@ source "$(dirname "$0")/checks.sh"
 deb=$(ls "$tmp"/out/fumac_*.deb)
 echo "built $(basename "$deb") ($(du -k "$deb" | cut -f1) KB)"
 
+cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+src=$(cache CMAKE_HOME_DIRECTORY)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+
 # --- control fields ----------------------------------------------------------
 check "package name" test "$(dpkg-deb -f "$deb" Package)" = fumac
+check "version with its package revision" test "$(dpkg-deb -f "$deb" Version)" = "$version-$(cache FUMAC_DEB_REVISION)"
 check "section" test "$(dpkg-deb -f "$deb" Section)" = games
 check "architecture" test "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)"
+check "maintainer from the build setting" test "$(dpkg-deb -f "$deb" Maintainer)" = "$(cache FUMAC_MAINTAINER)"
+check "homepage from the build setting" test "$(dpkg-deb -f "$deb" Homepage)" = "$(cache FUMAC_HOMEPAGE)"
+check "recommends Qt's translations" test "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names=$(tr ',' '\n' <<< "$depends" | sed 's/(.*)//; s/ //g' | sort | tr '\n' ' ')
 # What the program and the sound module link, as dpkg-shlibdeps finds it, and
-# the X11 platform plugin, which Qt loads at run time, and the condensed font
-# of the fight's body labels.
-expected="fonts-dejavu-extra libc6 libgcc-s1 libpulse0 libqt6core6 libqt6gui6 libqt6svg6 libqt6widgets6 libsndfile1 libstdc++6 qt6-qpa-plugins "
+# the X11 platform plugin, which Qt loads at run time, the sans-serif the
+# windows are laid out for and the condensed font of the fight's body labels.
+expected="fonts-dejavu-extra fonts-liberation2 libc6 libgcc-s1 libpulse0 libqt6core6 libqt6gui6 libqt6svg6 libqt6widgets6 libsndfile1 libstdc++6 qt6-qpa-plugins "
 check "depends on exactly the runtime packages" test "$names" = "$expected"
 for p in $names; do
   check "dependency $p is a package of this system" dpkg-query -W "$p" > /dev/null
@@ -34,17 +45,43 @@ done
 
 # --- file list ---------------------------------------------------------------
 dpkg-deb -c "$deb" | awk '{print $NF}' | grep -v '/$' | sort > "$tmp/files"
-for f in ./usr/bin/fumac ./usr/lib/fumac/libfumac_sound.so ./usr/share/fumac/fumac-installed \
+for f in ./usr/games/fumac ./usr/lib/$multiarch/fumac/libfumac_sound.so ./usr/share/fumac/fumac-installed \
          ./usr/share/fumac/Data/loa.dat ./usr/share/applications/cz.fumac.fumac.desktop \
          ./usr/share/metainfo/cz.fumac.fumac.metainfo.xml \
-         ./usr/share/icons/hicolor/scalable/apps/cz.fumac.fumac.svg; do
+         ./usr/share/icons/hicolor/scalable/apps/cz.fumac.fumac.svg \
+         ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/cz.fumac.fumac.png \
+         ./usr/share/man/man6/fumac.6.gz ./usr/share/man/cs/man6/fumac.6.gz \
+         ./usr/share/doc/fumac/copyright ./usr/share/doc/fumac/changelog.Debian.gz \
+         ./usr/share/lintian/overrides/fumac; do
   check "packs $f" grep -qx -- "$f" "$tmp/files"
 done
-src=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
 check "packs every asset" diff <(cd "$src/assets" && find . -type f | sed 's|^\.|./usr/share/fumac|' | sort) \
   <(grep '^\./usr/share/fumac/' "$tmp/files" | grep -v '/fumac-installed$')
-check "packs nothing else" test -z "$(grep -v -e '^\./usr/bin/fumac$' -e '^\./usr/lib/fumac/' -e '^\./usr/share/fumac/' \
-  -e '^\./usr/share/applications/' -e '^\./usr/share/metainfo/' -e '^\./usr/share/icons/hicolor/' "$tmp/files")"
+check "packs nothing else" test -z "$(grep -v -e '^\./usr/games/fumac$' -e "^\./usr/lib/$multiarch/fumac/" \
+  -e '^\./usr/share/fumac/' -e '^\./usr/share/applications/' -e '^\./usr/share/metainfo/' \
+  -e '^\./usr/share/icons/hicolor/' -e '^\./usr/share/man/' -e '^\./usr/share/doc/fumac/' \
+  -e '^\./usr/share/lintian/overrides/fumac$' "$tmp/files")"
+
+# --- maintainer scripts, copyright, changelog ----------------------------------
+dpkg-deb -e "$deb" "$tmp/control"
+# The sound module is private: no ldconfig, so nothing to run on install or removal.
+check "no maintainer scripts" test -z "$(ls "$tmp/control" | grep -v -x -e control -e md5sums)"
+dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$tmp" ./usr/share/doc/fumac
+copyright=$tmp/usr/share/doc/fumac/copyright
+check "copyright is machine-readable" grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright"
+check "copyright credits the sound font of the music" grep -q 'FluidR3' "$copyright"
+check "copyright keeps the game's licence" grep -qx 'License: LicenseRef-proprietary' "$copyright"
+check "changelog names this version" grep -q "^fumac ($version-" <(zcat "$tmp/usr/share/doc/fumac/changelog.Debian.gz")
+
+# --- lintian -------------------------------------------------------------------
+if command -v lintian > /dev/null; then
+  lintian --display-info --tag-display-limit 0 "$deb" > "$tmp/lintian.log" 2>&1 || true
+  cat "$tmp/lintian.log"
+  check "lintian finds no error or warning" test -z "$(grep -E '^[EW]: ' "$tmp/lintian.log")"
+  check "lintian's overrides all still apply" bash -c "! grep -q unused-override '$tmp/lintian.log'"
+else
+  echo "skip lintian: not installed"
+fi
 
 # --- unpacked into a throwaway root and played there --------------------------
 if [ "$(id -u)" -ne 0 ]; then
@@ -53,21 +90,26 @@ else
   root=$tmp/root
   mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
   touch "$root/var/lib/dpkg/status"
-  # Unpacked, not configured: the only maintainer script is ldconfig's, which
-  # an empty root has nothing to run with. The dependencies are this system's.
-  unpack() { dpkg --root="$root" --force-depends --unpack "$deb" > "$tmp/dpkg.log" 2>&1 || { cat "$tmp/dpkg.log"; false; }; }
-  check "dpkg unpacks it into a throwaway root" unpack
+  # Installed without its dependencies, which are this system's.
+  dpkgin() { dpkg --root="$root" --force-depends "$@" > "$tmp/dpkg.log" 2>&1 || { cat "$tmp/dpkg.log"; false; }; }
+  status() { dpkg-query --root="$root" -W -f '${db:Status-Status}' fumac 2> /dev/null || echo not-installed; }
+  check "dpkg installs it into a throwaway root" dpkgin --install "$deb"
+  check "it is installed there" test "$(status)" = installed
   check "dpkg lists its files there" dpkg --root="$root" -L fumac > /dev/null
   mkdir -p "$tmp/elsewhere" "$tmp/home"
   cd "$tmp/elsewhere"
   check "the packaged game answers --version" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-    timeout 10 "$root/usr/bin/fumac" --version
+    timeout 10 "$root/usr/games/fumac" --version
   if HOME="$tmp/home" XDG_DATA_HOME="$tmp/xdg" XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORM=offscreen LD_PRELOAD="$driver" \
-      timeout 120 "$root/usr/bin/fumac" > "$tmp/play.log" 2>&1; then rc=0; else rc=$?; fi
+      timeout 120 "$root/usr/games/fumac" > "$tmp/play.log" 2>&1; then rc=0; else rc=$?; fi
   check "the packaged game plays start, save and load" test "$rc" = 0
   check "the packaged play went through" grep -q '^play-driver: done' "$tmp/play.log"
   grep -q '^play-driver: done' "$tmp/play.log" || cat "$tmp/play.log"
   check "its save is in the data folder" test -f "$tmp/xdg/fumac/Data/sav.dat"
+  # Removed, nothing of it stays: no configuration files, no state "rc".
+  check "dpkg removes it" dpkgin --remove fumac
+  check "nothing of it is left in dpkg's records" test "$(status)" = not-installed
+  check "none of its files are left" test -z "$(find "$root/usr" -name '*fumac*' 2>/dev/null)"
 fi
 
 finish_checks

@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,7 +89,16 @@ QString money() {
 
 bool soundModuleLoaded() {
   QFile maps(QStringLiteral("/proc/self/maps"));
-  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/lib/fumac/libfumac_sound.so");
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/fumac/libfumac_sound.so");
+}
+
+// The window's icon holds the PNG sizes the build drew from the SVG.
+bool drawnIcon(const QWidget* w) {
+  if (!w) return false;
+  const QList<QSize> sizes = w->windowIcon().availableSizes();
+  for (int size : {16, 32, 48, 64, 128, 256})
+    if (!sizes.contains(QSize(size, size))) return false;
+  return true;
 }
 
 struct Step {
@@ -164,6 +174,8 @@ class Driver {
     steps_ = {
         enter(),
         {"the main window at home", [this] { return seen("Vítej v této hře!") && menuItem("save") && money() == "300"; },
+         [] {}},
+        {"its icon in every size the build drew", [] { return drawnIcon(topLevel("Form2")); },
          [] { choose("hra", "save"); }},
         {"the naming panel", [] { return child<QLineEdit>("Form2", "pozík") && child<QWidget>("Form2", "saveok"); },
          [] {

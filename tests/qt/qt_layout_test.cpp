@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -107,6 +108,49 @@ TEST(QtLayout, AtOneAndAHalfTheSceneKeepsItsProportions) {
   EXPECT_EQ(s.inScene("pole"), QRect(60, 50, 160, 20));
 }
 
+TEST(QtLayout, TheSceneShrinksWithTheWindowDownToHalfItsOwnSize) {
+  Scene s;
+  QWidget* stage = s.widget("stage");
+  ASSERT_TRUE(stage);
+  EXPECT_EQ(stage->minimumSize(), QSize(200, 150));
+  const int chrome = s.top()->height() - stage->height();
+  s.top()->resize(240, 180 + chrome);
+  QApplication::processEvents();
+  EXPECT_EQ(s.widget("client")->geometry(), QRect(0, 0, 240, 180));
+  EXPECT_EQ(s.inScene("pole"), QRect(36, 30, 96, 12));
+  EXPECT_DOUBLE_EQ(s.widget("pole")->font().pointSizeF(), 12.0 * 0.6);
+  // No smaller than half: the window stops there.
+  s.top()->resize(100, 75 + chrome);
+  QApplication::processEvents();
+  EXPECT_EQ(stage->size(), QSize(200, 150));
+  EXPECT_EQ(s.widget("client")->geometry(), QRect(0, 0, 200, 150));
+}
+
+TEST(QtLayout, AWindowLargerThanTheScreenOpensSmallEnoughToFitIt) {
+  // A scene of 1200 x 900 pixels; the offscreen screen has 800 x 600.
+  QTemporaryDir dir;
+  QtPlatform pf{dir.path().toStdString(), dir.path().toStdString()};
+  Window w{"Velke", pf.observerSlot()};
+  w.setCaption("Velké");
+  w.geometry(0, 0, 18000, 13500);
+  w.menu("hra", "Hra");
+  w.add(Kind::TextField, "pole").geometry(1500, 1500, 6000, 450).font(12);
+  w.setVisible(true);
+  QWidget* top = topLevel("Velke");
+  ASSERT_TRUE(top);
+  QApplication::processEvents();
+  const QRect screen = top->screen()->availableGeometry();
+  EXPECT_LE(top->width(), screen.width());
+  EXPECT_LE(top->height(), screen.height());
+  QWidget* client = top->findChild<QWidget*>("client");
+  ASSERT_TRUE(client);
+  EXPECT_LT(client->width(), 800);
+  EXPECT_GE(client->width(), 600);
+  // The scene keeps its shape at the smaller zoom.
+  EXPECT_NEAR(client->width() / static_cast<double>(client->height()), 4.0 / 3.0, 0.01);
+  EXPECT_LT(top->findChild<QWidget*>("pole")->font().pointSizeF(), 12.0);
+}
+
 TEST(QtLayout, TheZoomIsRememberedBetweenRuns) {
   QTemporaryDir store;
   const QString file = store.filePath("fumac.conf");
@@ -193,11 +237,13 @@ TEST(QtLayout, SettingsAreReadOnlyFromAPlainFileUnderALockFreeAtOnce) {
   EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("windows/Okno/zoom").toDouble(), 2.0);
 }
 
-// The next widget Tab goes to.
-QWidget* nextTab(QWidget* w) {
-  for (QWidget* n = w->nextInFocusChain(); n != w; n = n->nextInFocusChain())
-    if (n->focusPolicy() & Qt::TabFocus) return n;
-  return w;
+// The widget Tab goes to from a field, as the player presses it there.
+QWidget* nextTab(Scene& s, const char* from) {
+  s.w[from].takeFocus(false);
+  QApplication::processEvents();
+  hands::key(s.widget(from), Qt::Key_Tab, "\t");
+  const Control* now = s.w.focus();
+  return now ? s.widget(now->name().c_str()) : nullptr;
 }
 
 TEST(QtLayout, AHiddenWindowIsMadeAgainAsTheModelNowIsAtTheZoomThePlayerLeftIt) {
@@ -223,15 +269,17 @@ TEST(QtLayout, AHiddenWindowIsMadeAgainAsTheModelNowIsAtTheZoomThePlayerLeftIt) 
   EXPECT_EQ(s.widget("pozdni"), nullptr);
 
   // Shown at last, the panel lands in the model's order, above the elder
-  // panel it overlaps, and Tab reaches its field between the others.
+  // panel it overlaps, and Tab reaches its field in its place on screen:
+  // above the first panel's field, before the last one's.
   late.setVisible(true);
   ASSERT_TRUE(s.widget("pozdni") && s.widget("pole2"));
   EXPECT_EQ(s.inScene("pole2"), QRect(45, 45, 90, 30));
   const QWidgetList order = s.widget("client")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   EXPECT_GT(order.indexOf(s.widget("pozdni")), order.indexOf(s.widget("panel")));
   EXPECT_LT(order.indexOf(s.widget("pozdni")), order.indexOf(s.widget("posledni")));
-  EXPECT_EQ(nextTab(s.widget("pole")), s.widget("pole2"));
-  EXPECT_EQ(nextTab(s.widget("pole2")), s.widget("pole3"));
+  EXPECT_EQ(nextTab(s, "pole2"), s.widget("pole"));
+  EXPECT_EQ(nextTab(s, "pole"), s.widget("pole3"));
+  EXPECT_EQ(QApplication::focusWidget(), s.widget("pole3"));
 }
 
 TEST(QtPictures, ADrawingIsSharedWhileShownAndLetGoOfWithItsLastBox) {

@@ -111,3 +111,31 @@ TEST_F(TextFilesTest, AFolderInTheWayIsReportedNotCrashedOn) {
 
 }  // namespace
 }  // namespace fumac
+
+namespace fumac {
+namespace {
+
+TEST_F(TextFilesTest, ASnapshotPutsAFileBackByteForByteOrRemovesWhatWasNotThere) {
+  TextFiles files(dir, dir / "work");
+  // Bare line feeds and a byte the code page leaves unused: nothing a
+  // decode and encode would keep as it was.
+  const std::string old = "star\xe1\nhra\x98";
+  fs::create_directories(dir / "Data");
+  { std::ofstream(dir / "Data/sav.dat", std::ios::binary) << old; }
+  const TextFiles::Snapshot was = files.snapshot(Place::Program, "Data/sav.dat");
+  const TextFiles::Snapshot none = files.snapshot(Place::Program, "Data/sav3.dat");
+  ASSERT_EQ(files.writeLines(Place::Program, "Data/sav.dat", {"nová"}), "");
+  ASSERT_EQ(files.writeLines(Place::Program, "Data/sav3.dat", {"nová"}), "");
+  EXPECT_EQ(files.restore(Place::Program, "Data/sav.dat", was), "");
+  EXPECT_EQ(raw(dir / "Data/sav.dat"), old);
+  EXPECT_EQ(files.restore(Place::Program, "Data/sav3.dat", none), "");
+  EXPECT_FALSE(fs::exists(dir / "Data/sav3.dat"));
+  // What could not be read cannot be put back, and says why.
+  fs::create_directories(dir / "Data/slozka");
+  const TextFiles::Snapshot folder = files.snapshot(Place::Program, "Data/slozka");
+  EXPECT_NE(files.restore(Place::Program, "Data/slozka", folder), "");
+  EXPECT_TRUE(fs::is_directory(dir / "Data/slozka"));
+}
+
+}  // namespace
+}  // namespace fumac

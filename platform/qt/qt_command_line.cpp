@@ -1,0 +1,109 @@
+#include "platform/qt/qt_command_line.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace fumac::qt {
+
+namespace {
+
+// The options QGuiApplication and QApplication take out of the command line
+// (written with one dash or two), and whether a value follows as the next
+// argument when it is not given as -option=value.
+struct QtOption {
+  std::string_view name;
+  bool value;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"geometry", true},       {"qwindowtitle", true},  {"title", true},
+    {"qwindowicon", true}, {"icon", true},               {"display", true},       {"name", true},
+    {"session", true},    {"style", true},              {"stylesheet", true},    {"qmljsdebugger", true},
+    {"reverse", false},   {"nograb", false},            {"dograb", false},       {"sync", false},
+    {"widgetcount", false}, {"testability", false},
+};
+
+const QtOption* qtOption(std::string_view arg) {
+  if (arg.size() < 2 || arg[0] != '-') return nullptr;
+  arg.remove_prefix(arg[1] == '-' ? 2 : 1);
+  const std::string_view name = arg.substr(0, arg.find('='));
+  for (const QtOption& o : kQtOptions)
+    if (o.name == name) return &o;
+  return nullptr;
+}
+
+std::vector<std::pair<QtMsgType, std::string>> held;
+QtMessageHandler passedOver = nullptr;
+
+std::string envOr(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const std::string line = (context.category && std::strcmp(context.category, "default")
+                                ? std::string(context.category) + ": "
+                                : std::string()) +
+                           message.toStdString();
+  if (type != QtFatalMsg) {
+    held.emplace_back(type, line);
+    return;
+  }
+  const std::string named = !envOr("WAYLAND_DISPLAY").empty() ? envOr("WAYLAND_DISPLAY") : envOr("DISPLAY");
+  if (named.empty()) {
+    std::fprintf(stderr,
+                 "Fumač: nenašla se žádná obrazovka; hra potřebuje grafické prostředí (X11 nebo Wayland).\n"
+                 "Fumač: no display found; the game needs a graphical session (X11 or Wayland).\n");
+  } else {
+    std::fprintf(stderr,
+                 "Fumač: obrazovku %s se nepodařilo otevřít.\n"
+                 "Fumač: the display %s could not be opened.\n",
+                 named.c_str(), named.c_str());
+    for (const auto& [t, text] : held) std::fprintf(stderr, "  %s\n", text.c_str());
+    std::fprintf(stderr, "  %s\n", line.c_str());
+  }
+  std::fflush(stderr);
+  std::_Exit(kExitNoDisplay);
+}
+
+}  // namespace
+
+CommandLine readCommandLine(int argc, char** argv) {
+  CommandLine cl;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") return {CommandLine::Help, {}};
+    if (arg == "--version" || arg == "-v") return {CommandLine::Version, {}};
+    const QtOption* o = qtOption(arg);
+    if (!o) {
+      if (cl.action == CommandLine::Play) cl = {CommandLine::Refuse, std::string(arg)};
+      continue;
+    }
+    if (o->value && arg.find('=') == std::string_view::npos) ++i;
+  }
+  return cl;
+}
+
+void reportUnknownOption(const std::string& option) {
+  std::fprintf(stderr,
+               "fumac: neznámá volba %s\n"
+               "fumac: unknown option %s\n"
+               "Nápověda (help): fumac --help\n",
+               option.c_str(), option.c_str());
+}
+
+NoDisplayGuard::NoDisplayGuard() { passedOver = qInstallMessageHandler(holdOrEnd); }
+
+NoDisplayGuard::~NoDisplayGuard() {
+  qInstallMessageHandler(passedOver);
+  for (const auto& [type, text] : held)
+    qt_message_output(type, QMessageLogContext(), QString::fromStdString(text));
+  held.clear();
+}
+
+}  // namespace fumac::qt

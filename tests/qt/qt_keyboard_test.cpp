@@ -1,0 +1,291 @@
+// The desktop front end by keyboard and screen reader: the dealer's dialogue
+// and a fight played with Tab, the arrows, Enter and Space, the focus never
+// on a control under a cover, and the accessibility interfaces of a few
+// windows and panels as a screen reader queries them.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "characters/dealer.h"
+#include "characters/phone.h"
+#include "platform/hit_test.h"
+#include "platform/input.h"
+#include "platform/keyboard.h"
+#include "platform/qt/qt_platform.h"
+#include "shell/game.h"
+#include "tests/qt/player_hands.h"
+
+namespace {
+
+using namespace fumac;
+using namespace fumac::hands;
+
+// A key as the window gets it: to the widget with the toolkit's focus, or to
+// the window itself when none has it.
+void press(QWidget* top, int code, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QWidget* to = top->focusWidget() ? top->focusWidget() : top;
+  key(to, code, text, mods);
+}
+
+// Closes every message box as it comes, keeping what each said.
+class BoxCloser {
+ public:
+  BoxCloser() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        said.push_back(box->text().toStdString());
+        box->button(QMessageBox::Ok)->click();
+      }
+    });
+    timer_.start(5);
+  }
+  std::vector<std::string> said;
+
+ private:
+  QTimer timer_;
+};
+
+// Into the game by keys: the name field has the focus when the intro opens,
+// Tab goes on to the entry picture, then to the age field; Enter enters.
+void enterByKeys(Game& game) {
+  game.start();
+  QWidget* intro = topLevel("Uvod");
+  ASSERT_TRUE(intro);
+  QApplication::processEvents();
+  ASSERT_TRUE(game.uvod["Text1"].focused());
+  auto* name = intro->findChild<QLineEdit*>("Text1");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(intro->focusWidget(), name);
+  typeText(name, "Petr");
+  press(intro, Qt::Key_Tab, "\t");
+  EXPECT_TRUE(game.uvod["Image6"].focused());
+  press(intro, Qt::Key_Tab, "\t");
+  EXPECT_TRUE(game.uvod["Text2"].focused());
+  typeText(intro->findChild<QLineEdit*>("Text2"), "15");
+  press(intro, Qt::Key_Return, "\r");
+  ASSERT_TRUE(waitFor([&] { return game.form2.visible(); }));
+}
+
+TEST(QtKeyboard, TheDealersDialogueByKeysNeverReachesHisTableUnderTheCover) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
+  Game game(pf);
+  BoxCloser boxes;
+  enterByKeys(game);
+  QWidget* main = topLevel("Form2");
+  ASSERT_TRUE(main);
+  pf.dispatch([&] { input::click(game.form2["Rockclub"]); });
+  game.s.penize = 280;
+  pf.dispatch([&] { input::click(game.form2["sehnatdealera"]); });
+  ASSERT_TRUE(game.form2["zakrývač"].visible());
+  QApplication::processEvents();
+
+  // Round the whole window and back: the focus stops only where the pointer
+  // could click, never on the buy and sell buttons under the cover, and the
+  // toolkit's own focus never sits on a button Space would press.
+  std::set<std::string> reached;
+  for (int i = 0; i < 12; ++i) {
+    press(main, Qt::Key_Tab, "\t");
+    const Control* f = game.form2.focus();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(reachable(*f)) << f->name();
+    EXPECT_FALSE(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+    reached.insert(f->name());
+  }
+  EXPECT_EQ(reached, (std::set<std::string>{"x2", "možnost1", "možnost2"}));
+  // The mark shows round the focused control.
+  QWidget* mark = main->findChild<QWidget*>("focusMark");
+  ASSERT_TRUE(mark);
+  ASSERT_TRUE(waitFor([&] { return mark->isVisible(); }));
+  QWidget* focusedWidget = main->findChild<QWidget*>(QString::fromStdString(game.form2.focus()->name()));
+  ASSERT_TRUE(focusedWidget);
+  EXPECT_TRUE(mark->geometry().contains(
+      QRect(focusedWidget->mapTo(mark->parentWidget(), QPoint(0, 0)), focusedWidget->size())));
+
+  // The dialogue answered by keys: the first answer, then the seeds for 200 Kč.
+  for (int i = 0; i < 6 && game.form2.focus() != &game.form2["možnost1"]; ++i) press(main, Qt::Key_Down);
+  ASSERT_TRUE(game.form2["možnost1"].focused());
+  EXPECT_EQ(game.form2["možnost1"].fontSize(), 14);  // it grows as under the pointer
+  press(main, Qt::Key_Space, " ");
+  EXPECT_FALSE(game.form2["možnost1"].visible());
+  EXPECT_EQ(game.s.penize.num(), 280);
+  for (int i = 0; i < 6 && game.form2.focus() != &game.form2["možnost3"]; ++i) press(main, Qt::Key_Tab, "\t");
+  ASSERT_TRUE(game.form2["možnost3"].focused());
+  press(main, Qt::Key_Return, "\r");
+  EXPECT_EQ(game.s.penize.num(), 80);
+  EXPECT_EQ(game.s.marianka.num(), 15);
+  // Escape closes his panel as his X does.
+  press(main, Qt::Key_Escape);
+  EXPECT_FALSE(game.form2["dealer1"].visible());
+}
+
+TEST(QtKeyboard, AFightByKeys) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
+  Game game(pf);
+  BoxCloser boxes;
+  enterByKeys(game);
+  game.s.penize = 500;
+  game.form2["nádraží2"].setVisible(true);
+  pf.dispatch([&] { input::click(game.form2["odjetdošluknova"]); });
+  ASSERT_TRUE(waitFor([] { return topLevel("hra2") != nullptr; }));
+  QWidget* second = topLevel("hra2");
+  pf.dispatch([&] { input::click(game.hra2["důmhrůzy"]); });
+  pf.dispatch([&] { input::click(game.hra2["možnostcigi1"]); });
+  ASSERT_TRUE(waitFor([&] { return game.hra2["hlava"].visible(); }));
+
+  press(second, Qt::Key_Tab, "\t");
+  EXPECT_TRUE(game.hra2["hlava"].focused());
+  EXPECT_EQ(game.hra2["textcigi"].caption(), "Udeřit ho rukou do hlavy");
+  for (int i = 0; i < 4; ++i) press(second, Qt::Key_Down);
+  ASSERT_TRUE(game.hra2["rozkrok"].focused());
+  EXPECT_EQ(game.hra2["textcigi"].caption(), "Nakopnout ho do rozkroku");
+  press(second, Qt::Key_Return, "\r");
+  EXPECT_EQ(boxes.said.back().rfind("Nakopnul jsi ho přesně tak", 0), 0u);
+  press(second, Qt::Key_Down);
+  press(second, Qt::Key_Space, " ");
+  EXPECT_EQ(boxes.said.back(), "Rychlím kopem přímo do kolene jsi ho srazil na zem.");
+  EXPECT_EQ(game.s.fazeboje.num(), 22);
+}
+
+// The interfaces below a window's, depth first, as a screen reader walks them.
+void walk(QAccessibleInterface* a, std::vector<QAccessibleInterface*>& out) {
+  out.push_back(a);
+  for (int i = 0; i < a->childCount(); ++i) {
+    QAccessibleInterface* c = a->child(i);
+    if (!c) continue;
+    EXPECT_EQ(c->parent() ? c->parent()->object() : nullptr, a->object()) << c->text(QAccessible::Name).toStdString();
+    walk(c, out);
+  }
+}
+
+QAccessibleInterface* byName(const std::vector<QAccessibleInterface*>& all, const QString& name) {
+  for (QAccessibleInterface* a : all)
+    if (a->text(QAccessible::Name) == name) return a;
+  return nullptr;
+}
+
+QAccessibleInterface* ofObject(const std::vector<QAccessibleInterface*>& all, const char* objectName) {
+  for (QAccessibleInterface* a : all)
+    if (a->object() && a->object()->objectName() == QString::fromUtf8(objectName)) return a;
+  return nullptr;
+}
+
+TEST(QtAccessibility, WindowsAndPanelsAsAScreenReaderSeesThem) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
+  Game game(pf);
+  BoxCloser boxes;
+  game.start();
+  QWidget* intro = topLevel("Uvod");
+  ASSERT_TRUE(intro);
+  QAccessibleInterface* introA = QAccessible::queryAccessibleInterface(intro);
+  ASSERT_TRUE(introA);
+  EXPECT_EQ(introA->role(), QAccessible::Window);
+  std::vector<QAccessibleInterface*> all;
+  walk(introA, all);
+  // The fields are named by their labels; the pictures that do something are
+  // buttons with a name and a press action, the banner a graphic.
+  QAccessibleInterface* name = ofObject(all, "Text1");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->role(), QAccessible::EditableText);
+  EXPECT_EQ(name->text(QAccessible::Name), QString::fromUtf8("Jméno"));
+  ASSERT_TRUE(ofObject(all, "Text2"));
+  EXPECT_EQ(ofObject(all, "Text2")->text(QAccessible::Name), QString::fromUtf8("Věk"));
+  QAccessibleInterface* enter = ofObject(all, "Image6");
+  ASSERT_TRUE(enter);
+  EXPECT_EQ(enter->role(), QAccessible::Button);
+  EXPECT_EQ(enter->text(QAccessible::Name), QString::fromUtf8("Vstup do hry"));
+  ASSERT_TRUE(enter->actionInterface());
+  EXPECT_TRUE(enter->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  ASSERT_TRUE(ofObject(all, "Image1"));
+  EXPECT_EQ(ofObject(all, "Image1")->role(), QAccessible::Graphic);
+
+  // Pressed by a screen reader, the entry picture enters as a click does.
+  game.uvod["Text1"].setCaption("Petr");
+  game.uvod["Text2"].setCaption("15");
+  enter->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_TRUE(waitFor([&] { return game.form2.visible(); }));
+
+  QWidget* main = topLevel("Form2");
+  ASSERT_TRUE(main);
+  QAccessibleInterface* mainA = QAccessible::queryAccessibleInterface(main);
+  EXPECT_EQ(mainA->role(), QAccessible::Window);
+  EXPECT_EQ(mainA->text(QAccessible::Name), QString::fromUtf8("Fumač"));
+  all.clear();
+  walk(mainA, all);
+  // The status bar speaks with its frames' titles; the marker labels and the
+  // room round the scene are not there, and nothing is a bare filler.
+  EXPECT_TRUE(byName(all, QString::fromUtf8("Peníze: 300 Kč")));
+  EXPECT_TRUE(byName(all, QString::fromUtf8("Místo: Doma")));
+  ASSERT_TRUE(ofObject(all, "Frame2"));
+  EXPECT_EQ(ofObject(all, "Frame2")->role(), QAccessible::Grouping);
+  EXPECT_FALSE(ofObject(all, "poprve"));
+  EXPECT_FALSE(ofObject(all, "stage"));
+  EXPECT_FALSE(ofObject(all, "focusMark"));
+  for (QAccessibleInterface* a : all) EXPECT_NE(a->role(), QAccessible::Client) << a->object()->objectName().toStdString();
+
+  // The dealer's panel: his words read-only, the answers pressable, the
+  // table's buttons and counts named by their goods; a decorative line of
+  // the phone is never there.
+  game.s.penize = 280;
+  pf.dispatch([&] { game.dealer->open(); });
+  QApplication::processEvents();
+  all.clear();
+  walk(mainA, all);
+  QAccessibleInterface* words = ofObject(all, "text");
+  ASSERT_TRUE(words);
+  EXPECT_TRUE(words->state().readOnly);
+  QAccessibleInterface* answer = ofObject(all, "možnost1");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->role(), QAccessible::Button);
+  EXPECT_EQ(answer->text(QAccessible::Name).toStdString(), game.form2["možnost1"].caption());
+  QAccessibleInterface* buy = ofObject(all, "kuplsd1");
+  ASSERT_TRUE(buy);
+  EXPECT_EQ(buy->text(QAccessible::Name), QString::fromUtf8("Koupit LSD"));
+  EXPECT_TRUE(buy->state().invisible);  // under the dialogue's cover
+  ASSERT_TRUE(ofObject(all, "lsdaa"));
+  EXPECT_EQ(ofObject(all, "lsdaa")->text(QAccessible::Name), QString::fromUtf8("Počet LSD"));
+  answer->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_FALSE(game.form2["možnost1"].visible());
+  pf.dispatch([&] { game.dealer->close(); });
+
+  game.s.telefon = 1;
+  pf.dispatch([&] { game.phone->use(); });
+  QApplication::processEvents();
+  all.clear();
+  walk(mainA, all);
+  ASSERT_TRUE(ofObject(all, "mobil"));
+  EXPECT_FALSE(ofObject(all, "čára1"));
+  ASSERT_TRUE(ofObject(all, "x3"));
+  EXPECT_EQ(ofObject(all, "x3")->text(QAccessible::Name), QString::fromUtf8("Zavřít"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] {
+    std::fprintf(stderr, "qt_keyboard: watchdog fired, the front end hangs\n");
+    std::_Exit(1);
+  });
+  watchdog.start(90000);
+  return RUN_ALL_TESTS();
+}

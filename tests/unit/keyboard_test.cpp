@@ -1,0 +1,111 @@
+// The keyboard rules of the control model: which controls Tab reaches and in
+// what order, what Enter, Space and Escape press, and how keys are named.
+#include "platform/keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/headless/headless_platform.h"
+#include "platform/mnemonics.h"
+
+namespace fumac {
+namespace {
+
+namespace fs = std::filesystem;
+
+class KeyboardTest : public ::testing::Test {
+ protected:
+  KeyboardTest() : pf(fs::temp_directory_path(), fs::temp_directory_path()), w("W", pf.observerSlot()) {
+    w.geometry(0, 0, 10000, 8000);
+    w.setVisible(true);
+  }
+  Control& button(const std::string& name, int x, int y, Control* parent = nullptr) {
+    Control& b = w.add(Kind::Button, name, parent).geometry(x, y, 600, 300);
+    b.onClick = [this, name] { pressed += name + " "; };
+    return b;
+  }
+  std::vector<std::string> tabbed(int n, bool forward = true) {
+    std::vector<std::string> out;
+    for (int i = 0; i < n; ++i) {
+      keys::moveFocus(w, forward);
+      out.push_back(w.focus() ? w.focus()->name() : "");
+    }
+    return out;
+  }
+  HeadlessPlatform pf;
+  Window w;
+  std::string pressed;
+};
+
+TEST_F(KeyboardTest, TabGoesByPlaceOnScreenAndOnlyWhereThePointerCouldClick) {
+  // Made in another order than they stand; a table's row shares its middle.
+  button("druhy", 3000, 2000);
+  button("prvni", 5000, 500);
+  w.add(Kind::TextField, "pole").geometry(500, 2000, 2000, 300);
+  Control& label = w.add(Kind::Label, "odpoved").geometry(500, 4000, 3000, 300).setCaption("Odpověď");
+  w.add(Kind::Label, "napis").geometry(500, 5000, 3000, 300).setCaption("Jen nápis");  // answers nothing
+  label.onDblClick = [this] { pressed += "dvojklik "; };
+  button("skryty", 500, 6000).setVisible(false);
+  button("vypnuty", 1500, 6000).setEnabled(false);
+  w.add(Kind::Panel, "panel").geometry(4000, 6500, 3000, 1000);
+  button("pod", 4500, 6600);
+  w.setStacking({"panel"});  // the panel lies over the button under it
+  EXPECT_EQ(tabbed(5), (std::vector<std::string>{"prvni", "pole", "druhy", "odpoved", "prvni"}));
+  EXPECT_EQ(tabbed(2, false), (std::vector<std::string>{"odpoved", "druhy"}));
+  keys::moveFocus(w, false);
+  EXPECT_TRUE(w["pole"].focused() && w["pole"].selected());  // Tab into a field selects its text
+
+  // Enter is a double click where the control answers one; Space a click.
+  keys::focus(label);
+  EXPECT_TRUE(keys::press(w, *keys::parse("Enter")));
+  keys::focus(w["druhy"]);
+  EXPECT_TRUE(keys::press(w, *keys::parse("Space")));
+  EXPECT_EQ(pressed, "dvojklik druhy ");
+  // A focused control that gets covered, hidden or disabled is pressed no more.
+  keys::focus(w["druhy"]);
+  w["druhy"].setEnabled(false);
+  EXPECT_FALSE(keys::press(w, *keys::parse("Enter")));
+  EXPECT_EQ(pressed, "dvojklik druhy ");
+}
+
+TEST_F(KeyboardTest, EscapePressesTheCloseControlOfTheTopmostPanelItReaches) {
+  Control& lower = w.add(Kind::Panel, "dole").geometry(0, 0, 5000, 5000);
+  lower.setCancelAction(&button("xdole", 4000, 100, &lower));
+  Control& upper = w.add(Kind::Panel, "nahore").geometry(1000, 1000, 2000, 2000);
+  upper.setCancelAction(&button("xnahore", 1000, 100, &upper));
+  EXPECT_TRUE(keys::press(w, *keys::parse("Escape")));
+  upper.setVisible(false);
+  EXPECT_TRUE(keys::press(w, *keys::parse("Escape")));
+  // Covered by a panel above it, the X is out of reach: Escape does nothing.
+  w.add(Kind::Panel, "kryt").geometry(3500, 0, 2000, 1000);
+  EXPECT_FALSE(keys::press(w, *keys::parse("Escape")));
+  EXPECT_EQ(pressed, "xnahore xdole ");
+}
+
+TEST(Keys, NamesOfKeys) {
+  using keys::Key;
+  struct Row {
+    const char* text;
+    std::optional<keys::KeyPress> want;
+  };
+  const Row rows[] = {
+      {"Tab", keys::KeyPress{Key::Tab}},
+      {"Shift+Tab", keys::KeyPress{Key::Tab, 0, true}},
+      {"Alt+K", keys::KeyPress{Key::Letter, U'k', false, false, true}},
+      {"Ctrl+q", keys::KeyPress{Key::Letter, U'q', false, true}},
+      {"F10", keys::KeyPress{Key::F10}},
+      {"K", std::nullopt},  // a bare letter is typed, not pressed
+      {"Alt+Ž", std::nullopt},
+      {"F2", std::nullopt},
+  };
+  for (const Row& r : rows) EXPECT_EQ(keys::parse(r.text), r.want) << r.text;
+}
+
+TEST(Keys, MenuLettersAreUniqueAmongSiblingsWordStartsFirst) {
+  EXPECT_EQ(mnemonicLetters({"Kam půjdeš?", "Doma", "Rock Club", "Ty", "Pozice1", "Pozice2", "Žádná", "Řeka"}),
+            (std::vector<char32_t>{U'k', U'd', U'r', U't', U'p', U'2', U'n', U'e'}));
+}
+
+}  // namespace
+}  // namespace fumac
