@@ -30,21 +30,24 @@ function sizes(list) {
 const kb = (n) => (n / 1024).toFixed(0) + ' KiB';
 const median = (a) => a.slice().sort((x, y) => x - y)[Math.floor(a.length / 2)];
 
-// Renderer processes of this browser: their CPU ticks (user + system).
+// CPU ticks (user + system) of this browser's renderer processes, where the
+// page runs (other browsers on the machine are left out).
 function rendererTicks(browserPid) {
-  let total = 0;
+  const procs = new Map();
   for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
     try {
-      const cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
-      if (!cmd.includes('--type=renderer')) continue;
       const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
       const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      const ppidChain = f[1];
-      void ppidChain;
-      total += +f[11] + +f[12];
-    } catch (e) { /* gone */ }
+      const renderer = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer');
+      procs.set(+pid, { ppid: +f[1], ticks: +f[11] + +f[12], renderer });
+    } catch (e) { /* gone meanwhile */ }
   }
-  void browserPid;
+  const ours = (pid) => {
+    for (let p = pid, n = 0; p > 1 && n < 10; p = procs.get(p)?.ppid, ++n) if (p === browserPid) return true;
+    return false;
+  };
+  let total = 0;
+  for (const [pid, p] of procs) if (p.renderer && ours(pid)) total += p.ticks;
   return total;
 }
 
@@ -82,10 +85,10 @@ async function main() {
     for (const n of ['Form2.ty', 'Form2.pohleddozrcadla']) await (await page.waitForSelector(`[data-control="${n}"]`, { visible: true })).click();
     await page.waitForSelector('[data-control="Form2.zrcadlo"]', { visible: true });
     await new Promise((r) => setTimeout(r, 3000));
-    const hz = 100;
-    const a = rendererTicks();
+    const hz = 100;  // USER_HZ on Linux
+    const a = rendererTicks(browser.process().pid);
     await new Promise((r) => setTimeout(r, IDLE_SECONDS * 1000));
-    const b = rendererTicks();
+    const b = rendererTicks(browser.process().pid);
     cpu = ((b - a) / hz / IDLE_SECONDS) * 100;
   } finally {
     await browser.close();

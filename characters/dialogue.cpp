@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/after_event.h"
+#include "platform/keyboard.h"
 #include "platform/utf8.h"
 #include "shell/game.h"
 
@@ -15,8 +17,12 @@ Dialogue::Dialogue(Game& g, Window& w, const char* speaker, const std::vector<Ch
     std::vector<Step> steps;
     for (const ControlStep& s : row.controls) steps.push_back({&w[s.control], &s});
     w[row.choice].onClick = [this, &row, steps] { choose(row, steps); };
+    answers_.push_back(&w[row.choice]);
   }
   for (const HoverRow& h : hovers) {
+    // A character whose answers run its own code names them here.
+    if (Control& over = w[h.over]; &over != speaker_ && std::find(answers_.begin(), answers_.end(), &over) == answers_.end())
+      answers_.push_back(&over);
     std::vector<Control*> grow, shrink;
     for (const char* n : h.grow) grow.push_back(&w[n]);
     for (const char* n : h.shrink) shrink.push_back(&w[n]);
@@ -28,7 +34,19 @@ Dialogue::Dialogue(Game& g, Window& w, const char* speaker, const std::vector<Ch
   }
 }
 
-void Dialogue::say(const std::string& words) { speaker_->setCaption(words); }
+void Dialogue::say(const std::string& words) {
+  speaker_->setCaption(words);
+  offerAnswers();
+}
+
+void Dialogue::offerAnswers() {
+  if (offering_) return;
+  offering_ = true;
+  afterEvent([this] {
+    offering_ = false;
+    keys::focusFirst(answers_);
+  });
+}
 
 void Dialogue::sizeToText(const char* label, int maxWidth) {
   Control& c = w_[label];
@@ -60,6 +78,7 @@ void Dialogue::choose(const ChoiceRow& row, const std::vector<Step>& steps) {
     if (st.how == StateStep::Add) s.*st.var += st.amount;
     else s.*st.var = st.amount;
   }
+  offerAnswers();
 }
 
 void fitToText(Control& label, int maxWidth) {

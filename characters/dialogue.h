@@ -49,6 +49,8 @@ class Dialogue {
   Dialogue(Game& g, Window& w, const char* speaker, const std::vector<ChoiceRow>& choices,
            const std::vector<HoverRow>& hovers, double bigSize, double smallSize);
 
+  // The speaker's words; once the player's event is over, the keyboard's
+  // focus goes to the first answer shown, so Enter gives it.
   void say(const std::string& words);
   void apply(Control& c, const ControlStep& step);
   // The label sizes itself to its text (no wider than maxWidth) whenever the
@@ -62,10 +64,13 @@ class Dialogue {
     const ControlStep* step;
   };
   void choose(const ChoiceRow& row, const std::vector<Step>& steps);
+  void offerAnswers();
   Game& g_;
   Window& w_;
   Control* speaker_;
   std::vector<std::pair<Control*, int>> autoSized_;
+  std::vector<Control*> answers_;  // every label the player answers with
+  bool offering_ = false;
 };
 
 // Sets a label's size to fit its caption in its font, as a label that sizes

@@ -1,5 +1,7 @@
 #include "characters/phone_call.h"
 
+#include "platform/after_event.h"
+#include "platform/keyboard.h"
 #include "shell/game.h"
 
 namespace fumac {
@@ -82,6 +84,8 @@ PhoneCall::PhoneCall(Game& g) : g_(g) {
   closeButton_ = &w.add(Kind::Button, "x4", panel_);
   closeButton_->geometry(7200, 60, 315, 315).setCaption("X").font(9.75, true).setVisible(false);
   closeButton_->onClick = [this] { close(); };
+  closeButton_->setAccessibleName("Zavřít");
+  panel_->setCancelAction(closeButton_);
 
   morgueItem_ = &w["márnice"];
   dealerItem_ = &w["sehnatdealera"];
@@ -94,6 +98,8 @@ void PhoneCall::showReplies(bool dealer, bool bigDaddy) {
   replies_[1]->setVisible(dealer);
   replies_[2]->setVisible(bigDaddy);
   replies_[3]->setVisible(bigDaddy);
+  // The first reply shown takes the keyboard's focus once the call is set up.
+  afterEvent([this] { keys::focusFirst({replies_.begin(), replies_.end()}); });
 }
 
 void PhoneCall::dealer() {

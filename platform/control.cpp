@@ -1,5 +1,7 @@
 #include "platform/control.h"
 
+#include "platform/after_event.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -142,7 +144,7 @@ void Control::fire() {
     explicit Busy(bool& f) : b(f) { b = true; }
     ~Busy() { b = false; }
   } guard(busy_);
-  onTick();
+  runEvent(onTick);
 }
 
 bool Control::shownOnScreen() const {

@@ -40,6 +40,13 @@ char localePoint() {
 }  // namespace
 
 std::string decimalText(double value) {
+  // Whole numbers, most of what the game shows (and the mirror refreshes
+  // every millisecond), are their integer's digits.
+  if (value != 0 && std::fabs(value) < 1e15 && value == std::trunc(value)) {
+    char digits[24];
+    const auto res = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
+    return std::string(digits, res.ptr);
+  }
   // The shortest significand that reads back: printf rounds correctly, so if
   // any text of p digits reads back as value, its rounding to p digits does.
   char buf[64];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/after_event.h"
 #include "platform/cp1250.h"
 #include "platform/utf8.h"
 
@@ -10,7 +11,7 @@ namespace fumac::input {
 void runHandler(const Handler& h) {
   if (!h) return;
   Handler copy = h;
-  copy();
+  runEvent(copy);
 }
 
 namespace {

@@ -19,7 +19,7 @@ packages=(
   lintian                     # the .deb's test looks it over
   pulseaudio pulseaudio-utils
   emscripten nodejs           # the web build, and Node to run its scenario runner
-  chromium npm                # the browser test drives the page in headless Chromium
+  chromium                    # the browser test drives the page in headless Chromium
   fonts-liberation2           # the web page's lettering (Liberation Sans, shipped with the site)
 )
 
@@ -30,8 +30,9 @@ for p in "${packages[@]}"; do
   fi
 done
 
-# npm comes with Debian's nodejs as a package of its own, and inside other
-# builds of nodejs: only a missing command asks for it.
+# npm (the browser test's puppeteer-core) is a package of its own beside
+# Debian's nodejs, and part of other builds of nodejs, which refuse Debian's
+# npm package: only a missing command asks for it.
 if ! command -v npm > /dev/null; then
   missing+=(npm)
 fi

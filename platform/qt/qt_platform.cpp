@@ -1,5 +1,7 @@
 #include "platform/qt/qt_platform.h"
 
+#include "platform/after_event.h"
+
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
@@ -112,7 +114,7 @@ void QtPlatform::guarded(F&& f) {
 }
 
 void QtPlatform::dispatch(const std::function<void()>& event) {
-  guarded([&] { event(); });
+  guarded([&] { runEvent(event); });
 }
 
 QString QtPlatform::pictureFile(const std::string& picture) const {

@@ -5,8 +5,7 @@ set(WEB_DIR ${CMAKE_SOURCE_DIR}/platform/web)
 
 # Objects, not an archive: the exported entry points are referenced by the
 # page only, and an archive would leave them out.
-add_library(fumac_web_platform OBJECT ${WEB_DIR}/web_platform.cpp ${WEB_DIR}/web_events.cpp ${WEB_DIR}/control_json.cpp
-  ${WEB_DIR}/web_sound.cpp platform/qt/sound_module/wav_decoder.cpp)
+add_library(fumac_web_platform OBJECT ${WEB_DIR}/web_platform.cpp ${WEB_DIR}/web_events.cpp ${WEB_DIR}/control_json.cpp)
 target_link_libraries(fumac_web_platform PUBLIC fumac_core)
 # A handler waits in a message box by the toolchain's Asyncify: the page's
 # event loop runs on meanwhile and the handler goes on where it stopped.

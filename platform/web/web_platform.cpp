@@ -97,8 +97,10 @@ void WebPlatform::beat() {
 void WebPlatform::armHeartbeat() {
   const auto next = scheduler_.nextDue();
   if (ended() || !next) return;
-  const auto wait = std::clamp<std::int64_t>(*next - static_cast<std::int64_t>(emscripten_get_now()), 0, 1 << 30);
-  page_arm(static_cast<int>(std::max<std::int64_t>(wait, boxes_.empty() ? 0 : kWebHeartbeatMs)));
+  // No sooner than a heartbeat: a 1 ms timer (the mirror's) is served by
+  // one beat every 25 ms firing all its due ticks, as on the desktop.
+  page_arm(static_cast<int>(
+      std::clamp<std::int64_t>(*next - static_cast<std::int64_t>(emscripten_get_now()), kWebHeartbeatMs, 1 << 30)));
 }
 
 void WebPlatform::messageBox(const std::string& text) {
@@ -110,7 +112,7 @@ void WebPlatform::messageBox(const std::string& text) {
   while (!ended() && page_box_open(box)) {
     const auto next = scheduler_.nextDue();
     const auto now = static_cast<std::int64_t>(emscripten_get_now());
-    const int wait = next ? static_cast<int>(std::clamp<std::int64_t>(*next - now, 1, 1000)) : 1000;
+    const int wait = next ? static_cast<int>(std::clamp<std::int64_t>(*next - now, kWebHeartbeatMs, 1000)) : 1000;
     page_wait_box(box, wait);
     if (ended() || !page_box_open(box)) break;
     const auto t = static_cast<std::int64_t>(emscripten_get_now());

@@ -109,3 +109,31 @@ TEST(Keys, MenuLettersAreUniqueAmongSiblingsWordStartsFirst) {
 
 }  // namespace
 }  // namespace fumac
+
+#include "platform/after_event.h"
+
+namespace fumac {
+namespace {
+
+TEST(AfterEvent, StepsWaitForTheOutermostEventAndAreDroppedWhenItUnwinds) {
+  std::string order;
+  runEvent([&] {
+    runEvent([&] {
+      afterEvent([&] { order += "po "; });
+      order += "vnitrni ";
+    });
+    order += "vnejsi ";
+  });
+  EXPECT_EQ(order, "vnitrni vnejsi po ");
+  order.clear();
+  EXPECT_THROW(runEvent([&] {
+                 afterEvent([&] { order += "nikdy "; });
+                 throw 1;
+               }),
+               int);
+  runEvent([&] { order += "dalsi "; });
+  EXPECT_EQ(order, "dalsi ");
+}
+
+}  // namespace
+}  // namespace fumac

@@ -108,7 +108,8 @@ async function main() {
 
     await menu('Form2.ty', 'Form2.pohleddozrcadla');
     await visible('Form2.zrcadlo');
-    await page.waitForFunction((s) => document.querySelector(s).value === 'Petr', {}, sel('Form2.named'));
+    await page.waitForFunction((n, d) => document.querySelector(n).value === 'Petr' && document.querySelector(d).value !== '',
+      { timeout: 20000 }, sel('Form2.named'), sel('Form2.dnya'));
     const saved = await page.evaluate((s) => ({
       name: document.querySelector(s.name).value,
       day: document.querySelector(s.day).value,
@@ -136,6 +137,17 @@ async function main() {
     await box('Hra byla úspěšně uložena');
     ok('saved into a named slot');
 
+    // A full storage: the save says so as a full disk does, and the old save stays.
+    await page.evaluate(() => {
+      window.realPut = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function () { throw new DOMException('plno', 'QuotaExceededError'); };
+    });
+    await menu('Form2.hra', 'Form2.saveaload', 'Form2.pozice2', 'Form2.save2');
+    const full = await box();
+    check(full.includes('na disku už není místo') && full.includes('zůstala beze změny'), `a full storage says "${full}"`);
+    await page.evaluate(() => { IDBObjectStore.prototype.put = window.realPut; });
+    ok('full storage: the failure message, the old save kept');
+
     await page.reload({ waitUntil: 'load' });
     await enterGame('Jan', '40');
     await menu('Form2.hra', 'Form2.saveaload');
@@ -143,7 +155,8 @@ async function main() {
     await menu('Form2.pozice2', 'Form2.load2');
     await box('Hra byla úspěšně načtena');
     await menu('Form2.ty', 'Form2.pohleddozrcadla');
-    await page.waitForFunction((s) => document.querySelector(s).value === 'Petr', { timeout: 20000 }, sel('Form2.named'));
+    await page.waitForFunction((n, d) => document.querySelector(n).value === 'Petr' && document.querySelector(d).value !== '',
+      { timeout: 20000 }, sel('Form2.named'), sel('Form2.dnya'));
     const loaded = await page.evaluate((s) => ({
       name: document.querySelector(s.name).value,
       day: document.querySelector(s.day).value,
@@ -151,6 +164,26 @@ async function main() {
     }), { name: sel('Form2.named'), day: sel('Form2.dnya'), money: sel('Form2.prašule') });
     check(JSON.stringify(loaded) === JSON.stringify(saved), `loaded ${JSON.stringify(loaded)}, saved ${JSON.stringify(saved)}`);
     ok('reloaded, loaded the slot: name, day and money as saved');
+
+    // A slot's save file goes to disk and comes back into another slot, as a
+    // player moves a game between the browser and the desktop.
+    const downloads = fs.mkdtempSync(path.join(require('os').tmpdir(), 'fumac-download-'));
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.select('#slot', 'sav2.dat');
+    await page.click('#download');
+    const file = path.join(downloads, 'sav2.dat');
+    for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
+    check(fs.existsSync(file), 'no save file downloaded');
+    const lines = fs.readFileSync(file, 'latin1').split('\r\n');
+    check(lines.length > 30 && lines.includes('Petr'), 'the downloaded file is no save of Petr');
+    await page.select('#slot', 'sav3.dat');
+    await (await page.$('#uploadFile')).uploadFile(file);
+    await page.waitForFunction(() => document.getElementById('note').textContent.startsWith('Nahráno'), { timeout: 20000 });
+    await menu('Form2.hra', 'Form2.saveaload', 'Form2.pozice3', 'Form2.load3');
+    await box('Hra byla úspěšně načtena');
+    fs.rmSync(downloads, { recursive: true, force: true });
+    ok('a save file downloaded and loaded from disk into another slot');
 
     // Where the controls of the main window lie, against the desktop window at 100 %.
     if (qtGeometry) {

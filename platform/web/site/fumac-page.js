@@ -580,22 +580,76 @@
   // should be playing by then starts then.
   const audio = { ctx: null, buffers: new Map(), sound: null, soundToken: 0, music: null, musicFile: null, musicToken: 0, gain: null };
   const started = [];  // every sound and piece that reached Web Audio
-  // The file's samples through the game's own WAV decoder, as a Web Audio buffer.
-  function decode(bytes) {
-    const at = Module._malloc(bytes.length);
-    HEAPU8.set(bytes, at);
-    const d = Module._fumac_decode_wav(at, bytes.length);
-    Module._free(at);
-    if (!d) return null;
-    const rate = HEAP32[d >> 2], channels = HEAP32[(d >> 2) + 1], frames = HEAP32[(d >> 2) + 2];
-    const samples = HEAP32[(d >> 2) + 3] >> 1;
-    const out = audio.ctx.createBuffer(channels, frames, rate);
-    for (let c = 0; c < channels; ++c) {
-      const data = out.getChannelData(c);
-      for (let i = 0; i < frames; ++i) data[i] = HEAP16[samples + i * channels + c] / 32768;
+  // IMA ADPCM WAV, the compact form the music is kept in, which browsers do
+  // not read: decoded here into a Web Audio buffer. Every size is checked
+  // against the file's own length; null when it is no such file.
+  const IMA_STEPS = [7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 19, 21, 23, 25, 28, 31, 34, 37, 41, 45, 50, 55, 60, 66, 73,
+    80, 88, 97, 107, 118, 130, 143, 157, 173, 190, 209, 230, 253, 279, 307, 337, 371, 408, 449, 494, 544, 598, 658,
+    724, 796, 876, 963, 1060, 1166, 1282, 1411, 1552, 1707, 1878, 2066, 2272, 2499, 2749, 3024, 3327, 3660, 4026,
+    4428, 4871, 5358, 5894, 6484, 7132, 7845, 8630, 9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350,
+    22385, 24623, 27086, 29794, 32767];
+  const IMA_INDEX = [-1, -1, -1, -1, 2, 4, 6, 8];
+  function decodeImaAdpcm(bytes) {
+    const v = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    const tag = (at) => String.fromCharCode(bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]);
+    if (bytes.length < 12 || tag(0) !== 'RIFF' || tag(8) !== 'WAVE') return null;
+    let fmt = null, data = null;
+    for (let at = 12; at + 8 <= bytes.length;) {
+      const size = v.getUint32(at + 4, true);
+      const body = at + 8, end = Math.min(bytes.length, body + size);
+      if (tag(at) === 'fmt ' && size >= 16) fmt = { tag: v.getUint16(body, true), channels: v.getUint16(body + 2, true),
+        rate: v.getUint32(body + 4, true), block: v.getUint16(body + 12, true), bits: v.getUint16(body + 14, true) };
+      else if (tag(at) === 'data') data = [body, end];
+      at = body + size + (size & 1);
     }
-    Module._fumac_free_wav(d);
-    return out;
+    if (!fmt || !data || fmt.tag !== 0x11 || fmt.bits !== 4 || fmt.channels < 1 || fmt.channels > 2 || !fmt.rate) return null;
+    const ch = fmt.channels, header = 4 * ch;
+    if (fmt.block <= header || (fmt.block - header) % (4 * ch)) return null;
+    const perBlock = ((fmt.block - header) * 2) / ch + 1;
+    const blocks = Math.ceil((data[1] - data[0]) / fmt.block);
+    const frames = blocks * perBlock;
+    if (!frames || frames > fmt.rate * 600) return null;  // longer than ten minutes: no music of this game
+    const out = audio.ctx.createBuffer(ch, frames, fmt.rate);
+    const chans = [...Array(ch)].map((_, c) => out.getChannelData(c));
+    let written = 0;
+    for (let b = data[0]; b + header <= data[1]; b += fmt.block) {
+      const end = Math.min(data[1], b + fmt.block);
+      const pred = [], index = [];
+      for (let c = 0; c < ch; ++c) {
+        pred[c] = v.getInt16(b + 4 * c, true);
+        index[c] = Math.min(88, bytes[b + 4 * c + 2]);
+        chans[c][written] = pred[c] / 32768;
+      }
+      let n = 1;
+      // After the headers, groups of 4 bytes (8 samples) per channel in turn.
+      for (let at = b + header; at + 4 * ch <= end; at += 4 * ch, n += 8) {
+        for (let c = 0; c < ch; ++c) {
+          for (let k = 0; k < 8; ++k) {
+            const byte = bytes[at + 4 * c + (k >> 1)];
+            const nib = k & 1 ? byte >> 4 : byte & 15;
+            const step = IMA_STEPS[index[c]];
+            let diff = step >> 3;
+            if (nib & 4) diff += step;
+            if (nib & 2) diff += step >> 1;
+            if (nib & 1) diff += step >> 2;
+            pred[c] = Math.max(-32768, Math.min(32767, nib & 8 ? pred[c] - diff : pred[c] + diff));
+            index[c] = Math.max(0, Math.min(88, index[c] + IMA_INDEX[nib & 7]));
+            chans[c][written + n + k] = pred[c] / 32768;
+          }
+        }
+      }
+      written += n;
+    }
+    if (written === frames) return out;
+    const cut = audio.ctx.createBuffer(ch, written, fmt.rate);
+    for (let c = 0; c < ch; ++c) cut.getChannelData(c).set(chans[c].subarray(0, written));
+    return cut;
+  }
+  // PCM the browser reads itself; the music's IMA ADPCM is decoded above.
+  function decode(bytes) {
+    const adpcm = bytes.length > 22 && bytes[20] === 0x11 && bytes[21] === 0;
+    if (adpcm) return decodeImaAdpcm(bytes);
+    return audio.ctx.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength));
   }
   function buffer(folder, file) {
     const key = folder + '/' + file;
@@ -617,6 +671,15 @@
     audio.gain.gain.value = 0.45;
     audio.gain.connect(audio.ctx.destination);
     if (audio.musicFile) startMusic(audio.musicFile);
+    else setTimeout(rest, 0);
+  }
+  // With nothing to play the context is put to sleep: a running one keeps
+  // the audio thread busy for silence.
+  function rest() {
+    if (audio.ctx && !audio.sound && !audio.music && audio.ctx.state === 'running') audio.ctx.suspend();
+  }
+  function wake() {
+    if (audio.ctx && audio.ctx.state !== 'running') audio.ctx.resume();
   }
   document.addEventListener('pointerdown', unlock, true);
   document.addEventListener('keydown', unlock, true);
@@ -629,6 +692,11 @@
       const src = audio.ctx.createBufferSource();
       src.buffer = buf;
       src.connect(audio.ctx.destination);
+      src.onended = () => {
+        if (audio.sound === src) audio.sound = null;
+        rest();
+      };
+      wake();
       src.start();
       audio.sound = src;
       started.push({ kind: 'sound', file, at: Math.round(performance.now()) });
@@ -644,6 +712,7 @@
       src.buffer = buf;
       src.loop = true;
       src.connect(audio.gain);
+      wake();
       src.start();
       audio.music = src;
       started.push({ kind: 'music', file, at: Math.round(performance.now()), gain: audio.gain.gain.value });
@@ -654,6 +723,7 @@
     audio.musicFile = null;
     ++audio.musicToken;
     if (audio.music) { try { audio.music.stop(); } catch (e) { /* already over */ } audio.music = null; }
+    rest();
   }
 
   // ---- Clock and regional formats: the browser's ----
@@ -727,8 +797,58 @@
   });
 
   // ---- Start: the player's files from storage first, then the game ----
+  // The toolchain's storage sync, with its failures reported: a refused or
+  // full storage (the transaction's error, or its abort when it commits)
+  // fails the sync, so that a save says it could not be written instead of
+  // waiting for ever or passing for written.
+  function reconcile(src, dst, callback) {
+    const create = [], remove = [];
+    for (const key of Object.keys(src.entries)) {
+      const e2 = dst.entries[key];
+      if (!e2 || src.entries[key].timestamp.getTime() !== e2.timestamp.getTime()) create.push(key);
+    }
+    for (const key of Object.keys(dst.entries)) if (!src.entries[key]) remove.push(key);
+    if (!create.length && !remove.length) return callback(null);
+    let errored = false;
+    const done = (err) => {
+      if (err && !errored) {
+        errored = true;
+        callback(err);
+      }
+    };
+    let transaction;
+    try {
+      const db = src.type === 'remote' ? src.db : dst.db;
+      transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+    } catch (e) {
+      return callback(e);
+    }
+    const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+    transaction.onerror = (e) => { done(transaction.error || e.target.error || new Error('IndexedDB')); e.preventDefault(); };
+    transaction.onabort = () => done(transaction.error || new Error('IndexedDB: aborted'));
+    transaction.oncomplete = () => { if (!errored) callback(null); };
+    create.sort().forEach((path) => {
+      if (dst.type === 'local') {
+        IDBFS.loadRemoteEntry(store, path, (err, entry) => (err ? done(err) : IDBFS.storeLocalEntry(path, entry, done)));
+      } else {
+        IDBFS.loadLocalEntry(path, (err, entry) => (err ? done(err) : IDBFS.storeRemoteEntry(store, path, entry, done)));
+      }
+    });
+    remove.sort().reverse().forEach((path) => {
+      if (dst.type === 'local') IDBFS.removeLocalEntry(path, done);
+      else IDBFS.removeRemoteEntry(store, path, done);
+    });
+  }
+
   window.Module = {
     preRun: [() => {
+      IDBFS.reconcile = reconcile;
+      IDBFS.storeRemoteEntry = (store, path, entry, callback) => {
+        let req;
+        try { req = store.put(entry, path); } catch (e) { callback(e); return; }
+        req.onsuccess = () => callback(null);
+        req.onerror = (e) => { callback(req.error || new Error('IndexedDB')); e.preventDefault(); };
+      };
       FS.mkdirTree(DATA);
       FS.mount(IDBFS, {}, DATA);
       addRunDependency('fumac-storage');
