@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
   }
 
   fumac::ignoreFileSizeSignal();
+  // A request to end that comes while the windows are still being made waits
+  // for them, and then ends the game in order.
+  fumac::endRequestsOnSignals();
   std::optional<fumac::qt::NoDisplayGuard> noDisplay(std::in_place);
   QApplication app(argc, argv);  // takes the options that are Qt's
   noDisplay.reset();

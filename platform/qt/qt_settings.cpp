@@ -71,6 +71,11 @@ bool writePlain(const QString& path, const QByteArray& data) {
 }  // namespace
 
 SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {
+  // The first run: no folder yet, so nothing remembered, and the first save makes it.
+  if (!QFileInfo(path_).absoluteDir().exists()) {
+    usable_ = true;
+    return;
+  }
   QLockFile lock(path_ + QStringLiteral(".lock"));
   if (!lockAtOnce(lock)) return;
   std::string bytes;
@@ -117,6 +122,7 @@ void SettingsFile::setNumber(const QString& key, double value) {
 
 void SettingsFile::save() {
   if (!usable_ || !dirty_) return;
+  QDir().mkpath(QFileInfo(path_).absolutePath());
   QLockFile lock(path_ + QStringLiteral(".lock"));
   if (!lockAtOnce(lock)) return;
   // Grouped by the part before the first slash, as the file was read.

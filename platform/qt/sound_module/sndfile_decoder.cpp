@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -47,6 +48,26 @@ sf_count_t memTell(void* m) { return static_cast<Memory*>(m)->pos; }
 struct Closer {
   void operator()(SNDFILE* f) const { sf_close(f); }
 };
+
+// The frame count a compressed WAV's `fact` chunk gives, or 0. Its last block
+// is padded out; the count says where the sound really ends, so a piece of
+// music loops without a click.
+std::uint32_t factFrames(std::string_view bytes) {
+  auto le32 = [&](std::size_t at) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
+  };
+  std::size_t at = 12;
+  while (at + 8 <= bytes.size()) {
+    const std::uint32_t size = le32(at + 4);
+    if (bytes.substr(at, 4) == "fact") return size >= 4 && at + 12 <= bytes.size() ? le32(at + 8) : 0;
+    if (size > bytes.size() - at - 8) return 0;
+    at += 8 + size + (size & 1);
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -103,6 +124,10 @@ bool decodeWav(std::string_view bytes, Pcm& out, std::string& error) {
     error = "out of memory";
     return false;
   }
+  // The count may only shorten the sound, never size anything.
+  if (const std::uint32_t frames = factFrames(bytes);
+      frames > 0 && static_cast<std::uint64_t>(frames) * info.channels < out.samples.size())
+    out.samples.resize(static_cast<std::size_t>(frames) * info.channels);
   out.samples.shrink_to_fit();
   if (out.samples.empty()) {
     error = "no sample data";
