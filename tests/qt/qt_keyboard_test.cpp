@@ -25,6 +25,7 @@
 #include "platform/qt/qt_platform.h"
 #include "shell/game.h"
 #include "tests/qt/player_hands.h"
+#include "tests/qt/qt_test_main.h"
 
 namespace {
 
@@ -277,15 +278,4 @@ TEST(QtAccessibility, WindowsAndPanelsAsAScreenReaderSeesThem) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [] {
-    std::fprintf(stderr, "qt_keyboard: watchdog fired, the front end hangs\n");
-    std::_Exit(1);
-  });
-  watchdog.start(90000);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return fumac::hands::runQtTests(argc, argv, "qt_keyboard", 90000); }

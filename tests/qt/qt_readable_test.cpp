@@ -21,6 +21,7 @@
 #include "platform/qt/qt_platform.h"
 #include "shell/game.h"
 #include "tests/qt/player_hands.h"
+#include "tests/qt/qt_test_main.h"
 
 namespace {
 
@@ -204,15 +205,4 @@ TEST(QtReadable, ABoxOpenedOverAnotherLeavesItInSight) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [] {
-    std::fprintf(stderr, "qt_readable: watchdog fired, the front end hangs\n");
-    std::_Exit(1);
-  });
-  watchdog.start(50000);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return fumac::hands::runQtTests(argc, argv, "qt_readable", 50000); }

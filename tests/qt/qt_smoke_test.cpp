@@ -23,6 +23,7 @@
 
 #include "platform/hit_test.h"
 #include "tests/qt/player_hands.h"
+#include "tests/qt/qt_test_main.h"
 #include "platform/input.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_text.h"
@@ -408,16 +409,4 @@ TEST(QtFrontEnd, EndingTheProgramUnwindsAMessageBoxStillOpen) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  // A hung front end fails the run instead of blocking it.
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [] {
-    std::fprintf(stderr, "qt_smoke: watchdog fired, the front end hangs\n");
-    std::_Exit(1);
-  });
-  watchdog.start(90000);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return fumac::hands::runQtTests(argc, argv, "qt_smoke", 90000); }

@@ -20,6 +20,7 @@
 #include "platform/qt/qt_platform.h"
 #include "shell/game.h"
 #include "tests/qt/player_hands.h"
+#include "tests/qt/qt_test_main.h"
 
 namespace {
 
@@ -133,15 +134,4 @@ TEST(WindowManager, TrainJourneysLeaveBothWindowsWherePlayerLeftThem) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [] {
-    std::fprintf(stderr, "window_manager: watchdog fired, the front end hangs\n");
-    std::_Exit(1);
-  });
-  watchdog.start(50000);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return fumac::hands::runQtTests(argc, argv, "window_manager", 50000); }

@@ -1,0 +1,28 @@
+// The main of every Qt test: the tests run inside a QApplication, and a hung
+// front end fails the run instead of blocking it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QObject>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+namespace fumac::hands {
+
+inline int runQtTests(int argc, char** argv, const char* name, int watchdogMs) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [name] {
+    std::fprintf(stderr, "%s: watchdog fired, the front end hangs\n", name);
+    std::_Exit(1);
+  });
+  watchdog.start(watchdogMs);
+  return RUN_ALL_TESTS();
+}
+
+}  // namespace fumac::hands
