@@ -4,13 +4,29 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QObject>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
 namespace fumac::hands {
+
+// Reads and closes every message box as it opens, for as long as it lives.
+class BoxCloser {
+ public:
+  BoxCloser() {
+    QObject::connect(&timer_, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(QMessageBox::Ok)->click();
+    });
+    timer_.start(10);
+  }
+
+ private:
+  QTimer timer_;
+};
 
 inline int runQtTests(int argc, char** argv, const char* name, int watchdogMs) {
   QApplication app(argc, argv);

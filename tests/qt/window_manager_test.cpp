@@ -89,11 +89,7 @@ TEST(WindowManager, TrainJourneysLeaveBothWindowsWherePlayerLeftThem) {
   QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
   Game game(pf);
   game.start();
-  QTimer closer;  // every box is read and closed
-  QObject::connect(&closer, &QTimer::timeout, [] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(QMessageBox::Ok)->click();
-  });
-  closer.start(10);
+  fumac::hands::BoxCloser closer;  // every box is read and closed
   game.uvod["Text1"].setCaption("Petr");
   game.uvod["Text2"].setCaption("15");
   pf.dispatch([&] { input::click(game.uvod["Image6"]); });
