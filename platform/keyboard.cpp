@@ -8,6 +8,11 @@
 
 namespace fumac::keys {
 
+void closeMenus(Window& w) {
+  w.openMenus.clear();
+  w.menuHighlight = nullptr;
+}
+
 namespace {
 
 bool hasSubmenu(const Control& c) {
@@ -45,11 +50,6 @@ Control* step(const std::vector<Control*>& items, const Control* from, bool forw
     if (reachable(*items[static_cast<std::size_t>(at)])) return items[static_cast<std::size_t>(at)];
   }
   return nullptr;
-}
-
-void closeMenus(Window& w) {
-  w.openMenus.clear();
-  w.menuHighlight = nullptr;
 }
 
 // Drops a menu down, as the player's mouse would: the game hears it open,
@@ -259,6 +259,60 @@ bool pressInClient(Window& w, const KeyPress& k) {
       return moveFocus(w, k.key == Key::Down || k.key == Key::Right);
     default: return false;
   }
+}
+
+namespace {
+
+// The menus an item lies in, outermost first.
+std::vector<Control*> menusAbove(Control& item) {
+  std::vector<Control*> chain;
+  for (Control* p = item.parent(); p && p->kind() == Kind::Menu; p = p->parent()) chain.insert(chain.begin(), p);
+  return chain;
+}
+
+// Makes the menus the item lies in the ones down, keeping what is down of
+// them already; false when one of them cannot drop down.
+bool openUpTo(Window& w, Control& item) {
+  const std::vector<Control*> chain = menusAbove(item);
+  std::size_t kept = 0;
+  while (kept < chain.size() && kept < w.openMenus.size() && w.openMenus[kept] == chain[kept]) ++kept;
+  if (kept == 0) closeMenus(w);
+  w.openMenus.resize(kept);
+  for (std::size_t i = kept; i < chain.size(); ++i)
+    if (!openMenu(w, *chain[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+bool clickMenu(Window& w, Control& item) {
+  if (item.kind() != Kind::Menu || !reachable(item)) return false;
+  const bool top = menusAbove(item).empty();
+  if (top && !w.openMenus.empty() && w.openMenus.front() == &item) {
+    closeMenus(w);
+    return true;
+  }
+  if (!openUpTo(w, item)) return false;
+  if (const auto open = std::find(w.openMenus.begin(), w.openMenus.end(), &item); open != w.openMenus.end()) {
+    w.openMenus.erase(open + 1, w.openMenus.end());
+    w.menuHighlight = nullptr;
+    return true;
+  }
+  return choose(w, item);
+}
+
+bool pointAtMenu(Window& w, Control& item) {
+  if (w.openMenus.empty() || item.kind() != Kind::Menu || !reachable(item)) return false;
+  if (menusAbove(item).empty()) {
+    if (w.openMenus.front() == &item) return false;
+    closeMenus(w);
+    return hasSubmenu(item) && openMenu(w, item);
+  }
+  const auto at = std::find(w.openMenus.begin(), w.openMenus.end(), item.parent());
+  if (at == w.openMenus.end()) return false;
+  w.openMenus.erase(at + 1, w.openMenus.end());
+  w.menuHighlight = &item;
+  return true;
 }
 
 bool press(Window& w, const KeyPress& k) {

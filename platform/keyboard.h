@@ -73,4 +73,17 @@ bool pressInClient(Window& w, const KeyPress& k);
 // The menu item whose own key this is, if a player could choose it now.
 Control* shortcutItem(const Window& w, const KeyPress& k);
 
+// The pointer on the menus of a window whose toolkit does not keep them (the
+// web page), on the same open menus and highlight the keys walk. A click on
+// a menu bar item drops it down, or takes it back up when it is the one
+// down; on an item with a submenu drops that down; on any other item
+// chooses it. Returns whether anything happened.
+bool clickMenu(Window& w, Control& item);
+// The pointer over a menu item while menus are down: another menu bar item
+// drops down in place of the open one; an item of an open menu is
+// highlighted, and menus below its own go back up.
+bool pointAtMenu(Window& w, Control& item);
+// Every menu of the window goes back up (a click elsewhere).
+void closeMenus(Window& w);
+
 }  // namespace fumac::keys

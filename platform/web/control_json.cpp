@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/accessible.h"
+#include "platform/mnemonics.h"
+
 namespace fumac::web {
 
 std::string jsonText(const std::string& utf8) {
@@ -47,6 +50,33 @@ const char* alignText(Align a) {
   return "left";
 }
 
+const char* roleName(Role r) {
+  switch (r) {
+    case Role::Window: return "dialog";
+    case Role::Pane:
+    case Role::Grouping: return "group";
+    case Role::Button: return "button";
+    case Role::Text: return "textbox";
+    case Role::Graphic: return "img";
+    case Role::StaticText: return "text";
+    case Role::None: break;
+  }
+  return "";
+}
+
+// The marked letter of a menu's caption, among its siblings'.
+int menuMark(const Control& m) {
+  const std::vector<Control*> siblings = m.parent() ? m.parent()->children() : m.window().menuBar();
+  std::vector<std::string> captions;
+  int at = -1;
+  for (const Control* k : siblings) {
+    if (k->kind() != Kind::Menu) continue;
+    if (k == &m) at = static_cast<int>(captions.size());
+    captions.push_back(k->caption());
+  }
+  return at < 0 ? -1 : mnemonicIndexes(captions)[static_cast<std::size_t>(at)];
+}
+
 }  // namespace
 
 std::string controlJson(const Control& c) {
@@ -77,6 +107,10 @@ std::string controlJson(const Control& c) {
          ",\"picture\":" + jsonText(c.picture()) + ",\"back\":" + colorText(c.backColor()) +
          ",\"fore\":" + colorText(c.foreColor()) + ",\"align\":\"" + alignText(c.align()) + "\"";
   out += ",\"defaultAction\":" + (c.defaultAction() ? idText(c.defaultAction()) : std::string("0"));
+  // What a screen reader is told, as the desktop's accessibility tells it.
+  out += std::string(",\"role\":\"") + roleName(accessibleRole(c)) + "\",\"label\":" + jsonText(accessibleName(c));
+  flag("pressable", pressable(c));
+  if (c.kind() == Kind::Menu) out += ",\"mark\":" + std::to_string(menuMark(c)) + ",\"shortcut\":" + jsonText(c.shortcut());
   return out + "}";
 }
 

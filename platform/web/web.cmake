@@ -5,7 +5,8 @@ set(WEB_DIR ${CMAKE_SOURCE_DIR}/platform/web)
 
 # Objects, not an archive: the exported entry points are referenced by the
 # page only, and an archive would leave them out.
-add_library(fumac_web_platform OBJECT ${WEB_DIR}/web_platform.cpp ${WEB_DIR}/web_events.cpp ${WEB_DIR}/control_json.cpp)
+add_library(fumac_web_platform OBJECT ${WEB_DIR}/web_platform.cpp ${WEB_DIR}/web_events.cpp ${WEB_DIR}/web_keys.cpp
+            ${WEB_DIR}/control_json.cpp)
 target_link_libraries(fumac_web_platform PUBLIC fumac_core)
 # A handler waits in a message box by the toolchain's Asyncify: the page's
 # event loop runs on meanwhile and the handler goes on where it stopped.
@@ -50,3 +51,7 @@ add_custom_command(TARGET fumac_timer_order_web POST_BUILD
           ${WEB_DIR}/site/fumac-page.css ${TIMER_ORDER_DIR}/)
 add_test(NAME web_timer_order COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/run-node.sh timer_order_test.js ${TIMER_ORDER_DIR})
 set_tests_properties(web_timer_order PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+
+# The page answers the keyboard by the game's shared rules (tests/web/keys_test.js).
+add_test(NAME web_keys COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/run-node.sh keys_test.js ${FUMAC_SITE_DIR})
+set_tests_properties(web_keys PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)

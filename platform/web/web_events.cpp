@@ -7,7 +7,9 @@
 #include <string>
 
 #include "platform/input.h"
+#include "platform/keyboard.h"
 #include "platform/utf8.h"
+#include "platform/web/web_keys.h"
 #include "platform/web/web_platform.h"
 
 EM_JS(void, page_text, (double id, const char* text, int caret), {
@@ -56,8 +58,34 @@ EMSCRIPTEN_KEEPALIVE void fumac_hover(double id) {
   if (auto* c = find(id)) pf->dispatch([c] { fumac::input::hover(*c); });
 }
 
-EMSCRIPTEN_KEEPALIVE void fumac_open_menu(double id) {
-  if (auto* c = find(id)) pf->dispatch([c] { fumac::input::openMenu(*c); });
+// The pointer on the menus: the same open menus the keys walk.
+EMSCRIPTEN_KEEPALIVE void fumac_menu_click(double id) {
+  if (auto* c = find(id)) pf->dispatch([c] { fumac::keys::clickMenu(c->window(), *c); });
+}
+
+EMSCRIPTEN_KEEPALIVE void fumac_menu_point(double id) {
+  if (auto* c = find(id)) pf->dispatch([c] { fumac::keys::pointAtMenu(c->window(), *c); });
+}
+
+EMSCRIPTEN_KEEPALIVE void fumac_menus_close(double window) {
+  if (!pf) return;
+  if (auto* w = pf->window(static_cast<std::uintptr_t>(window))) pf->dispatch([w] { fumac::keys::closeMenus(*w); });
+}
+
+// A key pressed in a window, by the keyboard rules every backend shares
+// (menus, Tab, Enter, Space, Escape, the menu items' own keys). mods:
+// 1 Shift, 2 Ctrl, 4 Alt.
+EMSCRIPTEN_KEEPALIVE void fumac_key(double window, const char* key, const char* code, int mods) {
+  if (!pf) return;
+  auto* w = pf->window(static_cast<std::uintptr_t>(window));
+  const auto k = fumac::web::modelKey(key, code, mods & 1, mods & 2, mods & 4);
+  if (w && k) pf->dispatch([w, k] { fumac::keys::press(*w, *k); });
+}
+
+// A click into a text field gives it the focus in the game too.
+EMSCRIPTEN_KEEPALIVE void fumac_focus(double id) {
+  auto* c = find(id);
+  if (c && !c->focused() && fumac::keys::takesTyping(*c)) pf->dispatch([c] { c->takeFocus(false); });
 }
 
 EMSCRIPTEN_KEEPALIVE void fumac_close_box(double id) {

@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 
+#include "platform/after_event.h"
 #include "platform/web/control_json.h"
 
 // The page script (site/fumac-page.js) keeps everything the browser does in
@@ -15,6 +16,9 @@
 EM_JS(void, page_control, (const char* json), { FumacPage.control(JSON.parse(UTF8ToString(json))); });
 EM_JS(void, page_children, (double parent, const char* ids), { FumacPage.children(parent, JSON.parse(UTF8ToString(ids))); });
 EM_JS(void, page_focus, (double id, int selectAll), { FumacPage.focus(id, !!selectAll); });
+EM_JS(void, page_menus, (double window, const char* open, double highlight), {
+  FumacPage.menus(window, JSON.parse(UTF8ToString(open)), highlight);
+});
 EM_JS(void, page_window_shown, (double id), { FumacPage.windowShown(id); });
 EM_JS(int, page_open_box, (const char* text), { return FumacPage.openBox(UTF8ToString(text)); });
 EM_JS(int, page_box_open, (int box), { return FumacPage.boxOpen(box) ? 1 : 0; });
@@ -61,13 +65,30 @@ WebPlatform::~WebPlatform() { observer_ = nullptr; }
 void WebPlatform::dispatch(const std::function<void()>& event) {
   if (ended()) return;
   try {
-    event();
+    runEvent(event);
   } catch (const ProgramEnded&) {
     // The program has ended inside the handler; the page shows its end.
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Fumač: chyba v obsluze události: %s\n", e.what());
   }
+  if (!ended()) sendMenus();
   armHeartbeat();
+}
+
+void WebPlatform::sendMenus() {
+  // The page draws the menus the model holds down (the keys and the
+  // pointer walk the same ones), sent when they change.
+  for (const Window* w : shown_) {
+    std::string state = "[";
+    for (const Control* m : w->openMenus) state += (state.size() > 1 ? "," : "") + std::to_string(reinterpret_cast<std::uintptr_t>(m));
+    state += "]";
+    const std::uintptr_t highlight = reinterpret_cast<std::uintptr_t>(w->menuHighlight);
+    std::string& last = menusSent_[w];
+    const std::string now = state + "/" + std::to_string(highlight);
+    if (now == last) continue;
+    last = now;
+    page_menus(idOf(w), state.c_str(), static_cast<double>(highlight));
+  }
 }
 
 Control* WebPlatform::control(std::uintptr_t id) const {
@@ -209,6 +230,11 @@ void WebPlatform::controlChanged(Control& c, std::uint32_t what) {
     return;
   }
   sendControl(c);
+  // A menu's letter depends on the captions before it among its siblings.
+  if (c.kind() == Kind::Menu && (what & (DirtyCaption | DirtyVisible))) {
+    for (Control* k : c.parent() ? c.parent()->children() : w.menuBar())
+      if (k != &c && k->kind() == Kind::Menu && known_.count(k)) sendControl(*k);
+  }
   if (what & DirtyStacking) sendChildren(c);
   if (what & DirtyFocus) page_focus(idOf(&c), c.selected());
   if (&c == &w && (what & DirtyVisible) && w.visible()) page_window_shown(idOf(&w));

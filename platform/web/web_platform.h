@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,11 +64,13 @@ class WebPlatform : public Platform, public ControlObserver {
   void showWindow(Window& w);
   void sendControl(Control& c);
   void sendChildren(const Control& parent);
+  void sendMenus();
 
   TimerScheduler scheduler_;
   std::set<const Window*> shown_;      // windows the page has built
   std::set<const Control*> known_;     // controls the page has an element for
   std::vector<int> boxes_;             // open message boxes, innermost last
+  std::map<const Window*, std::string> menusSent_;  // the open menus the page shows
 };
 
 }  // namespace fumac

@@ -83,6 +83,53 @@ TEST_F(KeyboardTest, EscapePressesTheCloseControlOfTheTopmostPanelItReaches) {
   EXPECT_EQ(pressed, "xnahore xdole ");
 }
 
+TEST_F(KeyboardTest, ThePointerWalksTheSameMenusAsTheKeys) {
+  Control& game = w.menu("hra", "Hra");
+  Control& slots = w.menu("pozice", "Pozice", &game);
+  Control& save = w.menu("ulozit", "Uložit", &slots);
+  Control& music = w.menu("hudba", "Hudba", &game);
+  Control& go = w.menu("kam", "Kam");
+  Control& home = w.menu("domu", "Domů", &go);
+  std::string opened;
+  game.onOpen = [&] { opened += "hra "; };
+  save.onClick = [&] { pressed += "ulozit "; };
+  home.onClick = [&] { pressed += "domu "; };
+  music.onClick = [&] { pressed += "hudba "; };
+  using V = std::vector<Control*>;
+
+  EXPECT_FALSE(keys::pointAtMenu(w, go));  // nothing down: passing over the bar opens nothing
+  EXPECT_TRUE(keys::clickMenu(w, game));
+  EXPECT_EQ(w.openMenus, V{&game});
+  EXPECT_EQ(w.menuHighlight, &slots);
+  EXPECT_TRUE(keys::pointAtMenu(w, music));
+  EXPECT_EQ(w.menuHighlight, &music);
+  // The keys go on from where the pointer left the highlight.
+  EXPECT_TRUE(keys::press(w, *keys::parse("Up")));
+  EXPECT_EQ(w.menuHighlight, &slots);
+  EXPECT_TRUE(keys::clickMenu(w, slots));
+  EXPECT_EQ(w.openMenus, (V{&game, &slots}));
+  // Over another item of the outer menu, the submenu goes back up.
+  EXPECT_TRUE(keys::pointAtMenu(w, music));
+  EXPECT_EQ(w.openMenus, V{&game});
+  EXPECT_TRUE(keys::pointAtMenu(w, go));
+  EXPECT_EQ(w.openMenus, V{&go});
+  EXPECT_TRUE(keys::clickMenu(w, go));  // the one down goes back up
+  EXPECT_TRUE(w.openMenus.empty());
+  // An item deep down, clicked with nothing down: the menus above it drop
+  // down as the game hears them, then every menu closes and it is chosen.
+  EXPECT_TRUE(keys::clickMenu(w, save));
+  EXPECT_TRUE(w.openMenus.empty());
+  EXPECT_EQ(pressed, "ulozit ");
+  home.setEnabled(false);
+  keys::clickMenu(w, go);
+  EXPECT_FALSE(keys::clickMenu(w, home));
+  EXPECT_EQ(w.openMenus, V{&go});
+  keys::closeMenus(w);
+  EXPECT_TRUE(w.openMenus.empty() && !w.menuHighlight);
+  EXPECT_EQ(pressed, "ulozit ");
+  EXPECT_EQ(opened, "hra hra ");
+}
+
 TEST(Keys, NamesOfKeys) {
   using keys::Key;
   struct Row {

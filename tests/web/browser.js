@@ -38,4 +38,18 @@ function launch() {
   });
 }
 
-module.exports = { serve, launch };
+// Presses Tab until the control has the focus (the game's order, whatever
+// lies between); fails after a round of the window.
+async function tabTo(page, control, most = 20) {
+  for (let i = 0; i < most; ++i) {
+    await page.keyboard.press('Tab');
+    const at = await page.waitForFunction((c) => {
+      const e = document.activeElement;
+      return e && e.dataset && e.dataset.control === c ? true : FumacPage.idle ? 'no' : false;
+    }, { timeout: 20000 }, control);
+    if (await at.jsonValue() === true) return;
+  }
+  throw new Error(`Tab never reached ${control}`);
+}
+
+module.exports = { serve, launch, tabTo };

@@ -5,7 +5,7 @@
 
 const fs = require('fs');
 const path = require('path');
-const { serve, launch } = require('./browser');
+const { serve, launch, tabTo } = require('./browser');
 
 const site = path.resolve(process.argv[2] || path.join(__dirname, '../../build-web/site'));
 const qtGeometry = process.argv[3];
@@ -50,7 +50,7 @@ async function main() {
       const field = await visible('Uvod.Text1');
       await field.focus();
       await page.keyboard.type(name);
-      await page.keyboard.press('Tab');
+      await tabTo(page, 'Uvod.Text2');
       await page.keyboard.type(age);
       await page.keyboard.press('Enter');
       await box('Vítej v této hře!');

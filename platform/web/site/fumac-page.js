@@ -62,29 +62,15 @@
     }, ms);
   }
 
-  // ---- Mnemonics: each caption of a menu gets an Alt+letter unique in it ----
-  const markable = (ch) => /^[A-Za-z0-9]$/.test(ch);
-  const wordChar = (ch) => /[\p{L}\p{N}]/u.test(ch);
-  function mnemonics(captions) {
-    const used = new Set();
-    return captions.map((caption) => {
-      const chars = Array.from(caption);
-      const free = (i) => markable(chars[i]) && !used.has(chars[i].toLowerCase());
-      let at = -1;
-      for (let i = 0; i < chars.length && at < 0; ++i) if ((i === 0 || !wordChar(chars[i - 1])) && free(i)) at = i;
-      for (let i = 0; i < chars.length && at < 0; ++i) if (/[0-9]/.test(chars[i]) && free(i)) at = i;
-      for (let i = 0; i < chars.length && at < 0; ++i) if (free(i)) at = i;
-      if (at >= 0) used.add(chars[at].toLowerCase());
-      return { chars, at, key: at >= 0 ? chars[at].toLowerCase() : null };
-    });
-  }
-  function label(el, m) {
+  // ---- Menu captions: the letter the model marks for Alt+letter underlined ----
+  function label(el, caption, at) {
+    const chars = Array.from(caption);
     el.textContent = '';
-    if (m.at < 0) { el.textContent = m.chars.join(''); return; }
-    el.append(m.chars.slice(0, m.at).join(''));
+    if (at < 0 || at >= chars.length) { el.textContent = caption; return; }
+    el.append(chars.slice(0, at).join(''));
     const u = document.createElement('u');
-    u.textContent = m.chars[m.at];
-    el.append(u, m.chars.slice(m.at + 1).join(''));
+    u.textContent = chars[at];
+    el.append(u, chars.slice(at + 1).join(''));
   }
 
   // ---- Building and updating elements ----
@@ -137,11 +123,10 @@
     el.addEventListener('click', (e) => {
       e.stopPropagation();
       if (e.target.closest('[data-control]') !== el) return;
-      activate(p.id, true);
+      call('fumac_menu_click', p.id);
     });
     el.addEventListener('mouseenter', () => {
-      const open = openMenus();
-      if (el.classList.contains('fw-top') ? open.length && open[0] !== p.id : open.includes(p.parent)) hot(p.id, false);
+      if ((menusDown.get(p.window) || []).length) call('fumac_menu_point', p.id);
     });
     return el;
   }
@@ -202,6 +187,8 @@
 
   function applyWindow(box, p, old) {
     box.fw.title.textContent = p.caption;
+    box.setAttribute('role', 'dialog');
+    box.setAttribute('aria-label', p.label || p.caption);
     box.fw.client.style.width = px(p.w) + 'px';
     box.fw.client.style.height = px(p.h) + 'px';
     box.fw.client.style.background = p.back || '';
@@ -213,16 +200,8 @@
     box.inert = !p.enabled;
     if (p.visible !== wasShown || !old) {
       if (p.visible) { raise(box); activeWindow = p.id; }
-      closeMenus();
       layout();
     }
-  }
-
-  function relabel(parentId) {
-    const kids = [...(parentId && props.get(parentId)?.kind === 'window' ? els.get(parentId).fw.bar.children : container(parentId)?.children || [])]
-      .filter((e) => e.menu);
-    const ms = mnemonics(kids.map((e) => props.get(+e.dataset.id)?.caption || ''));
-    kids.forEach((e, i) => { label(e.menu.text, ms[i]); e.dataset.key = ms[i].key || ''; });
   }
 
   function applyMenu(el, p) {
@@ -231,7 +210,20 @@
     el.classList.toggle('checked', p.checked);
     if (p.checked) el.setAttribute('aria-checked', 'true'); else el.removeAttribute('aria-checked');
     el.title = p.tooltip;
-    relabel(p.parent);
+    label(el.menu.text, p.caption, p.mark);
+    const keys = [p.shortcut, p.mark >= 0 ? 'Alt+' + Array.from(p.caption)[p.mark].toUpperCase() : ''].filter((k) => k);
+    if (keys.length) el.setAttribute('aria-keyshortcuts', keys.join(' ')); else el.removeAttribute('aria-keyshortcuts');
+  }
+
+  // What a screen reader is told: the model's role and name for the control.
+  const ROLES = { dialog: 'dialog', group: 'group', button: 'button', img: 'img' };
+  function applyAccessible(el, p) {
+    const native = (p.role === 'button' && el.tagName === 'BUTTON') || p.role === 'textbox';
+    if (ROLES[p.role] && !native) el.setAttribute('role', ROLES[p.role]); else el.removeAttribute('role');
+    if (p.role === '') el.setAttribute('aria-hidden', 'true'); else el.removeAttribute('aria-hidden');
+    // A label says its caption itself; anything else by the model's name.
+    if (p.label && (p.role !== 'text' || p.label !== p.caption)) el.setAttribute('aria-label', p.label);
+    else el.removeAttribute('aria-label');
   }
 
   function applyControl(el, p, old) {
@@ -261,7 +253,6 @@
       case 'textfield':
         el.readOnly = p.readOnly;
         el.disabled = !p.enabled;
-        el.tabIndex = p.readOnly ? -1 : 0;
         if (p.maxLength > 0) el.maxLength = p.maxLength; else el.removeAttribute('maxlength');
         if (el.value !== p.caption) {
           el.value = p.caption;
@@ -269,6 +260,9 @@
         }
         break;
     }
+    applyAccessible(el, p);
+    // The game moves the focus by its own rules: the browser's Tab never comes here.
+    el.tabIndex = -1;
     if (old && old.visible && !p.visible && el.contains(document.activeElement)) document.activeElement.blur();
   }
 
@@ -283,12 +277,12 @@
       if (el.menu) (bar && props.get(id).parent === parentId ? bar : into).append(el);
       else into.append(el);
     }
-    relabel(parentId);
   }
 
   function focus(id, selectAll) {
     const el = els.get(id);
     if (!el || !el.focus) return;
+    if (document.activeElement === el && !selectAll) return;  // a click put the caret there
     el.focus({ preventScroll: true });
     if (el.setSelectionRange) {
       if (selectAll) el.select();
@@ -350,10 +344,11 @@
   function attachPointer(client) {
     let pressed = 0, hoverPending = 0;
     client.addEventListener('mousedown', (e) => {
-      closeMenus();
       pressed = e.button === 0 ? controlAt(e.target) : 0;
-      const p = props.get(pressed);
-      if (p && p.kind === 'textfield' && p.readOnly) e.preventDefault();
+      const p = props.get(controlAt(e.target));
+      // Only a field the player types into takes the focus by a click, as
+      // on the desktop; anything else leaves it where the game has it.
+      if (!p || p.kind !== 'textfield' || p.readOnly) e.preventDefault();
     });
     client.addEventListener('mouseup', (e) => {
       const id = controlAt(e.target);
@@ -376,6 +371,10 @@
 
   // ---- Typing: every character goes through the game's own input rules ----
   function attachTyping(el, id) {
+    el.addEventListener('focus', () => {
+      const p = props.get(id);
+      if (p && !p.readOnly) call('fumac_focus', id);
+    });
     el.addEventListener('keydown', (e) => {
       if (e.isComposing || e.ctrlKey || e.metaKey || (e.altKey && !e.getModifierState('AltGraph'))) return;
       const p = props.get(id);
@@ -398,60 +397,31 @@
     el.addEventListener('input', () => call('fumac_replace', id, el.value, el.selectionStart ?? el.value.length));
   }
 
-  // ---- Menus ----
-  let menuChain = [];  // ids of the open menus, the top-level one first
-  function openMenus() { return menuChain.slice(); }
+  // ---- Menus: drawn as the game holds them down ----
+  // The keys and the pointer walk the same open menus in the model; the
+  // page shows them.
+  const menusDown = new Map();  // window id -> ids of its open menus, the top-level one first
   function itemsOf(id) {
-    const into = props.get(id)?.kind === 'window' ? els.get(id).fw.bar : els.get(id)?.menu?.popup;
-    return into ? [...into.children].filter((e) => e.menu && !e.hidden) : [];
+    const into = els.get(id)?.menu?.popup;
+    return into ? [...into.children].filter((e) => e.menu) : [];
   }
-  function hasItems(id) { return itemsOf(id).length > 0 || [...(els.get(id)?.menu?.popup.children || [])].some((e) => e.menu); }
-  function closeMenus() {
-    for (const id of menuChain) els.get(id)?.classList.remove('open');
-    document.querySelectorAll('.hot').forEach((e) => e.classList.remove('hot'));
-    menuChain = [];
-  }
-  async function openMenu(id) {
-    const p = props.get(id);
-    if (!p || !p.enabled) return;
-    // The chain up to this menu's parent stays open.
-    const at = menuChain.indexOf(p.parent);
-    for (const other of menuChain.slice(at + 1)) els.get(other)?.classList.remove('open');
-    menuChain = menuChain.slice(0, at + 1);
-    await call('fumac_open_menu', id);
-    if (ended || !props.get(id)?.enabled) return;
-    els.get(id).classList.add('open');
-    menuChain.push(id);
-    for (const e of itemsOf(id)) e.classList.toggle('sub', hasItems(+e.dataset.id));
-  }
-  function hot(id, openIt) {
-    const el = els.get(id);
-    if (!el) return;
-    el.parentElement.querySelectorAll(':scope > .hot').forEach((e) => e.classList.remove('hot'));
-    el.classList.add('hot');
-    if (el.classList.contains('fw-top')) {
-      closeMenus();
-      el.classList.add('hot');
-      if (hasItems(id)) openMenu(id);
-    } else if (openIt && hasItems(id)) {
-      openMenu(id);
-    } else {
-      const parent = props.get(id).parent;
-      const at = menuChain.indexOf(parent);
-      if (at >= 0) { for (const other of menuChain.slice(at + 1)) els.get(other)?.classList.remove('open'); menuChain = menuChain.slice(0, at + 1); }
+  function menus(windowId, open, highlight) {
+    menusDown.set(windowId, open);
+    const box = els.get(windowId);
+    if (!box) return;
+    box.fw.bar.querySelectorAll('.open, .hot').forEach((e) => e.classList.remove('open', 'hot'));
+    for (const id of open) {
+      const el = els.get(id);
+      if (!el) continue;
+      el.classList.add('open', 'hot');
+      for (const item of itemsOf(id)) item.classList.toggle('sub', itemsOf(+item.dataset.id).length > 0);
     }
+    els.get(highlight)?.classList.add('hot');
   }
-  function activate(id, fromPointer) {
-    const p = props.get(id);
-    if (!p || !p.enabled) return;
-    if (hasItems(id)) {
-      if (menuChain.includes(id) && fromPointer) closeMenus();
-      else hot(id, true);
-      return;
-    }
-    closeMenus();
-    call('fumac_click', id);
-  }
+  document.addEventListener('mousedown', (e) => {
+    if (e.target.closest('.fw-menubar')) return;
+    for (const [windowId, open] of menusDown) if (open.length) call('fumac_menus_close', windowId);
+  });
   function currentWindow() {
     const box = els.get(activeWindow);
     if (box && !box.hidden) return activeWindow;
@@ -459,73 +429,57 @@
     shown.sort((a, b) => +b.style.zIndex - +a.style.zIndex);
     return shown.length ? [...els.entries()].find(([, e]) => e === shown[0])[0] : 0;
   }
-  function menuKey(e) {
-    const level = menuChain.length ? menuChain[menuChain.length - 1] : 0;
-    const hotEl = level ? els.get(level).menu.popup.querySelector(':scope > .hot') : null;
-    const items = level ? itemsOf(level) : [];
-    const move = (dir) => {
-      if (!items.length) return;
-      let i = items.indexOf(hotEl);
-      i = i < 0 ? (dir > 0 ? 0 : items.length - 1) : (i + dir + items.length) % items.length;
-      hot(+items[i].dataset.id, false);
-    };
-    const sideways = (dir) => {
-      const tops = itemsOf(currentWindow()).filter((el) => el.getAttribute('aria-disabled') !== 'true');
-      const i = tops.indexOf(els.get(menuChain[0]));
-      if (tops.length) hot(+tops[(i + dir + tops.length) % tops.length].dataset.id, true);
-    };
-    switch (e.key) {
-      case 'ArrowDown': move(1); break;
-      case 'ArrowUp': move(-1); break;
-      case 'ArrowRight':
-        if (hotEl && hasItems(+hotEl.dataset.id)) hot(+hotEl.dataset.id, true); else sideways(1);
-        break;
-      case 'ArrowLeft':
-        if (menuChain.length > 1) { const last = menuChain.pop(); els.get(last).classList.remove('open'); } else sideways(-1);
-        break;
-      case 'Enter': case ' ': if (hotEl) activate(+hotEl.dataset.id, false); break;
-      case 'Escape':
-        if (menuChain.length > 1) { const last = menuChain.pop(); els.get(last).classList.remove('open'); } else closeMenus();
-        break;
-      default: {
-        const k = e.key.toLowerCase();
-        const match = items.find((el) => el.dataset.key === k);
-        if (match && match.getAttribute('aria-disabled') !== 'true') activate(+match.dataset.id, false);
-        else return false;
-      }
-    }
-    return true;
+
+  // ---- Keys: the game's keyboard rules, shared with the desktop ----
+  // Tab, Escape, F1, F10, Alt+letter, the menu items' own keys (Ctrl+Q),
+  // and everything while a menu is down go to the game's routing; Enter,
+  // Space and the arrows too, except in a field the player types into,
+  // where they type (Enter as the field's default action) or move the caret.
+  const NAMED = new Set(['Tab', 'Escape', 'F1', 'F10']);
+  const MOVES = new Set(['Enter', ' ', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight']);
+  function keyText(e) {
+    const letter = /^Key[A-Z]$|^Digit[0-9]$/.test(e.code) ? e.code.slice(-1) : null;
+    return letter && (e.ctrlKey || e.altKey) ? (e.ctrlKey ? 'Ctrl+' : 'Alt+') + letter : null;
   }
-  document.addEventListener('mousedown', (e) => { if (!e.target.closest('.fw-menubar')) closeMenus(); });
+  function shortcutOf(windowId, text) {
+    for (const p of props.values()) if (p.kind === 'menu' && p.window === windowId && p.shortcut === text) return true;
+    return false;
+  }
+  function forGame(e, windowId) {
+    if ((menusDown.get(windowId) || []).length) return !['Shift', 'Control', 'Alt', 'Meta'].includes(e.key);
+    if (e.metaKey || e.getModifierState('AltGraph')) return false;
+    const focused = props.get(+document.activeElement?.dataset?.id);
+    const typing = focused && focused.kind === 'textfield' && !focused.readOnly && focused.enabled;
+    if (NAMED.has(e.key)) return true;
+    const text = keyText(e);
+    if (text && e.altKey && !e.ctrlKey) return true;
+    if (text && e.ctrlKey && !e.altKey) return shortcutOf(windowId, text);
+    if (MOVES.has(e.key) && !e.ctrlKey && !e.altKey) return !typing;
+    return false;
+  }
+  let spaceTaken = false;
   document.addEventListener('keydown', (e) => {
-    if (ended || boxes.size) return;
-    if (menuChain.length && !e.altKey) {
-      if (menuKey(e)) e.preventDefault();
-      return;
-    }
+    if (ended || boxes.size || e.isComposing) return;
+    const here = document.activeElement;
+    // The page's own bar (zoom, saves on disk) keeps the browser's keys.
+    if (here && here !== document.body && !here.closest('.fw')) return;
     const win = currentWindow();
-    if (!win) return;
-    if (e.key === 'F10' && !e.altKey && !e.ctrlKey) {
-      e.preventDefault();
-      const first = itemsOf(win).find((el) => el.getAttribute('aria-disabled') !== 'true');
-      if (first) hot(+first.dataset.id, true);
-      return;
-    }
-    if (e.altKey && !e.ctrlKey && !e.metaKey && /^Key[A-Z]$|^Digit[0-9]$/.test(e.code)) {
-      const k = e.code.slice(-1).toLowerCase();
-      const match = itemsOf(win).find((el) => el.dataset.key === k);
-      if (match) {
-        e.preventDefault();
-        if (match.getAttribute('aria-disabled') !== 'true') activate(+match.dataset.id, false);
-      }
-    }
-  });
+    if (!win || !forGame(e, win)) return;
+    e.preventDefault();
+    e.stopImmediatePropagation();
+    spaceTaken = e.key === ' ';
+    const mods = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
+    call('fumac_key', win, e.key, e.code, mods);
+  }, true);
+  // A button with the focus would press itself on Space's release as well.
+  document.addEventListener('keyup', (e) => {
+    if (e.key === ' ' && spaceTaken) { e.preventDefault(); spaceTaken = false; }
+  }, true);
 
   // ---- Message boxes: modal, the game's timers going on meanwhile ----
   const boxes = new Map();  // id -> {dialog, waiters}
   let nextBox = 1;
   function openBox(text) {
-    closeMenus();
     const id = nextBox++;
     const d = document.createElement('dialog');
     d.setAttribute('data-box', '');
@@ -783,7 +737,6 @@
   // ---- The end ----
   function end() {
     ended = true;
-    closeMenus();
     stopMusic();
     for (const id of [...boxes.keys()]) closeBox(id);
     document.getElementById('stage').hidden = true;
@@ -864,12 +817,14 @@
   };
 
   window.FumacPage = {
-    control, children, focus, setText, openBox, boxOpen, waitBox, arm,
+    control, children, focus, setText, openBox, boxOpen, waitBox, arm, menus,
     playSound, playMusic, stopMusic, dateText,
     windowShown: () => layout(),
     ended: end,
     // What tests and the curious read: every sound that reached Web Audio.
     get sounds() { return started.slice(); },
+    // Whether every event handed to the game has been taken.
+    get idle() { return !running && !queue.length; },
     get audioState() { return audio.ctx ? audio.ctx.state : 'locked'; },
   };
 })();

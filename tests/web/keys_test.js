@@ -1,0 +1,168 @@
+// The page answers the keyboard by the game's shared rules, as the desktop
+// does: Tab in the order the controls stand and never to a covered one,
+// Alt+letter and F10 for the menus, Escape on a panel, F1 and Ctrl+Q; a
+// paste into a field keeps what the field may hold; the elements carry the
+// names and roles a screen reader is told. Usage: node keys_test.js SITE_DIR
+'use strict';
+
+const path = require('path');
+const { serve, launch, tabTo } = require('./browser');
+
+function check(cond, what) {
+  if (!cond) throw new Error(what);
+}
+
+const sel = (control) => `[data-control="${control}"]`;
+
+async function main() {
+  const server = await serve(path.resolve(process.argv[2]));
+  const browser = await launch();
+  let step = 'start';
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1280, height: 900 });
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    const ok = (name) => { step = name; console.log('ok ' + name); };
+    // Every key taken (or waiting in the box it opened).
+    const idle = () => page.waitForFunction(() => FumacPage.idle || document.querySelector('dialog[open][data-box]'), { timeout: 20000 });
+    const key = async (k, mods = []) => {
+      for (const m of mods) await page.keyboard.down(m);
+      await page.keyboard.press(k);
+      for (const m of mods.slice().reverse()) await page.keyboard.up(m);
+      await idle();
+    };
+    const focused = () => page.evaluate(() => document.activeElement?.dataset?.control || '');
+    const box = async (starts) => {
+      const d = await page.waitForSelector('dialog[open][data-box]', { timeout: 20000 });
+      const text = await d.$eval('[data-box-text]', (e) => e.textContent);
+      check(text.startsWith(starts), `box says "${text}", expected "${starts}…"`);
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => !document.querySelector('dialog[open][data-box]'), { timeout: 20000 });
+      await idle();
+    };
+    // The menus the page shows down, and the highlighted item of the innermost.
+    const menus = () => page.evaluate(() => ({
+      open: [...document.querySelectorAll('.fw-menubar .open')].map((e) => e.dataset.control),
+      hot: [...document.querySelectorAll('.fw-menubar .hot:not(.open)')].map((e) => e.dataset.control),
+    }));
+    // One round of Tab from where the focus is: the controls it reached, in order.
+    const tabRound = async () => {
+      const seen = [];
+      for (let i = 0; i < 30; ++i) {
+        await key('Tab');
+        const now = await focused();
+        if (seen.includes(now)) break;
+        seen.push(now);
+      }
+      return seen;
+    };
+    const rects = (names) => page.evaluate((ns) => ns.map((n) => {
+      const r = document.querySelector(`[data-control="${n}"]`).getBoundingClientRect();
+      return { n, top: r.top, bottom: r.bottom, left: r.left, right: r.right };
+    }), names);
+
+    await page.goto(server.url, { waitUntil: 'load' });
+    await page.waitForSelector(sel('Uvod.Text1'), { visible: true, timeout: 30000 });
+
+    // A paste: a line break becomes a blank, characters the save files cannot keep stay out.
+    await page.focus(sel('Uvod.Text1'));
+    await page.$eval(sel('Uvod.Text1'), (e) => {
+      const data = new DataTransfer();
+      data.setData('text/plain', 'Jan\nNovák☃');
+      e.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    });
+    await idle();
+    const pasted = await page.$eval(sel('Uvod.Text1'), (e) => e.value);
+    check(pasted === 'Jan Novák', `the paste left "${pasted}"`);
+    ok('paste into the name field');
+
+    // Tab goes round the intro's controls in the order they stand on screen.
+    const round = await tabRound();
+    check(round.includes('Uvod.Text1') && round.includes('Uvod.Text2'), `Tab went through ${round}`);
+    const placed = await rects(round);
+    const middles = placed.map((r) => (r.top + r.bottom) / 2);
+    const first = middles.indexOf(Math.min(...middles));
+    const cycle = middles.slice(first).concat(middles.slice(0, first));
+    check(cycle.every((m, i) => i === 0 || m >= cycle[i - 1] - 1), `Tab order not top to bottom: ${round} at ${middles}`);
+    ok(`Tab order on the intro (${round.join(', ')})`);
+
+    await tabTo(page, 'Uvod.Text1');
+    await page.keyboard.type('Petr');
+    await tabTo(page, 'Uvod.Text2');
+    await page.keyboard.type('15');
+    await key('Enter');
+    await box('Vítej v této hře!');
+    ok('entered by keyboard');
+
+    // F1 is the help, wherever the focus is.
+    await key('F1');
+    await box('Fumač se jedoduše ovládá myší');
+    ok('F1');
+
+    // Alt+letter drops its menu down with the first item highlighted; the
+    // arrows walk it; Escape takes it back up; F10 opens the first menu.
+    await key('KeyK', ['Alt']);
+    let m = await menus();
+    check(m.open.join() === 'Form2.kampůjdeš' && m.hot.length === 1, `Alt+K: ${JSON.stringify(m)}`);
+    const firstItem = m.hot[0];
+    await key('ArrowDown');
+    m = await menus();
+    check(m.hot.length === 1 && m.hot[0] !== firstItem, `Down: ${JSON.stringify(m)}`);
+    await key('Escape');
+    m = await menus();
+    check(!m.open.length, `Escape left ${JSON.stringify(m)}`);
+    await key('F10');
+    m = await menus();
+    check(m.open.length === 1, `F10: ${JSON.stringify(m)}`);
+    await key('F10');
+    check(!(await menus()).open.length, 'F10 again left a menu down');
+    // The item's letter, underlined as the model marks it, chooses it.
+    const letters = await page.$$eval(`${sel('Form2.ty')} > span u`, (us) => us.map((u) => u.textContent));
+    check(letters.length === 1, 'no letter marked on "Ty"');
+    await key(`Key${letters[0].toUpperCase()}`, ['Alt']);
+    await key('Enter');
+    await page.waitForSelector(sel('Form2.zrcadlo'), { visible: true, timeout: 20000 });
+    ok('Alt+letter, the arrows, Escape and F10 in the menus; Enter chose the mirror');
+
+    // Under the mirror's panel nothing takes the focus; Escape closes the panel.
+    const underPanel = await tabRound();
+    const panel = (await rects(['Form2.zrcadlo']))[0];
+    const inside = await page.evaluate((names) => names.map((n) =>
+      !!document.querySelector('[data-control="Form2.zrcadlo"]').contains(document.querySelector(`[data-control="${n}"]`))), underPanel);
+    for (const [i, r] of (await rects(underPanel)).entries()) {
+      const overlaps = r.left < panel.right && r.right > panel.left && r.top < panel.bottom && r.bottom > panel.top;
+      check(inside[i] || !overlaps, `Tab reached ${r.n} under the mirror`);
+    }
+    check(underPanel.includes('Form2.x'), `Tab never reached the mirror's close button: ${underPanel}`);
+    await key('Escape');
+    await page.waitForSelector(sel('Form2.zrcadlo'), { hidden: true, timeout: 20000 });
+    ok(`Tab over a panel (${underPanel.join(', ')}), Escape closed it`);
+
+    // Names and roles from the model.
+    const named = await page.evaluate(() => ({
+      window: document.querySelector('[data-control="Form2"]').getAttribute('aria-label'),
+      role: document.querySelector('[data-control="Form2"]').getAttribute('role'),
+      close: document.querySelector('[data-control="Form2.x"]').getAttribute('aria-label'),
+      line: document.querySelector('[data-control="Form2.čára1"]').getAttribute('aria-hidden'),
+      help: document.querySelector('[data-control="Form2.ohře"]').getAttribute('aria-keyshortcuts'),
+    }));
+    check(named.role === 'dialog' && named.window && named.close === 'Zavřít' && named.line === 'true' &&
+      /^F1 Alt\+/.test(named.help || ''), `names and roles: ${JSON.stringify(named)}`);
+    ok('names and roles from the model');
+
+    // Ctrl+Q ends the game.
+    await key('KeyQ', ['Control']);
+    await page.waitForSelector('#ended', { visible: true, timeout: 20000 });
+    ok('Ctrl+Q');
+    check(!errors.length, 'page errors: ' + errors.join('; '));
+  } catch (e) {
+    console.log(`FAIL ${step}: ${e.message}`);
+    process.exitCode = 1;
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+main();
