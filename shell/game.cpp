@@ -68,6 +68,15 @@ Game::Game(Platform& platform) : Context(platform) {
 
 Game::~Game() = default;
 
-void Game::start() { introWindow->open(); }
+void Game::start() {
+  // A save cut short by a crash leaves its temporary file; the save itself is whole.
+  pf.files().removeLeftoverTemporaries(Place::Program, "Data");
+  introWindow->open();
+}
+
+void Game::endOnRequest() {
+  if (program->startedUp()) program->orderlyEnd();
+  pf.endProgram();
+}
 
 }  // namespace fumac

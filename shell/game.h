@@ -37,6 +37,9 @@ class Game : public Context {
 
   // The program starts: the intro window opens.
   void start();
+  // The system asks the program to end (a signal): the orderly end, with the
+  // end record once the game has begun.
+  void endOnRequest();
 
   // The parts, for the tests and benchmarks that drive one directly.
   std::unique_ptr<IntroWindow> introWindow;

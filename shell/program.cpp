@@ -49,6 +49,7 @@ void Program::startUp() {
   GameState& s = g_.s;
   TownWindow& w = g_.home;
   logRecord("Zapnutí Fumače");
+  startedUp_ = true;
   readSlotNames(g_);
   g_.box(kWelcome);
   g_.pf.random().seed(static_cast<std::uint32_t>(g_.pf.secondsSinceMidnight()));

@@ -13,11 +13,13 @@ class Program {
 
   void startUp();     // runs once, before the home window is first shown
   void orderlyEnd();  // writes the end record and ends the program
+  bool startedUp() const { return startedUp_; }  // the start record is written
   void showHelp();    // "O hře"
 
  private:
   void logRecord(const char* what);
   Context& g_;
+  bool startedUp_ = false;
 };
 
 }  // namespace fumac

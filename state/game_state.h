@@ -9,6 +9,9 @@
 
 namespace fumac {
 
+// Some 38 years of play at a day per two minutes.
+constexpr double kLastDay = 1e7;
+
 class GameState {
  public:
   GameState();
@@ -36,6 +39,10 @@ class GameState {
   Var nazevpozice1{sep_}, nazevpozice2{sep_}, nazevpozice3{sep_};
   static constexpr int kSlots = 3;
   Var& slotName(int slot);  // nazevpozice1..3 for slot 1..3
+
+  // The day counter moves on to the next day; it stops at kLastDay, the
+  // last a save file holds, so a game played that long still saves.
+  void nextDay();
 
   // The saved variables in save-file order.
   const std::vector<Var*>& saved() { return saved_; }

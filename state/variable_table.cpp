@@ -8,7 +8,6 @@ using S = GameState;
 
 constexpr double kMoney = 1e12;  // far beyond any game's fortune or debt
 constexpr double kCount = 1e9;   // stocks, counters and flags
-constexpr double kDays = 1e7;    // some 38 years of play at a day per two minutes
 
 VariableRow num(const char* name, Var S::*var, double lowest = -kCount, double highest = kCount) {
   return {name, var, nullptr, true, false, false, lowest, highest};
@@ -25,7 +24,7 @@ const std::vector<VariableRow>& variableTable() {
       num("lekarnicka", &S::lekarnicka),
       num("tipsluknov", &S::tipsluknov),
       num("penize", &S::penize, -kMoney, kMoney),
-      num("den", &S::den, 0, kDays),
+      num("den", &S::den, 0, kLastDay),
       num("strizlivost", &S::strizlivost),
       num("nalada", &S::nalada),
       num("alkohol", &S::alkohol),
