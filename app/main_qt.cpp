@@ -1,7 +1,6 @@
 // The desktop program: the game in its Qt windows.
 #include <QApplication>
 #include <QLocale>
-#include <QSettings>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -13,6 +12,7 @@
 #include "platform/process_setup.h"
 #include "platform/qt/qt_command_line.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_settings.h"
 #include "platform/qt/qt_translations.h"
 #include "shell/game.h"
 
@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
   }
 
   fumac::ignoreFileSizeSignal();
+  // A request to end that comes while the windows are still being made waits
+  // for them, and then ends the game in order.
+  fumac::endRequestsOnSignals();
   std::optional<fumac::qt::NoDisplayGuard> noDisplay(std::in_place);
   QApplication app(argc, argv);  // takes the options that are Qt's
   noDisplay.reset();
@@ -73,8 +76,9 @@ int main(int argc, char** argv) {
 
   fumac::QtPlatform platform(folders);
   // The windows' sizes are the player's: kept in ~/.config/fumac/fumac.conf.
-  platform.rememberWindowsIn(std::make_unique<QSettings>(QStringLiteral("fumac"), QStringLiteral("fumac")));
+  platform.rememberWindowsIn(std::make_unique<fumac::SettingsFile>(fumac::SettingsFile::playerPath()));
   fumac::Game game(platform);
+  platform.endOnSignals([&game] { game.endOnRequest(); });
   try {
     game.start();
   } catch (const fumac::ProgramEnded&) {

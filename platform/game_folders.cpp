@@ -75,14 +75,17 @@ std::string prepareDataFolder(const GameFolders& folders) {
   std::string reason;
   for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
+    const fs::path mine = to / it->path().filename();
     std::error_code copyEc;
-    fs::copy_file(it->path(), to / it->path().filename(), fs::copy_options::skip_existing, copyEc);
-    if (copyEc) {
-      if (reason.empty()) reason = czechReason(copyEc.value());
+    // Whatever stands there already is the player's, a link too (even one
+    // pointing nowhere): never written through, never changed.
+    if (fs::symlink_status(mine, copyEc).type() != fs::file_type::not_found) continue;
+    if (!fs::copy_file(it->path(), mine, fs::copy_options::skip_existing, copyEc)) {
+      if (copyEc && reason.empty()) reason = czechReason(copyEc.value());
       continue;
     }
     // Shared files may be read-only; the player's copy is the player's to change.
-    fs::permissions(to / it->path().filename(), fs::perms::owner_read | fs::perms::owner_write,
+    fs::permissions(mine, fs::perms::owner_read | fs::perms::owner_write,
                     fs::perm_options::add, copyEc);
   }
   if (ec && reason.empty()) reason = czechReason(ec.value());

@@ -44,6 +44,17 @@ Caret scriptCaret(const Control& field) {
   return Caret{field.selected() ? 0 : n, n};
 }
 
+namespace {
+
+// C0, DEL and the C1 block (the code page keeps some of its bytes there
+// unused): nothing a name or a number may hold, typed or pasted.
+bool isControl(char32_t ch) { return ch < 0x20 || (ch >= 0x7f && ch <= 0x9f); }
+
+// The one test every character going into a field passes, typed or pasted.
+bool insertable(Control& field, char32_t ch) { return !isControl(ch) && keyAllowed(field, ch); }
+
+}  // namespace
+
 bool keyAllowed(Control& field, char32_t ch) {
   if (field.keyFilter) {
     KeyFilter filter = field.keyFilter;  // it may replace itself too
@@ -70,7 +81,7 @@ bool typeChar(Control& field, char32_t ch, Caret& caret) {
     }
     text.erase(start, end - start);
   } else {
-    if (ch < 0x20 || ch == 0x7f) return false;  // other control characters insert nothing
+    if (isControl(ch)) return false;  // other control characters insert nothing
     text.erase(start, end - start);
     const std::size_t limit = field.maxLength() > 0 ? static_cast<std::size_t>(field.maxLength()) : SIZE_MAX;
     // The character takes the selection's place; a full field takes nothing.
@@ -110,7 +121,7 @@ const std::string& replaceText(Control& field, const std::string& utf8Text) {
     } else if (ch == U'\t') {
       ch = U' ';
     }
-    if (ch < 0x20 || !keyAllowed(field, ch)) continue;
+    if (!insertable(field, ch)) continue;
     out += ch;
   }
   if (field.maxLength() > 0 && out.size() > static_cast<std::size_t>(field.maxLength()))

@@ -46,7 +46,8 @@ bool keyAllowed(Control& field, char32_t ch);
 // a double click on a field without one. Else
 // the key must be allowed; '\b' deletes the selection or the character
 // before the caret; a character replaces the selection if the length limit
-// leaves room for it; other control characters insert nothing. Returns
+// leaves room for it; other control characters (C0, DEL, C1) insert
+// nothing, as in a paste. Returns
 // whether the key was taken.
 bool typeChar(Control& field, char32_t ch, Caret& caret);
 bool typeChar(Control& field, char32_t ch);  // at the script's caret

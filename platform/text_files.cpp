@@ -24,6 +24,7 @@ fs::path TextFiles::resolve(Place place, std::string_view relative) const {
 
 const char* const kNotAPlainFile = "místo souboru je tam zařízení nebo roura";
 const char* const kFileTooLarge = "soubor je nepřiměřeně velký";
+const char* const kALink = "místo souboru je tam odkaz jinam";
 
 std::string czechReason(int err) {
   switch (err) {
@@ -219,10 +220,39 @@ std::string TextFiles::replaceWith(const fs::path& path, const std::string& data
   return {};
 }
 
+void TextFiles::removeLeftoverTemporaries(Place place, std::string_view folder) const {
+  // The name mkostemp gives: the file's own name, ".tmp" and six letters or digits.
+  auto isTemporary = [](const std::string& name) {
+    const std::size_t at = name.rfind(".tmp");
+    if (at == std::string::npos || at + 10 != name.size() || at < 4 || name.compare(at - 4, 4, ".dat") != 0)
+      return false;
+    for (std::size_t i = at + 4; i < name.size(); ++i) {
+      const char c = name[i];
+      if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+  };
+  std::error_code ec;
+  for (fs::directory_iterator it(resolve(place, folder), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeEc;
+    if (!isTemporary(it->path().filename().string())) continue;
+    const fs::file_type type = it->symlink_status(typeEc).type();
+    if (type == fs::file_type::regular || type == fs::file_type::symlink) ::unlink(it->path().c_str());
+  }
+}
+
 std::string TextFiles::appendLine(Place place, std::string_view relative, const std::string& line) const {
   fs::path path = resolve(place, relative);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) return czechReason(errno);
+  // Only a plain file of our own: a pipe or a device is never waited on, and
+  // a link is not followed to whatever it points to.
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY,
+                  newFileMode());
+  if (fd < 0) return errno == ELOOP ? kALink : errno == ENXIO ? kNotAPlainFile : czechReason(errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return kNotAPlainFile;
+  }
   std::string data = cp1250::fromUtf8(line) + "\r\n";
   bool ok = writeAll(fd, data);
   int err = errno;

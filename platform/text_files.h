@@ -62,7 +62,14 @@ class TextFiles {
   // "" or the Czech reason.
   std::string restore(Place place, std::string_view relative, const Snapshot& was) const;
 
-  // Appends one line (the file is created if missing). Returns the reason or "".
+  // Removes what an ended run left of its safe writes: the temporary files
+  // ("NAME.dat.tmpXXXXXX") in a folder of the game's, which a crash or a
+  // power cut may leave behind. Anything else there is kept.
+  void removeLeftoverTemporaries(Place place, std::string_view folder) const;
+
+  // Appends one line (the file is created if missing). Only a plain file is
+  // written: a pipe, a device or a symbolic link in its place is refused at
+  // once. Returns the reason or "".
   std::string appendLine(Place place, std::string_view relative, const std::string& line) const;
 
  private:
@@ -74,6 +81,7 @@ class TextFiles {
 std::string czechReason(int err);
 extern const char* const kNotAPlainFile;
 extern const char* const kFileTooLarge;
+extern const char* const kALink;
 
 // The lines of a text file's bytes (CR LF or LF breaks, the last one
 // optional), converted from the Czech code page.

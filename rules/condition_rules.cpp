@@ -25,7 +25,7 @@ void moneyShown(Game& g, TownWindow& town) { town.showMoney(g.s); }
 
 void quietDayTurn(Game& g) {
   if (g.s.sekundy > 120) {
-    g.s.den += 1;
+    g.s.nextDay();
     g.s.nalada -= 20;
     g.s.sekundy = 0;
   }
@@ -35,7 +35,7 @@ void announcedDayTurn(Game& g) {
   // Each change tests the seconds again: when the other tick turns the day
   // while this message is open, the seconds are back at 0 and nothing more happens.
   if (g.s.sekundy > 120) g.box(kNewDay);
-  if (g.s.sekundy > 120) g.s.den += 1;
+  if (g.s.sekundy > 120) g.s.nextDay();
   if (g.s.sekundy > 120) g.s.nalada -= 20;
   if (g.s.sekundy > 120) g.s.sekundy = 0;
 }

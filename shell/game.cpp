@@ -58,7 +58,16 @@ Game::Game(Platform& platform)
 
 Game::~Game() = default;
 
-void Game::start() { intro->open(); }
+void Game::start() {
+  // A save cut short by a crash leaves its temporary file; the save itself is whole.
+  pf.files().removeLeftoverTemporaries(Place::Program, "Data");
+  intro->open();
+}
+
+void Game::endOnRequest() {
+  if (main->startedUp()) main->orderlyEnd();
+  pf.endProgram();
+}
 
 Window* Game::window(const std::string& name) {
   for (Window* w : windows())

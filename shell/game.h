@@ -40,6 +40,9 @@ class Game {
 
   // The program starts: the intro window opens.
   void start();
+  // The system asks the program to end (a signal): the orderly end, with the
+  // end record once the game has begun.
+  void endOnRequest();
 
   Platform& pf;
   GameState s;

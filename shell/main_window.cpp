@@ -219,6 +219,7 @@ void MainWindow::startUp() {
   GameState& s = g_.s;
   Window& w = g_.form2;
   logRecord("Zapnutí Fumače");
+  startedUp_ = true;
   readSlotNames(g_);
   g_.box(kWelcome);
   g_.pf.random().seed(static_cast<std::uint32_t>(g_.pf.secondsSinceMidnight()));

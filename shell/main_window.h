@@ -17,6 +17,7 @@ class MainWindow {
   void stackPanels();
   void startUp();      // runs once, before the window is first shown
   void orderlyEnd();   // writes the end record and ends the program
+  bool startedUp() const { return startedUp_; }  // the start record is written
   void showHelp();     // "O hře"
 
   // Set once the second town exists: opens its window from the intro shortcut.
@@ -27,6 +28,7 @@ class MainWindow {
   void buildMenus();
   void logRecord(const char* what);
   Game& g_;
+  bool startedUp_ = false;
 };
 
 }  // namespace fumac

@@ -5,6 +5,13 @@
 
 namespace fumac {
 
+void GameState::nextDay() {
+  if (den.num() + 1 <= kLastDay)
+    den += 1;
+  else if (den.num() < kLastDay)
+    den = kLastDay;
+}
+
 namespace {
 
 struct Named {

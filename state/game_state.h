@@ -9,6 +9,9 @@
 
 namespace fumac {
 
+// Some 38 years of play at a day per two minutes.
+constexpr double kLastDay = 1e7;
+
 class GameState {
  public:
   GameState();
@@ -34,6 +37,10 @@ class GameState {
   Int16Var cestavolna;
   Var casnaakci{sep_}, fazeboje{sep_}, vybranapozice{sep_};
   Var nazevpozice1{sep_}, nazevpozice2{sep_}, nazevpozice3{sep_};
+
+  // The day counter moves on to the next day; it stops at kLastDay, the
+  // last a save file holds, so a game played that long still saves.
+  void nextDay();
 
   // The saved variables in save-file order.
   const std::vector<Var*>& saved() { return saved_; }

@@ -8,7 +8,6 @@ namespace {
 
 constexpr double kMoney = 1e12;  // far beyond any game's fortune or debt
 constexpr double kCount = 1e9;   // stocks, counters and flags
-constexpr double kDays = 1e7;    // some 38 years of play at a day per two minutes
 
 constexpr SavedLine num(const char* name, Var GameState::*var, double lowest = -kCount,
                         double highest = kCount) {
@@ -21,7 +20,7 @@ const std::array<SavedLine, kSavedLineCount> kLayout = {{
     num("lekarnicka", &GameState::lekarnicka),
     num("tipsluknov", &GameState::tipsluknov),
     num("penize", &GameState::penize, -kMoney, kMoney),
-    num("den", &GameState::den, 0, kDays),
+    num("den", &GameState::den, 0, kLastDay),
     num("strizlivost", &GameState::strizlivost),
     num("nalada", &GameState::nalada),
     num("alkohol", &GameState::alkohol),

@@ -7,6 +7,7 @@ packages=(
   build-essential cmake
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libpulse-dev pkg-config     # the sound module talks to the sound server
+  libsndfile1-dev             # and reads the sound files with libsndfile
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool          # the Qt tests and bench/measure.sh
   openbox x11-utils           # the window-manager test (xwininfo, xprop)

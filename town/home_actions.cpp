@@ -25,7 +25,7 @@ HomeActions::HomeActions(Game& g)
 void HomeActions::sleep() {
   GameState& s = g_.s;
   s.sekundy = 0;
-  s.den += 1;
+  s.nextDay();
   s.nalada += 50;
   s.strizlivost += 20;
   s.zivotnost += 1;

@@ -10,7 +10,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QScreen>
-#include <QSettings>
+#include <QSocketNotifier>
 #include <QTime>
 #include <QTimer>
 #include <algorithm>
@@ -20,6 +20,8 @@
 #include <malloc.h>
 #endif
 
+#include "platform/process_setup.h"
+#include "platform/qt/qt_settings.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window.h"
 
@@ -52,13 +54,24 @@ QtPlatform::~QtPlatform() { shutDown(); }
 
 void QtPlatform::shutDown() {
   sound_.shutdown();
+  if (settings_) settings_->save();
   observer_ = nullptr;
   heartbeat_->stop();
   scheduler_.clear();
   windows_.clear();
 }
 
-void QtPlatform::rememberWindowsIn(std::unique_ptr<QSettings> store) { settings_ = std::move(store); }
+void QtPlatform::rememberWindowsIn(std::unique_ptr<SettingsFile> store) { settings_ = std::move(store); }
+
+void QtPlatform::endOnSignals(std::function<void()> orderlyEnd) {
+  const int fd = endRequestsOnSignals();
+  if (fd < 0) return;
+  auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, &context_);
+  QObject::connect(notifier, &QSocketNotifier::activated, &context_, [this, notifier, end = std::move(orderlyEnd)] {
+    notifier->setEnabled(false);  // the orderly end runs once
+    dispatch(end);
+  });
+}
 
 namespace {
 QString scaleKey(const std::string& window) { return QStringLiteral("windows/%1/zoom").arg(qt::qs(window)); }
@@ -67,14 +80,13 @@ QString scaleKey(const std::string& window) { return QStringLiteral("windows/%1/
 double QtPlatform::rememberedScale(const std::string& window) const {
   if (auto it = zooms_.find(window); it != zooms_.end()) return it->second;
   if (!settings_) return 1.0;
-  bool ok = false;
-  const double scale = settings_->value(scaleKey(window), 1.0).toDouble(&ok);
-  return ok && scale >= 0.5 && scale <= 8.0 ? scale : 1.0;  // a window may be shrunk to half
+  const double scale = settings_->number(scaleKey(window)).value_or(1.0);
+  return scale >= 0.5 && scale <= 8.0 ? scale : 1.0;  // a window may be shrunk to half
 }
 
 void QtPlatform::rememberScale(const std::string& window, double scale) {
   zooms_[window] = scale;
-  if (settings_) settings_->setValue(scaleKey(window), scale);
+  if (settings_) settings_->setNumber(scaleKey(window), scale);
 }
 
 void QtPlatform::rememberPlace(const std::string& window, QPoint screen, QPoint model) {
@@ -305,7 +317,7 @@ void QtPlatform::onEnded() {
   heartbeat_->stop();
   sound_.shutdown();
   for (auto& w : windows_) w.second->hide();
-  if (settings_) settings_->sync();
+  if (settings_) settings_->save();
   // Every open box returns from its loop; its caller then unwinds as well.
   for (auto& box : boxes_)
     if (box) box->done(QMessageBox::Ok);

@@ -22,10 +22,10 @@
 #include "platform/game_folders.h"
 #include "platform/platform.h"
 #include "platform/timer_scheduler.h"
+#include "platform/qt/qt_settings.h"
 #include "platform/qt/qt_sound.h"
 
 class QMessageBox;
-class QSettings;
 class QTimer;
 
 namespace fumac {
@@ -78,7 +78,9 @@ class QtPlatform : public Platform, public ControlObserver {
 
   // Where the zoom of each window is kept between runs; without a store
   // (tests) every window opens at its own size and nothing is kept.
-  void rememberWindowsIn(std::unique_ptr<QSettings> store);
+  void rememberWindowsIn(std::unique_ptr<SettingsFile> store);
+  // SIGTERM, SIGINT and SIGHUP run the game's orderly end between events.
+  void endOnSignals(std::function<void()> orderlyEnd);
   double rememberedScale(const std::string& window) const;
   void rememberScale(const std::string& window, double scale);
 
@@ -112,7 +114,7 @@ class QtPlatform : public Platform, public ControlObserver {
   QTimer* heartbeat_;  // owned by context_
   std::map<const Window*, std::unique_ptr<qt::QtWindow>> windows_;
   std::vector<QPointer<QMessageBox>> boxes_;  // open message boxes, innermost last
-  std::unique_ptr<QSettings> settings_;
+  std::unique_ptr<SettingsFile> settings_;
   std::map<std::string, double> zooms_;  // this run's zoom of each window
   std::map<std::string, std::pair<QPoint, QPoint>> places_;  // screen, model
   bool releaseWaits_ = false;            // a hidden window waits for the boxes to close

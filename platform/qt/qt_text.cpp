@@ -1,5 +1,6 @@
 #include "platform/qt/qt_text.h"
 
+#include <QTextDocument>
 #include <cmath>
 
 namespace fumac::qt {
@@ -23,6 +24,12 @@ QString literalCaption(const std::string& s) {
   QString t = qs(s);
   t.replace(QLatin1Char('&'), QLatin1String("&&"));
   return t;
+}
+
+QString plainTip(const std::string& s) {
+  if (s.empty()) return {};
+  // Escaped and marked as rich text, so nothing in it is ever read as markup.
+  return Qt::convertFromPlainText(qs(s), Qt::WhiteSpaceNormal);
 }
 
 }  // namespace fumac::qt

@@ -23,4 +23,9 @@ QString pathText(const std::filesystem::path& p);
 // Menu items and buttons show '&' literally instead of as a shortcut mark.
 QString literalCaption(const std::string& s);
 
+// A tooltip shows the game's text as it is: Qt takes a tooltip that looks
+// like markup for markup, and a name from a save file may look like it
+// (pictures, sizes, links). Empty stays empty: no tooltip at all.
+QString plainTip(const std::string& s);
+
 }  // namespace fumac::qt

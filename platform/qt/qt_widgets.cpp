@@ -243,7 +243,7 @@ void applyCaption(Control& c, QWidget* w) {
 }
 
 void applyMisc(QtPlatform& pf, Control& c, QWidget* w) {
-  w->setToolTip(qs(c.tooltip()));
+  w->setToolTip(qt::plainTip(c.tooltip()));
   switch (c.kind()) {
     case Kind::Label: {
       auto* label = static_cast<QLabel*>(w);

@@ -327,8 +327,8 @@ void QtWindow::applyAction(Control& c, QAction* a, std::uint32_t what) {
     a->setChecked(c.checked());
   }
   if (what & DirtyMisc) {
-    a->setToolTip(qs(c.tooltip()));
-    a->setProperty(kModelTip, qs(c.tooltip()));  // Qt's tooltip falls back on the caption
+    a->setToolTip(qt::plainTip(c.tooltip()));
+    a->setProperty(kModelTip, qs(c.tooltip()));  // Qt's tooltip falls back on the caption; shown as plain text
   }
   if (what & DirtyVisible) a->setVisible(c.visible());
 }

@@ -1,14 +1,22 @@
-# libFuzzer targets (clang): the number text, the save loader and the
-# slot-names reader, each over the few pure files it needs.
-set(FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+# libFuzzer targets (clang): the number text, the save loader, the
+# slot-names reader, the sound-file reader and typed or pasted text, each
+# over the few pure files it needs.
+set(FUZZ_SANITIZERS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow)
 add_library(fumac_files_pure STATIC
   platform/number_text.cpp platform/decimal_chars.cpp platform/cp1250.cpp platform/utf8.cpp platform/text_files.cpp
-  state/save_file.cpp state/game_state.cpp state/variables.cpp state/slot_names_file.cpp)
+  state/save_file.cpp state/game_state.cpp state/variables.cpp state/slot_names_file.cpp
+  platform/control.cpp platform/text_input.cpp platform/input.cpp platform/after_event.cpp)
 target_include_directories(fumac_files_pure PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_options(fumac_files_pure PRIVATE -fsanitize=fuzzer-no-link ${FUZZ_SANITIZERS})
-foreach(name number_text save_file slot_names)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+add_library(fumac_sound_pure STATIC platform/qt/sound_module/sndfile_decoder.cpp)
+target_include_directories(fumac_sound_pure PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(fumac_sound_pure PUBLIC PkgConfig::SNDFILE)
+target_compile_options(fumac_sound_pure PRIVATE -fsanitize=fuzzer-no-link ${FUZZ_SANITIZERS})
+foreach(name number_text save_file slot_names sound_file typed_text)
   add_executable(fuzz_${name} tests/fuzz/${name}_fuzz.cpp)
   target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer ${FUZZ_SANITIZERS})
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer ${FUZZ_SANITIZERS})
-  target_link_libraries(fuzz_${name} PRIVATE fumac_files_pure)
+  target_link_libraries(fuzz_${name} PRIVATE fumac_files_pure fumac_sound_pure)
 endforeach()

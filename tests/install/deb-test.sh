@@ -37,7 +37,7 @@ names=$(tr ',' '\n' <<< "$depends" | sed 's/(.*)//; s/ //g' | sort | tr '\n' ' '
 # What the program and the sound module link, as dpkg-shlibdeps finds it, and
 # the X11 platform plugin, which Qt loads at run time, the sans-serif the
 # windows are laid out for and the condensed font of the fight's body labels.
-expected="fonts-dejavu-extra fonts-liberation2 libc6 libgcc-s1 libpulse0 libqt6core6 libqt6gui6 libqt6svg6 libqt6widgets6 libstdc++6 qt6-qpa-plugins "
+expected="fonts-dejavu-extra fonts-liberation2 libc6 libgcc-s1 libpulse0 libqt6core6 libqt6gui6 libqt6svg6 libqt6widgets6 libsndfile1 libstdc++6 qt6-qpa-plugins "
 check "depends on exactly the runtime packages" test "$names" = "$expected"
 for p in $names; do
   check "dependency $p is a package of this system" dpkg-query -W "$p" > /dev/null

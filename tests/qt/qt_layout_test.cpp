@@ -2,10 +2,13 @@
 // the window keeping every control where it was relative to the others, and
 // menus get keyboard mnemonics without the game's captions changing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +22,7 @@
 #include "platform/qt/qt_mnemonics.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_settings.h"
 #include "tests/qt/player_hands.h"
 
 namespace {
@@ -152,16 +156,85 @@ TEST(QtLayout, TheZoomIsRememberedBetweenRuns) {
   const QString file = store.filePath("fumac.conf");
   {
     Scene s;
-    s.pf.rememberWindowsIn(std::make_unique<QSettings>(file, QSettings::IniFormat));
+    s.pf.rememberWindowsIn(std::make_unique<SettingsFile>(file));
     const int chrome = s.top()->height() - s.widget("stage")->height();
     s.top()->resize(800, 600 + chrome);
     QApplication::processEvents();
     s.w.setVisible(false);
   }
   QtPlatform pf(store.path().toStdString(), store.path().toStdString());
-  pf.rememberWindowsIn(std::make_unique<QSettings>(file, QSettings::IniFormat));
+  pf.rememberWindowsIn(std::make_unique<SettingsFile>(file));
   EXPECT_DOUBLE_EQ(pf.rememberedScale("Okno"), 2.0);
   EXPECT_DOUBLE_EQ(pf.rememberedScale("Jine"), 1.0);
+}
+
+// The settings are a convenience: whatever stands in the file's place, the
+// game goes on at once, without them if need be, and never writes through a
+// link to somewhere else.
+TEST(QtLayout, SettingsAreReadOnlyFromAPlainFileUnderALockFreeAtOnce) {
+  QTemporaryDir store;
+  const QString file = store.filePath("fumac.conf");
+  const QByteArray kept = "[windows]\nOkno\\zoom=3\n";
+  auto writeFile = [](const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  };
+  auto readFile = [](const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+  };
+  {  // what earlier versions wrote is read
+    QSettings old(file, QSettings::IniFormat);
+    old.setValue("windows/Okno/zoom", 1.5);
+  }
+  EXPECT_EQ(SettingsFile(file).number("windows/Okno/zoom"), 1.5);
+  QFile::remove(file);
+
+  enum Case { Fifo, LockFolder, ForeignLock, Huge };
+  for (Case c : {Fifo, LockFolder, ForeignLock, Huge}) {
+    SCOPED_TRACE(int(c));
+    QFile::remove(file);
+    QDir(file + ".lock").removeRecursively();
+    QFile::remove(file + ".lock");
+    if (c == Fifo) {
+      ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+    } else {
+      writeFile(file, c == Huge ? QByteArray(200 * 1024, ';') : kept);
+    }
+    if (c == LockFolder) {
+      ASSERT_TRUE(QDir().mkpath(file + ".lock"));
+    }
+    if (c == ForeignLock) writeFile(file + ".lock", "4242\nfumac\nsome-other-machine\n");
+    const QByteArray before = c == Fifo ? QByteArray() : readFile(file);
+    SettingsFile settings(file);
+    EXPECT_FALSE(settings.number("windows/Okno/zoom").has_value());
+    settings.setNumber("windows/Okno/zoom", 2);
+    settings.save();
+    if (c == Fifo) {
+      EXPECT_FALSE(QFileInfo(file).isFile());
+    } else {
+      EXPECT_EQ(readFile(file), before);
+    }
+  }
+
+  // A link in the file's place: read through, and replaced by the file itself.
+  QFile::remove(file);
+  QDir(file + ".lock").removeRecursively();
+  QFile::remove(file + ".lock");
+  const QString target = store.filePath("elsewhere");
+  writeFile(target, kept);
+  ASSERT_TRUE(QFile::link(target, file));
+  {
+    SettingsFile settings(file);
+    EXPECT_EQ(settings.number("windows/Okno/zoom"), 3.0);
+    settings.setNumber("windows/Okno/zoom", 2);
+    settings.save();
+  }
+  EXPECT_FALSE(QFileInfo(file).isSymLink());
+  EXPECT_EQ(readFile(target), kept);
+  EXPECT_EQ(SettingsFile(file).number("windows/Okno/zoom"), 2.0);
+  EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("windows/Okno/zoom").toDouble(), 2.0);
 }
 
 // The widget Tab goes to from a field, as the player presses it there.

@@ -16,8 +16,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -325,6 +327,113 @@ TEST(QtFrontEnd, TheMainWindowIsMadeAgainWhenThePlayerComesBackByTrain) {
   QAction* again = menuAction("Form2", "odjetdošluknova");
   ASSERT_TRUE(again);
   EXPECT_TRUE(again->isVisible() && again->isEnabled());
+}
+
+// What Qt shows of a tooltip or a label's text: markup where it guesses
+// markup, else the text as it is.
+QString shownText(const QString& text, Qt::TextFormat format = Qt::AutoText) {
+  QTextDocument doc;
+  if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text)))
+    doc.setHtml(text);
+  else
+    doc.setPlainText(text);
+  return doc.toPlainText();
+}
+
+// Names from a save file or the player are shown as they are, wherever Qt
+// would read them as markup: a picture, a huge size or bold letters in a
+// name never reach the screen as such.
+TEST(QtFrontEnd, NamesThatLookLikeMarkupAreShownAsTheyAre) {
+  for (const char* name : {"<img src=/dev/zero>", "<img width=9999 height=9999>", "<b>x</b>"}) {
+    SCOPED_TRACE(name);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
+    Game game(pf);
+    game.start();
+    QStringList boxTexts;
+    BoxCloser closer([&](QMessageBox& box) {
+      boxTexts << shownText(box.text(), box.textFormat());
+      return true;
+    });
+    game.uvod["Text1"].setCaption(name);
+    game.uvod["Text2"].setCaption("15");
+    pf.dispatch([&] { input::click(game.uvod["Image6"]); });
+    ASSERT_TRUE(game.form2.visible());
+    // Saved (under a slot name alike): the slot's tooltip shows the player's name.
+    pf.dispatch([&] { input::click(game.form2["save"]); });
+    game.form2["pozík"].setCaption(name);
+    pf.dispatch([&] { input::click(game.form2["saveok"]); });
+    pf.dispatch([&] { input::openMenu(game.form2["saveaload"]); });
+    const QString text = QString::fromUtf8(name);
+    QAction* slot = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+      slot = menuAction("Form2", "pozice1");
+      return slot && !slot->toolTip().isEmpty();
+    }));
+    EXPECT_TRUE(shownText(slot->toolTip()).contains(text)) << slot->toolTip().toStdString();
+    // The tip that comes up as the player points at the slot.
+    auto* menu = topLevel("Form2")->findChild<QMenu*>("saveaload");
+    ASSERT_TRUE(menu);
+    menu->popup(topLevel("Form2")->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(waitFor([&] { return menu->isVisible(); }));
+    QDeadlineTimer settle(300);  // a menu takes a pointer's move only once settled
+    waitFor([&] { return settle.hasExpired(); });
+    const QPoint over = menu->actionGeometry(slot).center();
+    QMouseEvent move(QEvent::MouseMove, over, menu->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(menu, &move);
+    QLabel* tip = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "qtooltip_label" && w->isVisible()) tip = qobject_cast<QLabel*>(w);
+      return tip != nullptr;
+    }));
+    // Wrapped into lines of a reading width, the name perhaps across two.
+    const QString seen = shownText(tip->text(), tip->textFormat()).replace(QChar::LineSeparator, ' ').replace('\n', ' ');
+    EXPECT_TRUE(seen.simplified().contains(text)) << tip->text().toStdString();
+    menu->hide();
+    // The status line shows a text with the name in it.
+    game.setMessage(name);
+    auto* label = topLevel("Form2")->findChild<QLabel*>("p");
+    ASSERT_TRUE(label);
+    ASSERT_TRUE(waitFor([&] { return !label->text().isEmpty(); }));
+    EXPECT_EQ(shownText(label->text(), label->textFormat()), text);
+    pf.messageBox(name);
+    EXPECT_EQ(boxTexts.last(), text);
+  }
+}
+
+// SIGTERM while a save is under way (its box still open): the save is whole,
+// no temporary file stays, the end record is written and the program ends.
+TEST(QtFrontEnd, ASignalDuringASaveEndsTheGameInOrder) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
+  Game game(pf);
+  pf.endOnSignals([&game] { game.endOnRequest(); });
+  game.start();
+  bool raised = false;
+  BoxCloser closer([&](QMessageBox& box) {
+    if (raised) return false;
+    if (!box.text().contains(QStringLiteral("uložena"))) return true;
+    raised = true;
+    std::raise(SIGTERM);
+    return false;
+  });
+  game.uvod["Text1"].setCaption("Petr");
+  game.uvod["Text2"].setCaption("15");
+  pf.dispatch([&] { input::click(game.uvod["Image6"]); });
+  ASSERT_TRUE(game.form2.visible());
+  pf.dispatch([&] { input::click(game.form2["save2"]); });
+  pf.dispatch([&] { input::click(game.form2["saveok"]); });
+  ASSERT_TRUE(waitFor([&] { return pf.ended(); }));
+  EXPECT_TRUE(raised);
+  const ReadResult log = pf.files().readLines(Place::Working, "Spusteni.txt");
+  ASSERT_TRUE(log.ok);
+  ASSERT_EQ(log.lines.size(), 2u);
+  EXPECT_NE(log.lines[1].find("Vypnurí Fumače"), std::string::npos);
+  EXPECT_EQ(pf.files().readLines(Place::Program, "Data/sav2.dat").lines.size(), 36u);
+  EXPECT_EQ(QDir(dir.filePath("Data")).entryList({"*tmp*"}, QDir::Files).size(), 0);
 }
 
 // Keys typed on screen go through the same rules as a script's: at the caret,

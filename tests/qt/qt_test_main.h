@@ -11,15 +11,18 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace fumac::hands {
 
-// Reads and closes every message box as it opens, for as long as it lives.
+// Closes every message box as it opens, for as long as it lives; `look`
+// sees each box first and may keep it open by returning false.
 class BoxCloser {
  public:
-  BoxCloser() {
-    QObject::connect(&timer_, &QTimer::timeout, [] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(QMessageBox::Ok)->click();
+  explicit BoxCloser(std::function<bool(QMessageBox&)> look = {}) {
+    QObject::connect(&timer_, &QTimer::timeout, [look = std::move(look)] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box && (!look || look(*box))) box->button(QMessageBox::Ok)->click();
     });
     timer_.start(10);
   }

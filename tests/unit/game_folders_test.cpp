@@ -104,6 +104,28 @@ TEST_F(GameFoldersTest, TheFirstRunGetsTheDefaultSlotNamesAndLaterRunsKeepThePla
   EXPECT_EQ(readFile(names.parent_path() / "sav.dat"), "save");
 }
 
+// A link where the slot names belong is the player's: what it points to is
+// never re-permissioned, nor made when it points nowhere.
+TEST_F(GameFoldersTest, ALinkInPlaceOfTheSlotNamesIsLeftAlone) {
+  install();
+  const GameFolders f = gameFolders(bin, "/work", envOf({{"XDG_DATA_HOME", (dir / "xdg").string()}}));
+  const fs::path names = dir / "xdg" / "fumac" / "Data" / "loa.dat";
+  fs::create_directories(names.parent_path());
+  const fs::path outside = dir / "outside";
+  writeFile(outside, "not the game's");
+  fs::permissions(outside, fs::perms::owner_read);
+  fs::create_symlink(outside, names);
+  EXPECT_EQ(prepareDataFolder(f), "");
+  EXPECT_EQ(fs::status(outside).permissions(), fs::perms::owner_read);
+  EXPECT_EQ(readFile(outside), "not the game's");
+
+  fs::remove(names);
+  fs::create_symlink(dir / "nowhere", names);
+  EXPECT_EQ(prepareDataFolder(f), "");
+  EXPECT_FALSE(fs::exists(dir / "nowhere"));
+  EXPECT_TRUE(fs::is_symlink(names));
+}
+
 TEST_F(GameFoldersTest, ADataFolderThatCannotBeMadeGivesTheReasonInCzech) {
   install();
   writeFile(dir / "blocked", "a file where the folder should be");

@@ -1,17 +1,22 @@
 // Files and surroundings a player's machine may throw at the game: pipes,
-// devices and huge files where the game's files should be, a file-size limit,
-// a working folder that has been deleted. The game refuses them with a Czech
+// devices and huge files where the game's files should be, sound files that
+// lie about their size, a file-size limit, a working folder that has been
+// deleted. The game refuses them with a Czech
 // message and goes on; it never hangs, dies or leaves a stray file behind.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include "platform/headless/headless_platform.h"
 #include "platform/process_setup.h"
+#include "platform/qt/sound_module/wav_decoder.h"
 #include "shell/game.h"
 #include "shell/save_slots.h"
 
@@ -135,6 +140,78 @@ TEST_F(HostileFiles, AFileSizeLimitFailsTheSaveWithAMessageAndLeavesTheOldSaveWh
   EXPECT_EQ(dataFiles(), filesBefore) << "no temporary file may stay behind";
 }
 
+// The launch log is a courtesy: a pipe, a device or a link in its place is
+// neither waited on nor written through, and the game starts as ever.
+TEST_F(HostileFiles, APipeADeviceOrALinkAsTheLaunchLogIsPassedOver) {
+  const fs::path log = dir / "Spusteni.txt";
+  const fs::path outside = dir / "outside.txt";
+  for (int c = 0; c < 3; ++c) {
+    SCOPED_TRACE(c);
+    if (c < 2) place(c == 0 ? Thing::Pipe : Thing::Device, log);
+    if (c == 2) {
+      fs::remove(log);
+      std::ofstream(outside, std::ios::binary) << "someone else's\n";
+      fs::create_symlink(outside, log);
+    }
+    boxes.clear();
+    enter();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Vítej v této hře!", 0), 0u);
+    EXPECT_TRUE(game->form2.visible());
+    game.reset();
+  }
+  std::ifstream in(outside, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "someone else's\n");
+  EXPECT_TRUE(fs::is_symlink(log));
+  TextFiles files(dir, dir);
+  EXPECT_EQ(files.appendLine(Place::Working, "Spusteni.txt", "Petr15"), kALink);
+  place(Thing::Pipe, log);
+  EXPECT_EQ(files.appendLine(Place::Working, "Spusteni.txt", "Petr15"), kNotAPlainFile);
+}
+
+// A sound is looked up in the working folder first, so any file there may
+// stand in its place: each is refused or read within bounds, at once, and
+// never throws (the sound module's reader runs on a thread of its own).
+TEST_F(HostileFiles, SoundFilesThatLieOrNeverEndAreRefusedOrReadWithinBounds) {
+  auto le = [](std::uint32_t v, int bytes) {
+    std::string out;
+    for (int b = 0; b < bytes; ++b) out.push_back(static_cast<char>(v >> (8 * b)));
+    return out;
+  };
+  // Stereo IMA ADPCM whose fact chunk claims 2^31 + 1 frames: one block of
+  // real sound.
+  std::string adpcm = "RIFF" + le(68, 4) + "WAVEfmt " + le(20, 4) + le(0x11, 2) + le(2, 2) + le(22050, 4) +
+                      le(22050, 4) + le(16, 2) + le(4, 2) + le(2, 2) + le(9, 2) + "fact" + le(4, 4) +
+                      le(0x80000001u, 4) + "data" + le(16, 4) + std::string(16, '\x11');
+  std::ofstream(dir / "lies.wav", std::ios::binary) << adpcm;
+  // A 4 GB file that holds nothing (sparse), with a header saying it is sound.
+  {
+    std::ofstream(dir / "huge.wav", std::ios::binary) << "RIFF" << le(0xfffffff0u, 4) << "WAVEfmt " << le(16, 4)
+                                                      << le(1, 2) << le(1, 2) << le(22050, 4) << le(44100, 4)
+                                                      << le(2, 2) << le(16, 2) << "data" << le(0xffffffc0u, 4);
+    fs::resize_file(dir / "huge.wav", std::uintmax_t{4} << 30);
+  }
+  place(Thing::Pipe, dir / "pipe.wav");
+  place(Thing::Device, dir / "zero.wav");
+  fs::create_directories(dir / "folder.wav");
+
+  for (const char* name : {"lies.wav", "huge.wav", "pipe.wav", "zero.wav", "folder.wav"}) {
+    sound::Pcm pcm;
+    std::string why;
+    bool read = false;
+    EXPECT_NO_THROW(read = sound::loadWav((dir / name).string(), pcm, why)) << name;
+    if (read) {
+      EXPECT_LE(pcm.samples.size(), 64u) << name;
+    } else {
+      EXPECT_FALSE(why.empty()) << name;
+    }
+  }
+  sound::Pcm pcm;
+  std::string why;
+  EXPECT_FALSE(sound::loadWav((dir / "huge.wav").string(), pcm, why));
+  EXPECT_EQ(why, "file too large");
+}
+
 TEST_F(HostileFiles, ADeletedWorkingFolderLeavesOnlyTheLaunchLogUnwritten) {
   const fs::path home = fs::current_path();
   const fs::path gone = dir / "gone";
@@ -147,6 +224,33 @@ TEST_F(HostileFiles, ADeletedWorkingFolderLeavesOnlyTheLaunchLogUnwritten) {
   EXPECT_NE(files.appendLine(Place::Working, "Spusteni.txt", "Petr15"), "");
   EXPECT_EQ(files.writeLines(Place::Program, "Data/sav.dat", {"1"}), "");
   ASSERT_EQ(::chdir(home.c_str()), 0);
+}
+
+// A request to end often comes as several signals at once (to the game and to
+// its process group, as `timeout` and session managers send it): one orderly
+// end. Only a signal that comes a while later ends a game stuck in its end.
+TEST(EndRequests, SignalsAtOnceAreOneRequestAndALaterOneEndsAtOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto requestsSeen = [](int sig, int times) {
+    const int fd = endRequestsOnSignals();
+    if (fd < 0) std::_Exit(10);
+    for (int i = 0; i < times; ++i) std::raise(i % 2 ? sig : SIGTERM);
+    char bytes[8];
+    std::_Exit(static_cast<int>(::read(fd, bytes, sizeof bytes)));
+  };
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    EXPECT_EXIT(requestsSeen(sig, 1), ::testing::ExitedWithCode(1), "") << sig;
+    EXPECT_EXIT(requestsSeen(sig, 3), ::testing::ExitedWithCode(1), "") << sig;
+  }
+  EXPECT_EXIT(
+      {
+        endRequestsOnSignals();
+        std::raise(SIGINT);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        std::raise(SIGINT);
+        std::_Exit(0);
+      },
+      ::testing::KilledBySignal(SIGINT), "");
 }
 
 }  // namespace

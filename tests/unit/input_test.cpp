@@ -5,6 +5,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "platform/input.h"
+#include "platform/utf8.h"
 
 namespace fumac {
 namespace {
@@ -71,6 +72,21 @@ TEST_F(InputTest, EditedTextKeepsWhatTheFieldMayHold) {
   EXPECT_EQ(input::replaceText(field, "123456"), "1234");
   EXPECT_EQ(input::replaceText(field, "2"), "2");  // Delete
   EXPECT_EQ(field.caption(), "2");
+}
+
+TEST_F(InputTest, ControlCharactersAreRefusedTypedAndPastedAlike) {
+  // C0, DEL and the C1 block, which the code page partly keeps as bytes no
+  // letter uses: none may reach a name.
+  for (char32_t ch : {U'\x01', U'\x1b', U'\x7f', U'\x80', U'\x81', U'\x8d', U'\x9f'}) {
+    field.setCaption("ab");
+    EXPECT_FALSE(input::typeChar(field, ch)) << static_cast<int>(ch);
+    EXPECT_EQ(field.caption(), "ab") << static_cast<int>(ch);
+    input::paste(field, utf8::encode(std::u32string{U'c', ch, U'd'}));
+    EXPECT_EQ(field.caption(), "abcd") << static_cast<int>(ch);
+  }
+  field.setCaption("");
+  input::paste(field, "\xc2\xa0\xc5\xa1");  // a no-break space and a letter still go in
+  EXPECT_EQ(field.caption(), "\xc2\xa0\xc5\xa1");
 }
 
 TEST_F(InputTest, OnlyAFieldOnScreenEnabledAndWritableTakesKeys) {

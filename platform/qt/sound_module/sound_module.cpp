@@ -22,6 +22,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -178,7 +179,15 @@ class Engine {
           queue_.front().channel == r.channel)
         continue;
       lock.unlock();
-      handle(r);
+      // Nothing a sound file or a request brings may end the game: whatever
+      // goes wrong here costs at most that one sound.
+      try {
+        handle(r);
+      } catch (const std::exception& e) {
+        logOnce(QStringLiteral("cannot play %1: %2").arg(QString::fromStdString(r.path), QString::fromUtf8(e.what())));
+      } catch (...) {
+        logOnce(QStringLiteral("cannot play %1").arg(QString::fromStdString(r.path)));
+      }
       lock.lock();
     }
     workerDone_ = true;
@@ -192,7 +201,7 @@ class Engine {
     if (r.kind == Request::Play) {
       // Read first, so that the one playing goes on until the new one starts.
       pcm = std::make_shared<Pcm>();
-      if (!fumac::sound::loadWav(r.path, *pcm, why)) {
+      if (!readSound(r.path, *pcm, why)) {
         pcm.reset();
       } else if (pcm->samples.empty() || pcm->rate <= 0 || pcm->channels <= 0) {
         pcm.reset();
@@ -201,7 +210,7 @@ class Engine {
         for (auto& s : pcm->samples) s = static_cast<std::int16_t>(s * kMusicVolume);
       }
     }
-    pa_threaded_mainloop_lock(loop_);
+    MainloopLock held(loop_);
     switch (r.kind) {
       case Request::Stop:
         close(ch);
@@ -225,8 +234,29 @@ class Engine {
         if (connected()) openWarmUpStream();
         break;
     }
-    pa_threaded_mainloop_unlock(loop_);
   }
+
+  // A file that cannot be read or decoded is skipped (and told once).
+  static bool readSound(const std::string& path, Pcm& pcm, std::string& why) {
+    try {
+      return fumac::sound::loadWav(path, pcm, why);
+    } catch (const std::exception& e) {
+      why = e.what();
+    } catch (...) {
+      why = "cannot be read";
+    }
+    pcm = Pcm{};
+    return false;
+  }
+
+  // The client library's lock, let go however the block is left.
+  struct MainloopLock {
+    explicit MainloopLock(pa_threaded_mainloop* l) : loop(l) { pa_threaded_mainloop_lock(loop); }
+    ~MainloopLock() { pa_threaded_mainloop_unlock(loop); }
+    MainloopLock(const MainloopLock&) = delete;
+    MainloopLock& operator=(const MainloopLock&) = delete;
+    pa_threaded_mainloop* loop;
+  };
 
   // True when the server is there; else starts connecting (again, if it
   // went away) and the waiting plays begin once it answers.
