@@ -8,7 +8,7 @@
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
-const { serve, launch } = require('../tests/web/browser');
+const { serve, launch, tabTo } = require('../tests/web/browser');
 
 const site = path.resolve(process.argv[2] || path.join(__dirname, '../build-web/site'));
 const IDLE_SECONDS = +(process.env.IDLE_SECONDS || 20);
@@ -77,7 +77,7 @@ async function main() {
     const field = await page.waitForSelector('[data-control="Uvod.Text1"]', { visible: true });
     await field.focus();
     await page.keyboard.type('Petr');
-    await page.keyboard.press('Tab');
+    await tabTo(page, 'Uvod.Text2');
     await page.keyboard.type('15');
     await page.keyboard.press('Enter');
     await page.waitForSelector('dialog[open][data-box]');

@@ -34,6 +34,12 @@ void TimerScheduler::runUntil(std::int64_t until, const std::function<bool()>& s
     // The next tick is due one interval on; a tick that falls due while the
     // handler still waits for its own box is dropped.
     due_[next] = Due{now_ + next->interval(), nextOrder_++};
+    struct Firing {
+      Control*& slot;
+      Control* was;
+      Firing(Control*& s, Control* now) : slot(s), was(s) { slot = now; }
+      ~Firing() { slot = was; }
+    } firing(firing_, next);
     next->fire();
     if (now_ > until) return;  // a nested run went past the end of this one
   }
@@ -57,6 +63,12 @@ std::optional<std::int64_t> TimerScheduler::nextDue() const {
   std::optional<std::int64_t> out;
   for (const auto& [t, d] : due_)
     if (!out || d.at < *out) out = d.at;
+  return out;
+}
+
+std::vector<std::pair<Control*, std::int64_t>> TimerScheduler::dueTimes() const {
+  std::vector<std::pair<Control*, std::int64_t>> out;
+  for (const auto& [t, d] : due_) out.push_back({t, d.at});
   return out;
 }
 

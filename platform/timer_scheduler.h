@@ -10,6 +10,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/control.h"
 
@@ -41,6 +43,10 @@ class TimerScheduler {
   void dropTicksBefore(std::int64_t t);
 
   std::optional<std::int64_t> nextDue() const;
+  // When each running timer's next tick is due.
+  std::vector<std::pair<Control*, std::int64_t>> dueTimes() const;
+  // The timer whose tick is running now (the innermost), or nullptr.
+  Control* firing() const { return firing_; }
   void clear();
 
  private:
@@ -52,6 +58,7 @@ class TimerScheduler {
   std::int64_t now_ = 0;
   std::uint64_t nextOrder_ = 0;
   int depth_ = 0;
+  Control* firing_ = nullptr;
 };
 
 }  // namespace fumac

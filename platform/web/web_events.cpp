@@ -47,29 +47,29 @@ EMSCRIPTEN_KEEPALIVE void fumac_beat() {
 }
 
 EMSCRIPTEN_KEEPALIVE void fumac_click(double id) {
-  if (auto* c = find(id)) pf->dispatch([c] { fumac::input::click(*c); });
+  if (auto* c = find(id)) pf->dispatchInput([c] { fumac::input::click(*c); });
 }
 
 EMSCRIPTEN_KEEPALIVE void fumac_double_click(double id) {
-  if (auto* c = find(id)) pf->dispatch([c] { fumac::input::doubleClick(*c); });
+  if (auto* c = find(id)) pf->dispatchInput([c] { fumac::input::doubleClick(*c); });
 }
 
 EMSCRIPTEN_KEEPALIVE void fumac_hover(double id) {
-  if (auto* c = find(id)) pf->dispatch([c] { fumac::input::hover(*c); });
+  if (auto* c = find(id)) pf->dispatchInput([c] { fumac::input::hover(*c); });
 }
 
 // The pointer on the menus: the same open menus the keys walk.
 EMSCRIPTEN_KEEPALIVE void fumac_menu_click(double id) {
-  if (auto* c = find(id)) pf->dispatch([c] { fumac::keys::clickMenu(c->window(), *c); });
+  if (auto* c = find(id)) pf->dispatchInput([c] { fumac::keys::clickMenu(c->window(), *c); });
 }
 
 EMSCRIPTEN_KEEPALIVE void fumac_menu_point(double id) {
-  if (auto* c = find(id)) pf->dispatch([c] { fumac::keys::pointAtMenu(c->window(), *c); });
+  if (auto* c = find(id)) pf->dispatchInput([c] { fumac::keys::pointAtMenu(c->window(), *c); });
 }
 
 EMSCRIPTEN_KEEPALIVE void fumac_menus_close(double window) {
   if (!pf) return;
-  if (auto* w = pf->window(static_cast<std::uintptr_t>(window))) pf->dispatch([w] { fumac::keys::closeMenus(*w); });
+  if (auto* w = pf->window(static_cast<std::uintptr_t>(window))) pf->dispatchInput([w] { fumac::keys::closeMenus(*w); });
 }
 
 // A key pressed in a window, by the keyboard rules every backend shares
@@ -79,18 +79,18 @@ EMSCRIPTEN_KEEPALIVE void fumac_key(double window, const char* key, const char* 
   if (!pf) return;
   auto* w = pf->window(static_cast<std::uintptr_t>(window));
   const auto k = fumac::web::modelKey(key, code, mods & 1, mods & 2, mods & 4);
-  if (w && k) pf->dispatch([w, k] { fumac::keys::press(*w, *k); });
+  if (w && k) pf->dispatchInput([w, k] { fumac::keys::press(*w, *k); });
 }
 
 // A click into a text field gives it the focus in the game too.
 EMSCRIPTEN_KEEPALIVE void fumac_focus(double id) {
   auto* c = find(id);
-  if (c && !c->focused() && fumac::keys::takesTyping(*c)) pf->dispatch([c] { c->takeFocus(false); });
+  if (c && !c->focused() && fumac::keys::takesTyping(*c)) pf->dispatchInput([c] { c->takeFocus(false); });
 }
 
 EMSCRIPTEN_KEEPALIVE void fumac_close_box(double id) {
   if (!pf) return;
-  if (auto* w = pf->window(static_cast<std::uintptr_t>(id))) pf->dispatch([w] { fumac::input::closeBox(*w); });
+  if (auto* w = pf->window(static_cast<std::uintptr_t>(id))) pf->dispatchInput([w] { fumac::input::closeBox(*w); });
 }
 
 // One key typed into a field at the page's selection [start, end) (UTF-16
@@ -98,7 +98,7 @@ EMSCRIPTEN_KEEPALIVE void fumac_close_box(double id) {
 EMSCRIPTEN_KEEPALIVE void fumac_type(double id, int ch, int start, int end) {
   auto* c = find(id);
   if (!c) return;
-  pf->dispatch([&] {
+  pf->dispatchInput([&] {
     const std::u32string before = fumac::utf8::decode(c->caption());
     auto chars = [&](int units) {
       std::size_t i = 0;
@@ -119,7 +119,7 @@ EMSCRIPTEN_KEEPALIVE void fumac_replace(double id, const char* text, int caret) 
   auto* c = find(id);
   if (!c) return;
   const std::string edited = text;
-  pf->dispatch([&] {
+  pf->dispatchInput([&] {
     const std::string kept = fumac::input::replaceText(*c, edited);
     if (kept == edited) return;
     const int lost = static_cast<int>(fumac::utf8::decode(edited).size() - fumac::utf8::decode(kept).size());

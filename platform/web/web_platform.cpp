@@ -106,40 +106,76 @@ std::int64_t WebPlatform::timerNow() const {
   return std::max<std::int64_t>(scheduler_.now(), static_cast<std::int64_t>(emscripten_get_now()));
 }
 
-void WebPlatform::beat() {
-  if (ended()) return;
-  const auto t = static_cast<std::int64_t>(emscripten_get_now());
+namespace {
+
+std::int64_t realNow() { return static_cast<std::int64_t>(emscripten_get_now()); }
+
+}  // namespace
+
+void WebPlatform::runDue() {
+  const auto t = realNow();
   if (auto next = scheduler_.nextDue(); next && t - *next > kWebMaxLagMs) scheduler_.dropTicksBefore(t);
   // A run inside a message box gives way as soon as that box is closed, so
   // the handler that opened it goes on at the tick that closed it.
-  dispatch([&] { scheduler_.runUntil(t, [this] { return !boxes_.empty() && !page_box_open(boxes_.back()); }); });
+  scheduler_.runUntil(t, [this] { return !boxes_.empty() && !page_box_open(boxes_.back()); });
+}
+
+void WebPlatform::beat() {
+  if (!ended()) dispatch([this] { runDue(); });
+}
+
+void WebPlatform::dispatchInput(const std::function<void()>& event) {
+  if (ended()) return;
+  // The ticks due by now fire first, as they would have on time; a box one
+  // of them opens takes this event, as a modal box takes the clicks.
+  const int boxes = boxesOpened_;
+  dispatch([this] { runDue(); });
+  const auto t = realNow();
+  for (auto& [timer, at] : lastShown_) at = t;
+  if (boxesOpened_ == boxes) dispatch(event);
+}
+
+void WebPlatform::noteShown() {
+  if (Control* t = scheduler_.firing()) lastShown_[t] = realNow();
+}
+
+std::optional<std::int64_t> WebPlatform::wakeAt() const {
+  // A quick timer whose ticks have changed nothing on screen for a while
+  // (a panel refreshing what stays the same) is served by a resting beat:
+  // its ticks still all fire, in order, a few at a time. Every other timer
+  // wakes the page when its tick is due, no sooner than a heartbeat.
+  const auto now = realNow();
+  std::optional<std::int64_t> wake;
+  for (const auto& [timer, at] : scheduler_.dueTimes()) {
+    const auto shown = lastShown_.find(timer);
+    const bool quiet = shown != lastShown_.end() && now - shown->second > kWebQuietAfterMs;
+    const std::int64_t when = quiet ? std::max<std::int64_t>(at, now + kWebRestingBeatMs) : at;
+    if (!wake || when < *wake) wake = when;
+  }
+  if (wake) wake = std::max<std::int64_t>(*wake, now + kWebHeartbeatMs);
+  return wake;
 }
 
 void WebPlatform::armHeartbeat() {
-  const auto next = scheduler_.nextDue();
-  if (ended() || !next) return;
-  // No sooner than a heartbeat: a 1 ms timer (the mirror's) is served by
-  // one beat every 25 ms firing all its due ticks, as on the desktop.
-  page_arm(static_cast<int>(
-      std::clamp<std::int64_t>(*next - static_cast<std::int64_t>(emscripten_get_now()), kWebHeartbeatMs, 1 << 30)));
+  const auto wake = wakeAt();
+  if (ended() || !wake) return;
+  page_arm(static_cast<int>(std::min<std::int64_t>(*wake - realNow(), 1 << 30)));
 }
 
 void WebPlatform::messageBox(const std::string& text) {
   if (ended()) throw ProgramEnded{};
+  noteShown();
+  ++boxesOpened_;
   const int box = page_open_box(text.c_str());
   boxes_.push_back(box);
   // The timers of every window go on firing while the box waits; the rest
   // of the page takes no input.
   while (!ended() && page_box_open(box)) {
-    const auto next = scheduler_.nextDue();
-    const auto now = static_cast<std::int64_t>(emscripten_get_now());
-    const int wait = next ? static_cast<int>(std::clamp<std::int64_t>(*next - now, kWebHeartbeatMs, 1000)) : 1000;
-    page_wait_box(box, wait);
+    const auto wake = wakeAt();
+    page_wait_box(box, wake ? static_cast<int>(std::clamp<std::int64_t>(*wake - realNow(), kWebHeartbeatMs, 1000)) : 1000);
     if (ended() || !page_box_open(box)) break;
-    const auto t = static_cast<std::int64_t>(emscripten_get_now());
-    if (next && t - *next > kWebMaxLagMs) scheduler_.dropTicksBefore(t);
     try {
-      scheduler_.runUntil(t, [this] { return !boxes_.empty() && !page_box_open(boxes_.back()); });
+      runDue();
     } catch (const ProgramEnded&) {
       break;
     } catch (const std::exception& e) {
@@ -151,10 +187,12 @@ void WebPlatform::messageBox(const std::string& text) {
 }
 
 void WebPlatform::playSound(const std::string& file) {
+  noteShown();
   if (!ended()) page_sound(file.c_str());
 }
 
 void WebPlatform::playMusic(const std::string& file) {
+  noteShown();
   if (!ended()) page_music(file.c_str());
 }
 
@@ -209,11 +247,15 @@ void WebPlatform::controlChanged(Control& c, std::uint32_t what) {
   if (c.kind() == Kind::Timer) {
     if ((what & DirtyInterval) && !ended()) {
       scheduler_.intervalChanged(c, timerNow());
+      // A timer set anew counts as one that shows something.
+      if (c.interval() > 0) lastShown_[&c] = realNow();
+      else lastShown_.erase(&c);
       armHeartbeat();
     }
     return;
   }
   if (ended()) return;
+  noteShown();
   Window& w = c.window();
   if (!shown_.count(&w)) {
     if (&c == &w && (what & DirtyVisible) && w.visible()) {

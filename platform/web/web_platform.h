@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,11 @@ namespace fumac {
 // The game's timers are driven by a heartbeat at most this often: each beat
 // fires every tick that has fallen due since the last one, in order.
 constexpr int kWebHeartbeatMs = 25;
+// A timer due sooner than this whose ticks have changed nothing on screen
+// for kWebQuietAfterMs is served by a beat this often (its ticks all fire,
+// in order); an event of the player makes every timer count as busy again.
+constexpr int kWebRestingBeatMs = 250;
+constexpr int kWebQuietAfterMs = 1000;
 // Ticks more than this late (the tab slept in the background) are dropped.
 constexpr int kWebMaxLagMs = 2000;
 
@@ -45,6 +51,9 @@ class WebPlatform : public Platform, public ControlObserver {
   // Hands an event of the page to the game (a call into platform/input.h).
   // Nothing runs once the program has ended.
   void dispatch(const std::function<void()>& event);
+  // An event of the player (a click, a key): the ticks due by now fire
+  // first, then the event, unless a box one of them opened took it.
+  void dispatchInput(const std::function<void()>& event);
   // The page's heartbeat: fires what has fallen due.
   void beat();
 
@@ -61,6 +70,9 @@ class WebPlatform : public Platform, public ControlObserver {
 
  private:
   void armHeartbeat();
+  void runDue();
+  void noteShown();  // the tick running now changed what the page shows
+  std::optional<std::int64_t> wakeAt() const;
   void showWindow(Window& w);
   void sendControl(Control& c);
   void sendChildren(const Control& parent);
@@ -71,6 +83,8 @@ class WebPlatform : public Platform, public ControlObserver {
   std::set<const Control*> known_;     // controls the page has an element for
   std::vector<int> boxes_;             // open message boxes, innermost last
   std::map<const Window*, std::string> menusSent_;  // the open menus the page shows
+  std::map<const Control*, std::int64_t> lastShown_;  // running timer -> when its tick last showed a change
+  int boxesOpened_ = 0;
 };
 
 }  // namespace fumac

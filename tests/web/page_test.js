@@ -229,7 +229,7 @@ async function main() {
     process.exitCode = 1;
     // What the page looked like then, for whoever reads the failure.
     if (page) {
-      const shot = path.join(qtGeometry ? path.dirname(qtGeometry) : '.', 'web-failure.png');
+      const shot = path.join(qtGeometry ? path.dirname(qtGeometry) : require('os').tmpdir(), 'web-failure.png');
       await page.screenshot({ path: shot }).catch(() => {});
       const state = await page.evaluate(() => ({
         open: [...document.querySelectorAll('.open')].map((e) => e.dataset.control),

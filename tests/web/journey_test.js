@@ -1,0 +1,116 @@
+// The whole way in the page, by the player's clicks and keys: the intro, the
+// home town, a saved game carried in from disk, the station, the train to
+// the second town and the fight there. The station is known to a player who
+// has traded with Big Daddy; the test gets there as such a player would
+// bring it: its own save, downloaded, that one line set, and loaded back
+// from disk through the page and the game's menus.
+// Usage: node journey_test.js SITE_DIR
+'use strict';
+
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { serve, launch, tabTo } = require('./browser');
+
+function check(cond, what) {
+  if (!cond) throw new Error(what);
+}
+
+const sel = (control) => `[data-control="${control}"]`;
+const STATION_KNOWN_LINE = 31;  // "nadraziznamo" in the save file's layout
+
+async function main() {
+  const server = await serve(path.resolve(process.argv[2]));
+  const browser = await launch();
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'fumac-journey-'));
+  let step = 'start';
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1280, height: 900 });
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    const ok = (name) => { step = name; console.log('ok ' + name); };
+    const visible = (control) => page.waitForSelector(sel(control), { visible: true, timeout: 30000 });
+    const click = async (...names) => { for (const n of names) await (await visible(n)).click(); };
+    const box = async (starts) => {
+      const d = await page.waitForSelector('dialog[open][data-box]', { timeout: 30000 });
+      const text = await d.$eval('[data-box-text]', (e) => e.textContent);
+      check(text.startsWith(starts), `box says "${text}", expected "${starts}…"`);
+      await page.keyboard.press('Enter');
+      await page.waitForFunction((t) => ![...document.querySelectorAll('dialog[open][data-box] [data-box-text]')]
+        .some((e) => e.textContent === t), { timeout: 30000 }, text);
+    };
+    const key = async (k) => {
+      await page.keyboard.press(k);
+      await page.waitForFunction(() => FumacPage.idle || document.querySelector('dialog[open][data-box]'), { timeout: 20000 });
+    };
+    const focused = () => page.evaluate(() => document.activeElement?.dataset?.control || '');
+
+    await page.goto(server.url, { waitUntil: 'load' });
+    await (await visible('Uvod.Text1')).focus();
+    await page.keyboard.type('Petr');
+    await tabTo(page, 'Uvod.Text2');
+    await page.keyboard.type('15');
+    await page.keyboard.press('Enter');
+    await box('Vítej v této hře!');
+    ok('intro');
+
+    // The player's game, saved, on disk, with the station known, and back.
+    await click('Form2.hra', 'Form2.saveaload', 'Form2.pozice1', 'Form2.save');
+    await (await visible('Form2.pozík')).type('Cesta');
+    await click('Form2.saveok');
+    await box('Hra byla úspěšně uložena');
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.select('#slot', 'sav.dat');
+    await page.click('#download');
+    const file = path.join(downloads, 'sav.dat');
+    for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
+    const lines = fs.readFileSync(file, 'latin1').split('\r\n');
+    check(lines[STATION_KNOWN_LINE - 1] === '0', `the station's line holds "${lines[STATION_KNOWN_LINE - 1]}"`);
+    lines[STATION_KNOWN_LINE - 1] = '1';
+    fs.writeFileSync(file, lines.join('\r\n'), 'latin1');
+    await (await page.$('#uploadFile')).uploadFile(file);
+    await page.waitForFunction(() => document.getElementById('note').textContent.startsWith('Nahráno'), { timeout: 20000 });
+    await click('Form2.hra', 'Form2.saveaload', 'Form2.pozice1', 'Form2.load');
+    await box('Hra byla úspěšně načtena');
+    ok('a saved game with the station known, loaded from disk');
+
+    // The station, and the train to the second town.
+    await click('Form2.kampůjdeš', 'Form2.nádraží');
+    await box('Vstoupil jsi na nádraží');
+    await click('Form2.nádraží2', 'Form2.odjetdošluknova');
+    await visible('hra2');
+    await page.waitForFunction((s) => document.querySelector(s).textContent === 'Jsi ve Šluknově', { timeout: 20000 }, sel('hra2.p'));
+    check(await page.$eval(sel('Form2'), (e) => e.hidden), 'the home town still shown');
+    ok('by train to the second town');
+
+    // The fight, by keyboard: Tab and the arrows over the body, Enter and Space strike.
+    await click('hra2.kampůjdeš', 'hra2.důmhrůzy', 'hra2.možnostcigi1');
+    await box('Cikán zatím neví že se chceš rvát');
+    await key('Tab');
+    check(await focused() === 'hra2.hlava', `Tab went to ${await focused()}`);
+    await key('Tab');
+    for (let i = 0; i < 3; ++i) await key('ArrowDown');
+    check(await focused() === 'hra2.rozkrok', `the arrows went to ${await focused()}`);
+    await page.waitForFunction((s) => document.querySelector(s).textContent === 'Nakopnout ho do rozkroku', { timeout: 20000 }, sel('hra2.textcigi'));
+    await key('Enter');
+    await box('Nakopnul jsi ho přesně tak');
+    await key('ArrowDown');
+    check(await focused() === 'hra2.pravanoha', `Down went to ${await focused()}`);
+    await key(' ');
+    await box('Rychlím kopem přímo do kolene jsi ho srazil na zem.');
+    await page.waitForSelector(sel('hra2.rozkrok'), { hidden: true, timeout: 20000 });
+    ok('the fight in the second town');
+    check(!errors.length, 'page errors: ' + errors.join('; '));
+  } catch (e) {
+    console.log(`FAIL ${step}: ${e.message}`);
+    process.exitCode = 1;
+  } finally {
+    fs.rmSync(downloads, { recursive: true, force: true });
+    await browser.close();
+    server.close();
+  }
+}
+
+main();
