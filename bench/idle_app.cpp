@@ -13,7 +13,7 @@
 #include "characters/boys.h"
 #include "characters/dealer.h"
 #include "characters/homeless.h"
-#include "characters/prices.h"
+#include "state/goods.h"
 #include "platform/qt/qt_platform.h"
 #include "rules/mirror.h"
 #include "secondtown/second_window.h"
@@ -29,33 +29,33 @@ void openPanel(fumac::Game& game, const std::string& which) {
     s.jointy = 12;
     s.lsd = 3;
     if (which == "dealer") s.ubalil = 1;
-    game.prices->baseRoll();
+    baseRoll(game.s, game.pf.random());
     game.dealer->open();
   } else if (which == "boys") {
     s.penize = 2000;
     s.toluen = 4;
-    game.prices->baseRoll();
+    baseRoll(game.s, game.pf.random());
     game.boys->open();
   } else if (which == "homeless") {
     s.penize = 1000;
     s.kokain = 2;
-    game.prices->baseRoll();
+    baseRoll(game.s, game.pf.random());
     game.homeless->open();
   } else if (which == "bigdaddy-table" || which == "karel-table") {
     // Only the table, uncovered, for a look at its layout.
     const bool karel = which == "karel-table";
-    fumac::Window& w = karel ? game.hra2 : game.form2;
+    fumac::Window& w = karel ? game.second : game.home;
     s.penize = 3000;
     s.hasis = 5;
     s.jointy = 2;
-    game.prices->baseRoll();
+    baseRoll(game.s, game.pf.random());
     if (karel) w.setVisible(true);
     w[karel ? "Karel" : "bigdaddy"].setVisible(true);
     w[karel ? "zakrývač" : "zakrývač2"].setVisible(false);
     w[karel ? "Timerkarel" : "timerdaddy"].setInterval(10);
   } else if (which == "secondtown") {
     s.penize = 1000;
-    game.second->travel().toSecondTown();
+    game.travel->toSecondTown();
   } else {
     game.mirror->open();
   }
@@ -81,9 +81,9 @@ int main(int argc, char** argv) {
   });
   closer.start(50);
   QTimer::singleShot(kEnterAfterMs, [&] {
-    game.uvod["Text1"].setCaption("Petr");
-    game.uvod["Text2"].setCaption("15");
-    platform.dispatch(game.uvod["Image6"].onClick);
+    game.intro["Text1"].setCaption("Petr");
+    game.intro["Text2"].setCaption("15");
+    platform.dispatch(game.intro["Image6"].onClick);
     closer.stop();
     platform.dispatch([&] { openPanel(game, which); });
     std::printf("ready\n");

@@ -14,12 +14,12 @@ void BM_DialPastedText(benchmark::State& state) {
   Game game(pf);
   pf.whileBoxOpen = [&pf] { pf.closeTopBox(); };
   game.start();
-  game.uvod["Text1"].setCaption("Petr");
-  game.uvod["Text2"].setCaption("15");
-  game.uvod["Image6"].onClick();
+  game.intro["Text1"].setCaption("Petr");
+  game.intro["Text2"].setCaption("15");
+  game.intro["Image6"].onClick();
   game.s.telefon = 1;
   pf.advance(10);
-  Window& w = game.form2;
+  Window& w = game.home;
   w["použijtelefon"].onClick();
   input::replaceText(w["číslo1"], std::string(static_cast<std::size_t>(state.range(0)), '7'));
   for (auto _ : state) {

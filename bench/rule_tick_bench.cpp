@@ -14,9 +14,9 @@ struct Running {
   Running() : pf(std::filesystem::temp_directory_path(), std::filesystem::temp_directory_path()), game(pf) {
     pf.whileBoxOpen = [this] { pf.closeTopBox(); };
     game.start();
-    game.uvod["Text1"].setCaption("Petr");
-    game.uvod["Text2"].setCaption("15");
-    game.uvod["Image6"].onClick();
+    game.intro["Text1"].setCaption("Petr");
+    game.intro["Text2"].setCaption("15");
+    game.intro["Image6"].onClick();
     game.s.zasadil = 1;
     game.s.rust = 3;
     game.s.cigarety = 5;

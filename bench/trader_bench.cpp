@@ -14,9 +14,9 @@ struct AtTheStation {
       : pf(std::filesystem::temp_directory_path(), std::filesystem::temp_directory_path()), game(pf) {
     pf.whileBoxOpen = [this] { pf.closeTopBox(); };
     game.start();
-    game.uvod["Text1"].setCaption("Petr");
-    game.uvod["Text2"].setCaption("15");
-    game.uvod["Image6"].onClick();
+    game.intro["Text1"].setCaption("Petr");
+    game.intro["Text2"].setCaption("15");
+    game.intro["Image6"].onClick();
     game.s.penize = 5000;
     game.s.kokain = 3;
     game.homeless->open();
@@ -27,7 +27,7 @@ struct AtTheStation {
 
 void BM_HomelessRefresh(benchmark::State& state) {
   AtTheStation r;
-  Control& tick = r.game.form2["HoumlesTimer"];
+  Control& tick = r.game.home["HoumlesTimer"];
   int i = 0;
   for (auto _ : state) {
     r.game.s.kokain = ++i % 3;  // something changes, as in play

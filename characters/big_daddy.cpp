@@ -1,7 +1,7 @@
 #include "characters/big_daddy.h"
 
 #include "characters/execution_scene.h"
-#include "shell/game.h"
+#include "context/context.h"
 
 namespace fumac {
 
@@ -27,6 +27,17 @@ constexpr int kMoneyOrder = 100000;
 
 // The choices grow under the pointer; the empty area round them resets them.
 constexpr double kChoiceBig = 18, kChoiceSmall = 12;
+// "Beru" (or "Ne" while an order is open), "Neberu", "Ano mám. Tady to je.":
+// what each says and does; the orders are his own code (accept, deliver).
+const std::vector<ChoiceRow> kChoices = {
+    {"možnostdaddyobchod1", kComeBack, nullptr, "bigdaddy5.wav", nullptr,
+     {hide("možnostdaddyobchod1"), hide("možnostdaddyobchod2"), hide("možnostdaddyobchod3")}},
+    {"možnostdaddyobchod2", kGetOut, nullptr, "bigdaddy4.wav", nullptr,
+     // Not to be found again for the rest of this run.
+     {hide("sehnatbigdaddyho"), hide("možnostdaddyobchod1"), hide("možnostdaddyobchod2")}},
+    {.choice = "možnostdaddyobchod3", .effects = {}},
+};
+
 const std::vector<HoverRow> kHovers = {
     {"možnostdaddyobchod1", {"možnostdaddyobchod1"}, {"možnostdaddyobchod2"}},
     {"možnostdaddyobchod2", {"možnostdaddyobchod2"}, {"možnostdaddyobchod1"}},
@@ -36,9 +47,9 @@ const std::vector<HoverRow> kHovers = {
 
 }  // namespace
 
-BigDaddy::BigDaddy(Game& g) : g_(g), trader_(g, kBigDaddyTable) {
-  Window& w = trader_.window();
-  Control& panel = trader_.panel();
+BigDaddy::BigDaddy(Context& g, std::function<void()> thrownOut) : Trader(g, kBigDaddyTable) {
+  Window& w = window();
+  Control& panel = this->panel();
   const Rgb colour = *kBigDaddyTable.colour;
   // His words start a little higher than the old panel had them, so that his
   // longest speech reads whole without a scroll bar.
@@ -60,12 +71,10 @@ BigDaddy::BigDaddy(Game& g) : g_(g), trader_(g, kBigDaddyTable) {
       .font(kChoiceSmall, true)
       .setBackColor(colour)
       .setVisible(false);
-  choice1_->onClick = [this] { accept(); };
-  choice2_->onClick = [this] { refuse(); };
-  choice3_->onClick = [this] { deliver(); };
 
-  dialogue_ = std::make_unique<Dialogue>(g, w, "bigdaddytext", std::vector<ChoiceRow>{}, kHovers, kChoiceBig,
-                                         kChoiceSmall);
+  dialogue_ = std::make_unique<Dialogue>(g, w, "bigdaddytext", kChoices, kHovers, kChoiceBig, kChoiceSmall);
+  dialogue_->then("možnostdaddyobchod1", [this] { accept(); });
+  dialogue_->then("možnostdaddyobchod3", [this] { deliver(); });
   const int maxWidth = kBigDaddyTable.table.x - 240;
   dialogue_->sizeToText("možnostdaddyobchod1", maxWidth);
   dialogue_->sizeToText("možnostdaddyobchod3", maxWidth);
@@ -75,45 +84,37 @@ BigDaddy::BigDaddy(Game& g) : g_(g), trader_(g, kBigDaddyTable) {
   firstMeeting_ = &w["poprve"];
   train_ = &w["vlak"];
   findHim_ = &w["sehnatbigdaddyho"];
-  for (const char* m : {"bigdaddyhopodnik2", "ty", "hra"}) menus_.push_back(&w[m]);
-  findHim_->onClick = [this] { open(); };
-  trader_.closeButton().onClick = [this] { close(); };
 
-  scene_ = std::make_unique<ExecutionScene>(g, *this);
+  scene_ = std::make_unique<ExecutionScene>(g, *this, std::move(thrownOut));
 }
 
 BigDaddy::~BigDaddy() = default;
 
-void BigDaddy::open() {
+void BigDaddy::greet() {
   GameState& s = g_.s;
-  // 1. The panel and his tick; the menus wait until it is closed.
-  trader_.panel().setVisible(true);
-  for (Control* m : menus_) m->setEnabled(false);
-  trader_.startTick();
-  // 2.-3. An open order: has the player brought what it asks for?
+  // An open order: has the player brought what it asks for?
   if (order1_->visible()) {
-    dialogue_->apply(*choice1_, {ControlStep::Caption, "možnostdaddyobchod1", "Ne"});
+    dialogue_->apply({caption("možnostdaddyobchod1", "Ne")});
     dialogue_->say(kGotIt);
     choice1_->setVisible(true);
     if (s.hasis > kHashishOrder - 1) choice3_->setVisible(true);
   }
   if (order2_->visible()) {
-    dialogue_->apply(*choice1_, {ControlStep::Caption, "možnostdaddyobchod1", "Ne"});
+    dialogue_->apply({caption("možnostdaddyobchod1", "Ne")});
     dialogue_->say(kGotIt);
     choice1_->setVisible(true);
     if (s.penize > kMoneyOrder) choice3_->setVisible(true);
   }
-  // 4. The first meeting of a run is in the basement.
+  // The first meeting of a run is in the basement.
   if (firstMeeting_->visible()) {
-    trader_.panel().setVisible(false);
+    panel().setVisible(false);
     scene_->show();
   }
-  // 5. His markup: his prices are the shared ones plus it, never re-rolled.
-  trader_.markUp();
+  // His markup follows: his prices are the shared ones plus it, never re-rolled.
 }
 
 void BigDaddy::firstOffer() {
-  trader_.panel().setVisible(true);
+  panel().setVisible(true);
   choice1_->setVisible(true);
   choice2_->setVisible(true);
   dialogue_->say(kFirstOffer);
@@ -122,9 +123,6 @@ void BigDaddy::firstOffer() {
 
 void BigDaddy::accept() {
   GameState& s = g_.s;
-  dialogue_->say(kComeBack);
-  for (Control* c : {choice1_, choice2_, choice3_}) c->setVisible(false);
-  g_.sound("bigdaddy5.wav");
   if (order1_->visible()) {
     order2_->setVisible(true);
     order1_->setVisible(false);
@@ -133,14 +131,6 @@ void BigDaddy::accept() {
     order1_->setVisible(true);
     s.zakazka = 1;
   }
-}
-
-void BigDaddy::refuse() {
-  dialogue_->say(kGetOut);
-  findHim_->setVisible(false);  // for the rest of this run
-  choice1_->setVisible(false);
-  choice2_->setVisible(false);
-  g_.sound("bigdaddy4.wav");
 }
 
 void BigDaddy::deliver() {
@@ -152,27 +142,20 @@ void BigDaddy::deliver() {
     s.hasis -= kHashishOrder;
     choice1_->setVisible(true);
     choice2_->setVisible(true);
-    dialogue_->apply(*choice1_, {ControlStep::Caption, "možnostdaddyobchod1", "Beru"});
+    dialogue_->apply({caption("možnostdaddyobchod1", "Beru")});
     choice3_->setVisible(false);
   }
   if (order2_->visible()) {
     dialogue_->say(kTrading);
     train_->setVisible(true);
     s.bigdaddyobchod = 1;
-    trader_.cover()->setVisible(false);
+    cover()->setVisible(false);
     s.penize -= kMoneyOrder;
     choice1_->setVisible(false);
     choice3_->setVisible(false);
     order2_->setVisible(false);
     s.zakazka = 0;
   }
-}
-
-void BigDaddy::close() {
-  trader_.markDown();
-  trader_.panel().setVisible(false);
-  for (Control* m : menus_) m->setEnabled(true);
-  trader_.stopTick();
 }
 
 }  // namespace fumac

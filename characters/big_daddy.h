@@ -3,6 +3,7 @@
 // refusal, and his trading table once both orders are done.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,30 +12,26 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 class ExecutionScene;
 
-class BigDaddy {
+class BigDaddy : public Trader {
  public:
-  explicit BigDaddy(Game& g);
+  // thrownOut: carries the player home when he steps in at the execution.
+  BigDaddy(Context& g, std::function<void()> thrownOut);
   ~BigDaddy();
 
-  void open();        // "Sehnat Big daddyho"
-  void close();       // his "X"
   void firstOffer();  // the panel after the execution was waited out
 
  private:
-  void accept();   // "Beru" / "Ne"
-  void refuse();   // "Neberu"
+  void greet() override;
+  void accept();   // after "Beru" / "Ne": the next order
   void deliver();  // "Ano mám. Tady to je."
 
-  Game& g_;
-  Trader trader_;
   std::unique_ptr<Dialogue> dialogue_;
   std::unique_ptr<ExecutionScene> scene_;
   Control *choice1_, *choice2_, *choice3_;
   Control *order1_, *order2_, *firstMeeting_, *train_, *findHim_;
-  std::vector<Control*> menus_;  // disabled while the panel is open
 };
 
 }  // namespace fumac

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/game.h"
+#include "context/context.h"
 
 namespace fumac {
 
@@ -23,18 +23,15 @@ const RerollStep kReroll[] = {
 
 }  // namespace
 
-Boys::Boys(Game& g) : g_(g), trader_(g, kBoysTable) {
-  Window& w = trader_.window();
-  words_ = &w.add(Kind::Label, "kluktext", &trader_.panel());
+Boys::Boys(Context& g) : Trader(g, kBoysTable) {
+  Window& w = window();
+  words_ = &w.add(Kind::Label, "kluktext", &panel());
   words_->geometry(120, 3240, 5775, 1215)
       .setCaption(kGreeting)
       .font(9.75, true)
       .setBackColor(kBoysTable.colour);
   order1_ = &w["zakázka1"];
   order2_ = &w["zakázka2"];
-  for (const char* m : {"márnice2", "ty", "hra"}) menus_.push_back(&w[m]);
-  w["promluvitsklukama"].onClick = [this] { open(); };
-  trader_.closeButton().onClick = [this] { close(); };
 }
 
 // Each step is taken only if the condition, tested anew just before it, holds.
@@ -46,23 +43,11 @@ void Boys::reroll(Holds holds) {
   if (holds()) words_->setCaption(kShortGreeting);
 }
 
-void Boys::open() {
+void Boys::greet() {
   GameState& s = g_.s;
   g_.sound("kluk1.wav");
   reroll([&] { return order1_->visible() && s.penize > 100.0 * s.hasiscena; });
   reroll([&] { return order2_->visible() && s.penize > 99999; });
-  trader_.panel().setVisible(true);
-  trader_.markUp();
-  trader_.startTick();
-  for (Control* m : menus_) m->setEnabled(false);
-}
-
-void Boys::close() {
-  trader_.panel().setVisible(false);
-  g_.s.nalada -= 1;
-  trader_.stopTick();
-  trader_.markDown();
-  for (Control* m : menus_) m->setEnabled(true);
 }
 
 }  // namespace fumac

@@ -2,27 +2,21 @@
 // orders are open, and their trading table.
 #pragma once
 
-#include <vector>
-
 #include "characters/trader.h"
 
 namespace fumac {
 
-class Game;
+class Context;
 
-class Boys {
+class Boys : public Trader {
  public:
-  explicit Boys(Game& g);
-  void open();
-  void close();
+  explicit Boys(Context& g);
 
  private:
+  void greet() override;
   template <class Holds>
   void reroll(Holds holds);
-  Game& g_;
-  Trader trader_;
   Control *words_, *order1_, *order2_;
-  std::vector<Control*> menus_;  // disabled while the panel is open
 };
 
 }  // namespace fumac

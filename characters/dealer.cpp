@@ -2,14 +2,13 @@
 
 #include <cmath>
 
-#include "shell/game.h"
+#include "context/context.h"
 
 namespace fumac {
 
 namespace {
 
-using C = ControlStep;
-using V = StateStep;
+using S = GameState;
 
 const char* const kBack = "Tak koukám, že už jsi zpátky. Myslím, že můžeme obchodovat.";
 const char* const kGreeting =
@@ -41,19 +40,15 @@ const std::vector<ChoiceRow> kChoices = {
      "OK, tak to vypadá, že asi nemáš moc peněz. Tak bych ti pro začátek mohl prodat tyhle "
      "semínka za 150Kč a naučit tě balit Jointy za 50Kč, bereš?",
      nullptr, "dealer3.wav",
-     {{C::Hide, "možnost1"}, {C::Caption, "možnost2", kTooDear}, {C::Show, "možnost3"}},
-     {{V::Add, &GameState::nalada, -5}}},
+     nullptr, {hide("možnost1"), caption("možnost2", kTooDear), show("možnost3"), add(&S::nalada, -5)}},
     {"možnost2", "To je tvoje chyba, já myslel, že si chceš vydělat. Tak sbohem", nullptr, "dealer4.wav",
-     {{C::Hide, "možnost1"}, {C::Hide, "možnost2"}, {C::Hide, "možnost3"}, {C::Hide, "sehnatdealera"}},
-     {{V::Add, &GameState::nalada, -25}}},
+     nullptr, {hide("možnost1"), hide("možnost2"), hide("možnost3"), hide("sehnatdealera"), add(&S::nalada, -25)}},
     {"možnost3", "Tak dobře, vrať se až to budeš mít ubalený.", nullptr, "dealer5.wav",
-     {{C::Hide, "možnost1"}, {C::Hide, "možnost2"}, {C::Hide, "možnost3"}},
-     {{V::Add, &GameState::penize, -200}, {V::Add, &GameState::marianka, 15}, {V::Add, &GameState::nalada, 3}}},
+     nullptr, {hide("možnost1"), hide("možnost2"), hide("možnost3"), add(&S::penize, -200), add(&S::marianka, 15), add(&S::nalada, 3)}},
     {"možnost4",
      "Super, dík. Takže je to velkej pán a všichni mu přezdívaj Big Daddy. Tady máš jeho číslo, je to ",
      &GameState::cislobigdaddyho, "dealer10.wav",
-     {{C::Hide, "možnost4"}, {C::Hide, "možnost2"}},
-     {{V::Set, &GameState::toluen, 0}}},
+     nullptr, {hide("možnost4"), hide("možnost2"), set(&S::toluen, 0)}},
 };
 
 const std::vector<HoverRow> kHovers = {
@@ -73,9 +68,9 @@ const Reroll kReroll[] = {{Good::Joint, 50, 1}, {Good::Lsd, 200, 0}, {Good::Ecst
 
 }  // namespace
 
-Dealer::Dealer(Game& g) : g_(g), trader_(g, kDealerTable) {
-  Window& w = trader_.window();
-  Control& panel = trader_.panel();
+Dealer::Dealer(Context& g) : Trader(g, kDealerTable) {
+  Window& w = window();
+  Control& panel = this->panel();
   const Rgb colour = *kDealerTable.colour;
   w.add(Kind::TextField, "text", &panel)
       .geometry(120, 3240, 6855, 975)
@@ -105,29 +100,23 @@ Dealer::Dealer(Game& g) : g_(g), trader_(g, kDealerTable) {
   choice1_ = &w["možnost1"];
   choice2_ = &w["možnost2"];
   choice4_ = &w["možnost4"];
-  for (const char* m : {"ty", "hra", "Rockclub2"}) menus_.push_back(&w[m]);
-  w["sehnatdealera"].onClick = [this] { open(); };
-  trader_.closeButton().onClick = [this] { close(); };
 }
 
 void Dealer::reroll() {
   for (const Reroll& r : kReroll) g_.s.*good(r.good).price = std::floor(r.range * g_.rnd()) + r.offset;
 }
 
-void Dealer::open() {
+void Dealer::greet() {
   GameState& s = g_.s;
-  // 1. The panel; the menus wait until it is closed.
-  trader_.panel().setVisible(true);
-  for (Control* m : menus_) m->setEnabled(false);
-  // 2. His own prices, under each condition that holds.
+  // His own prices, under each condition that holds.
   const bool phone = phoneItem_->visible();
   if (s.penize < 6501 && !phone) reroll();
   if (order1_->visible() && s.hasis < 101) reroll();
   if (order2_->visible() && s.penize < 100001) reroll();
-  // 3.-7. What he says: each later line replaces the one before.
+  // What he says: each later line replaces the one before.
   if (s.ubalil == 1) {
     rolled_->setVisible(true);
-    trader_.cover()->setVisible(false);
+    cover()->setVisible(false);
     dialogue_->say(kBack);
     g_.sound("dealer2.wav");
   }
@@ -143,24 +132,13 @@ void Dealer::open() {
     g_.sound("dealer9.wav");
     choice4_->setVisible(true);
     choice2_->setVisible(true);
-    dialogue_->apply(*choice2_, {ControlStep::Caption, "možnost2", kRefuseHandOver});
+    dialogue_->apply({caption("možnost2", kRefuseHandOver)});
   }
   if (train_->visible()) {
     dialogue_->say(kStation);
     s.nadraziznamo = 1;
     stationItem_->setVisible(true);
   }
-  // 8. His markup; 9. his tick.
-  trader_.markUp();
-  trader_.startTick();
-}
-
-void Dealer::close() {
-  g_.s.nalada -= 1;
-  trader_.panel().setVisible(false);
-  trader_.stopTick();
-  trader_.markDown();
-  for (Control* m : menus_) m->setEnabled(true);
 }
 
 }  // namespace fumac

@@ -4,29 +4,24 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "characters/dialogue.h"
 #include "characters/trader.h"
 
 namespace fumac {
 
-class Game;
+class Context;
 
-class Dealer {
+class Dealer : public Trader {
  public:
-  explicit Dealer(Game& g);
-  void open();
-  void close();
+  explicit Dealer(Context& g);
 
  private:
+  void greet() override;
   void reroll();
-  Game& g_;
-  Trader trader_;
   std::unique_ptr<Dialogue> dialogue_;
   Control *phoneItem_, *order1_, *order2_, *train_, *rolled_, *stationItem_;
   Control *choice1_, *choice2_, *choice4_;
-  std::vector<Control*> menus_;  // disabled while the panel is open
 };
 
 }  // namespace fumac

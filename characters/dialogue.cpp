@@ -2,31 +2,34 @@
 
 #include <algorithm>
 
+#include "context/context.h"
 #include "platform/after_event.h"
 #include "platform/keyboard.h"
 #include "platform/utf8.h"
-#include "shell/game.h"
 
 namespace fumac {
 
-Dialogue::Dialogue(Game& g, Window& w, const char* speaker, const std::vector<ChoiceRow>& choices,
+Dialogue::Dialogue(Context& g, Window& w, const char* speaker, const std::vector<ChoiceRow>& choices,
                    const std::vector<HoverRow>& hovers, double bigSize, double smallSize)
-    : g_(g), w_(w), speaker_(&w[speaker]) {
+    : g_(g), w_(w), speaker_(&w.resolve(speaker)) {
   // Every name is looked up now, so a wrong one stops the game at its start.
+  rows_.reserve(choices.size());
   for (const ChoiceRow& row : choices) {
-    std::vector<Step> steps;
-    for (const ControlStep& s : row.controls) steps.push_back({&w[s.control], &s});
-    w[row.choice].onClick = [this, &row, steps] { choose(row, steps); };
-    answers_.push_back(&w[row.choice]);
+    checkControls(w, row.effects);
+    Control& answer = w.resolve(row.choice);
+    answers_.push_back(&answer);
+    rows_.push_back({&row, nullptr});
+    Answer* a = &rows_.back();
+    answer.onClick = [this, a] { choose(*a); };
   }
   for (const HoverRow& h : hovers) {
     // A character whose answers run its own code names them here.
-    if (Control& over = w[h.over]; &over != speaker_ && std::find(answers_.begin(), answers_.end(), &over) == answers_.end())
+    if (Control& over = w.resolve(h.over); &over != speaker_ && std::find(answers_.begin(), answers_.end(), &over) == answers_.end())
       answers_.push_back(&over);
     std::vector<Control*> grow, shrink;
-    for (const char* n : h.grow) grow.push_back(&w[n]);
-    for (const char* n : h.shrink) shrink.push_back(&w[n]);
-    w[h.over].onMouseMove = [this, grow, shrink, bigSize, smallSize] {
+    for (const char* n : h.grow) grow.push_back(&w.resolve(n));
+    for (const char* n : h.shrink) shrink.push_back(&w.resolve(n));
+    w.resolve(h.over).onMouseMove = [this, grow, shrink, bigSize, smallSize] {
       for (Control* c : grow) c->font(bigSize, c->bold(), c->italic());
       for (Control* c : shrink) c->font(smallSize, c->bold(), c->italic());
       fitAll();
@@ -48,8 +51,13 @@ void Dialogue::offerAnswers() {
   });
 }
 
+void Dialogue::then(const char* choice, std::function<void()> step) {
+  for (Answer& a : rows_)
+    if (std::string(a.row->choice) == choice) a.then = std::move(step);
+}
+
 void Dialogue::sizeToText(const char* label, int maxWidth) {
-  Control& c = w_[label];
+  Control& c = w_.resolve(label);
   autoSized_.push_back({&c, maxWidth});
   fitToText(c, maxWidth);
 }
@@ -58,26 +66,24 @@ void Dialogue::fitAll() {
   for (auto& [c, maxWidth] : autoSized_) fitToText(*c, maxWidth);
 }
 
-void Dialogue::apply(Control& c, const ControlStep& step) {
-  switch (step.act) {
-    case ControlStep::Show: c.setVisible(true); break;
-    case ControlStep::Hide: c.setVisible(false); break;
-    case ControlStep::Caption: c.setCaption(step.caption); break;
-    case ControlStep::Enable: c.setEnabled(true); break;
-    case ControlStep::Disable: c.setEnabled(false); break;
-  }
-  if (step.act == ControlStep::Caption) fitAll();
+void Dialogue::apply(const Effects& effects) {
+  fumac::apply(g_, w_, effects);
+  fitAll();
 }
 
-void Dialogue::choose(const ChoiceRow& row, const std::vector<Step>& steps) {
-  GameState& s = g_.s;
-  if (row.says) say(std::string(row.says) + (row.saysAlso ? (s.*row.saysAlso).text() : std::string()));
+void Dialogue::choose(Answer& a) {
+  const ChoiceRow& row = *a.row;
+  if (row.says) say(std::string(row.says) + (row.saysAlso ? (g_.s.*row.saysAlso).text() : std::string()));
   if (row.sound) g_.sound(row.sound);
-  for (const Step& st : steps) apply(*st.control, *st.step);
-  for (const StateStep& st : row.state) {
-    if (st.how == StateStep::Add) s.*st.var += st.amount;
-    else s.*st.var = st.amount;
+  if (row.box) g_.box(row.box);
+  fumac::apply(g_, w_, row.effects);
+  for (const Effect& e : row.effects) {
+    if (e.op == Effect::Caption) {
+      fitAll();
+      break;
+    }
   }
+  if (a.then) a.then();
   offerAnswers();
 }
 

@@ -1,39 +1,29 @@
-// Face-to-face dialogue as data: what each choice does when clicked, and
-// which choices grow or shrink under the pointer. A character's own code
-// decides what shows at opening; the rows here say what a click changes.
+// Face-to-face dialogue (and the phone's) as data: the speaker's words, the
+// player's answers, what each answer does when clicked, and which answers grow
+// or shrink under the pointer. Every answer of every dialogue is one of these
+// rows; a character's own code decides what shows at opening, and may add a
+// step of its own after a row's data (then).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "context/effect.h"
 #include "platform/control.h"
 #include "state/game_state.h"
 
 namespace fumac {
 
-class Game;
-
-// A change to a control of the window (a choice label or a menu command).
-struct ControlStep {
-  enum Act { Show, Hide, Caption, Enable, Disable } act;
-  const char* control;
-  const char* caption = nullptr;  // for Caption
-};
-
-// A change to the game state.
-struct StateStep {
-  enum How { Add, Set } how;
-  Var GameState::*var;
-  double amount;
-};
+class Context;
 
 struct ChoiceRow {
-  const char* choice;         // the label clicked
-  const char* says;           // the speaker's words become this; null: unchanged
-  Var GameState::*saysAlso;   // a value read out after the words (a phone number); may be null
-  const char* sound;          // null: none
-  std::vector<ControlStep> controls;
-  std::vector<StateStep> state;
+  const char* choice;                  // the answer clicked
+  const char* says = nullptr;          // the speaker's words become this; null: unchanged
+  Var GameState::*saysAlso = nullptr;  // a value read out after the words (a phone number)
+  const char* sound = nullptr;         // null: none
+  const char* box = nullptr;           // a message box after the words; null: none
+  Effects effects;                     // then these, in order
 };
 
 // The pointer over `over` makes `grow` big and every label of `shrink` small.
@@ -45,31 +35,38 @@ struct HoverRow {
 
 class Dialogue {
  public:
-  // speaker: the label or text box holding the character's words.
-  Dialogue(Game& g, Window& w, const char* speaker, const std::vector<ChoiceRow>& choices,
+  // speaker: the label or text box holding the other side's words.
+  Dialogue(Context& g, Window& w, const char* speaker, const std::vector<ChoiceRow>& choices,
            const std::vector<HoverRow>& hovers, double bigSize, double smallSize);
+
+  // The character's own step, run after the answer's row.
+  void then(const char* choice, std::function<void()> step);
+  // The answers, in the order of the rows.
+  const std::vector<Control*>& answers() const { return answers_; }
 
   // The speaker's words; once the player's event is over, the keyboard's
   // focus goes to the first answer shown, so Enter gives it.
   void say(const std::string& words);
-  void apply(Control& c, const ControlStep& step);
+  // Applies effects outside a choice (a character's opening); captions refit.
+  void apply(const Effects& effects);
   // The label sizes itself to its text (no wider than maxWidth) whenever the
   // dialogue changes its caption or font.
   void sizeToText(const char* label, int maxWidth);
   void fitAll();
 
  private:
-  struct Step {
-    Control* control;
-    const ControlStep* step;
+  struct Answer {
+    const ChoiceRow* row;
+    std::function<void()> then;
   };
-  void choose(const ChoiceRow& row, const std::vector<Step>& steps);
+  void choose(Answer& a);
   void offerAnswers();
-  Game& g_;
+  Context& g_;
   Window& w_;
   Control* speaker_;
+  std::vector<Answer> rows_;
   std::vector<std::pair<Control*, int>> autoSized_;
-  std::vector<Control*> answers_;  // every label the player answers with
+  std::vector<Control*> answers_;  // every label the player answers with, in order
   bool offering_ = false;
 };
 

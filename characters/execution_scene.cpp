@@ -1,8 +1,7 @@
 #include "characters/execution_scene.h"
 
 #include "characters/big_daddy.h"
-#include "shell/game.h"
-#include "town/scene.h"
+#include "context/context.h"
 
 namespace fumac {
 
@@ -48,8 +47,9 @@ const SceneButton kButtons[] = {
 
 }  // namespace
 
-ExecutionScene::ExecutionScene(Game& g, BigDaddy& bigDaddy) : g_(g), bigDaddy_(bigDaddy) {
-  Window& w = g.form2;
+ExecutionScene::ExecutionScene(Context& g, BigDaddy& bigDaddy, std::function<void()> thrownOut)
+    : g_(g), bigDaddy_(bigDaddy), thrownOut_(std::move(thrownOut)) {
+  Window& w = g.home;
   panel_ = &w.add(Kind::Panel, "poprava");
   panel_->geometry(360, 720, 9735, 5655).setBackColor(kGrey).setVisible(false);
   before_ = &w.add(Kind::Picture, "poprava1", panel_);
@@ -91,7 +91,6 @@ ExecutionScene::ExecutionScene(Game& g, BigDaddy& bigDaddy) : g_(g), bigDaddy_(b
 
   firstMeeting_ = &w["poprve"];
   goMenu_ = &w["kampůjdeš"];
-  placeLabel_ = &w["p2"];
 }
 
 void ExecutionScene::show() {
@@ -133,9 +132,7 @@ void ExecutionScene::afterIntervening() {
   g_.box(kThrownOut);
   panel_->setVisible(false);
   // Home with broken legs, and nowhere to go for the rest of the run.
-  g_.setMessage("Jsi doma");
-  showHome(g_, placeNamed("bigdaddyhopodnik"));
-  placeLabel_->setCaption("Doma");
+  thrownOut_();
   goMenu_->setVisible(false);
   s.cislobigdaddyho.setText("");
   s.cislodealera.setText("");

@@ -2,17 +2,18 @@
 // the game, he walks in on an execution and has to wait or step in.
 #pragma once
 
-#include <vector>
+#include <functional>
 
 namespace fumac {
 
-class Game;
+class Context;
 class Control;
 class BigDaddy;
 
 class ExecutionScene {
  public:
-  ExecutionScene(Game& g, BigDaddy& bigDaddy);
+  // thrownOut: carries the player home from Big Daddy's place.
+  ExecutionScene(Context& g, BigDaddy& bigDaddy, std::function<void()> thrownOut);
   // Shown instead of Big Daddy's panel, after the box that leads into it.
   void show();
 
@@ -22,13 +23,14 @@ class ExecutionScene {
   void afterWaiting();     // "Pokračuj..." once the shot has fallen
   void afterIntervening(); // "Pokračuj..." once Big Daddy has had enough
 
-  Game& g_;
+  Context& g_;
   BigDaddy& bigDaddy_;
+  std::function<void()> thrownOut_;
   Control* panel_;
   Control *before_, *after_;
   Control *daddy1_, *waiter1_, *daddy2_, *waiter2_;
   Control *waitButton_, *interveneButton_, *onAfterIntervening_, *onAfterWaiting_;
-  Control *firstMeeting_, *goMenu_, *placeLabel_;
+  Control *firstMeeting_, *goMenu_;
 };
 
 }  // namespace fumac

@@ -1,13 +1,12 @@
 #include "characters/homeless.h"
 
-#include "shell/game.h"
+#include "context/context.h"
 
 namespace fumac {
 
 namespace {
 
-using C = ControlStep;
-using V = StateStep;
+using S = GameState;
 
 const char* const kHello = "Zdravím tě";
 
@@ -27,11 +26,9 @@ const std::vector<ChoiceRow> kChoices = {
      "Šluknov moc neznám, ale rozhodně bys tam měl navštívit hernu, taky ti můžu říct, že Šluknov "
      "ovládají cikáni",
      nullptr, nullptr,
-     {{C::Hide, "možnosthoum1"}, {C::Hide, "možnosthoum2"}},
-     {{V::Set, &GameState::tipsluknov, 1}}},
+     nullptr, {hide("možnosthoum1"), hide("možnosthoum2"), set(&S::tipsluknov, 1)}},
     {"možnosthoum2", "Tak mě nevotravuj, když nic nechceš!", nullptr, nullptr,
-     {{C::Hide, "možnosthoum1"}, {C::Hide, "možnosthoum2"}, {C::Disable, "promluvitshoumlesem"}},
-     {}},
+     nullptr, {hide("možnosthoum1"), hide("možnosthoum2"), disable("promluvitshoumlesem")}},
 };
 
 const std::vector<HoverRow> kHovers = {
@@ -42,23 +39,19 @@ const std::vector<HoverRow> kHovers = {
 
 }  // namespace
 
-Homeless::Homeless(Game& g) : g_(g), trader_(g, kHomelessTable) {
-  Window& w = trader_.window();
-  Control& panel = trader_.panel();
+Homeless::Homeless(Context& g) : Trader(g, kHomelessTable) {
+  Window& w = window();
+  Control& panel = this->panel();
   w.add(Kind::Label, "texthoum", &panel).geometry(240, 3360, 3975, 2175).setCaption(kHello).font(9.75, true);
   for (const AnswerLabel& a : kAnswers)
     w.add(Kind::Label, a.name, &panel).geometry(120, a.y, a.w, a.h).setCaption(a.caption).font(12, true);
   dialogue_ = std::make_unique<Dialogue>(g, w, "texthoum", kChoices, kHovers, 14, 12);
   answer1_ = &w["možnosthoum1"];
   answer2_ = &w["možnosthoum2"];
-  for (const char* m : {"nádraží2", "ty", "hra"}) menus_.push_back(&w[m]);
-  w["promluvitshoumlesem"].onClick = [this] { open(); };
-  trader_.closeButton().onClick = [this] { close(); };
 }
 
-void Homeless::open() {
+void Homeless::greet() {
   const double told = g_.s.tipsluknov;
-  trader_.panel().setVisible(true);
   dialogue_->say(kHello);
   if (told == 0) {
     answer1_->setVisible(true);
@@ -68,18 +61,7 @@ void Homeless::open() {
     answer1_->setVisible(false);
     answer2_->setVisible(false);
   }
-  trader_.markUp();
-  trader_.showCounts();
-  for (Control* m : menus_) m->setEnabled(false);
-  trader_.startTick();
-}
-
-void Homeless::close() {
-  for (Control* m : menus_) m->setEnabled(true);
-  trader_.panel().setVisible(false);
-  g_.s.nalada -= 1;
-  trader_.stopTick();
-  trader_.markDown();
+  showCounts();
 }
 
 }  // namespace fumac

@@ -3,27 +3,22 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "characters/dialogue.h"
 #include "characters/trader.h"
 
 namespace fumac {
 
-class Game;
+class Context;
 
-class Homeless {
+class Homeless : public Trader {
  public:
-  explicit Homeless(Game& g);
-  void open();
-  void close();
+  explicit Homeless(Context& g);
 
  private:
-  Game& g_;
-  Trader trader_;
+  void greet() override;
   std::unique_ptr<Dialogue> dialogue_;
   Control *answer1_, *answer2_;
-  std::vector<Control*> menus_;  // disabled while the panel is open
 };
 
 }  // namespace fumac

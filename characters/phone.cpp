@@ -3,7 +3,7 @@
 #include <string>
 
 #include "characters/phone_call.h"
-#include "shell/game.h"
+#include "context/context.h"
 
 namespace fumac {
 
@@ -39,8 +39,8 @@ Control& displayField(Window& w, const std::string& name, Control* panel, int x,
 
 }  // namespace
 
-Phone::Phone(Game& g) : g_(g) {
-  Window& w = g.form2;
+Phone::Phone(Context& g) : g_(g) {
+  Window& w = g.home;
   // The phone is its picture, holding the controls.
   panel_ = &w.add(Kind::Picture, "mobil");
   panel_->geometry(3480, 600, 3420, 5040).setPicture("phone").setVisible(false);
@@ -83,12 +83,12 @@ void Phone::use() {
   GameState& s = g_.s;
   if (s.dohodabigdaddy == 0) {
     s.nalada -= 2;
-    if (g_.atHome()) {
+    if (g_.home.atBase()) {
       panel_->setVisible(true);
       lockMenus(true);
     }
   }
-  if (!g_.atHome()) g_.box(kNoSignal);
+  if (!g_.home.atBase()) g_.box(kNoSignal);
   if (s.dohodabigdaddy == 1) {
     g_.box(kBroken);
     s.telefon = 2;
@@ -104,7 +104,7 @@ void Phone::dial() {
   const bool toDealer = !dealer.empty() && typed == dealer;
   const bool toBigDaddy = !bigDaddy.empty() && typed == bigDaddy;
   if (!toDealer && !toBigDaddy) {
-    g_.setMessage("Takové číslo neexistuje");
+    g_.home.setMessage("Takové číslo neexistuje");
     return;
   }
   if (toDealer) call_->dealer();

@@ -8,13 +8,13 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 class Control;
 class PhoneCall;
 
 class Phone {
  public:
-  explicit Phone(Game& g);
+  explicit Phone(Context& g);
   ~Phone();
 
   void use();    // "Použij telefon"
@@ -24,7 +24,7 @@ class Phone {
  private:
   void lockMenus(bool locked);
 
-  Game& g_;
+  Context& g_;
   std::unique_ptr<PhoneCall> call_;
   Control* panel_;
   Control* number_;

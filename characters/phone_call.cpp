@@ -1,23 +1,13 @@
 #include "characters/phone_call.h"
 
-#include "platform/after_event.h"
-#include "platform/keyboard.h"
-#include "shell/game.h"
+#include "characters/dialogue.h"
+#include "context/context.h"
 
 namespace fumac {
 
-// One reply of the player. Replies come in pairs, the dealer's (0, 1) and
-// Big Daddy's (2, 3); `other` is the second of the pair.
-struct PhoneReply {
-  const char* name;
-  const char* caption;
-  int other;
-  const char* answer;  // what the callee says to it
-  const char* sound;
-  enum Effect { None, MorgueKnown, DealerInsulted, DealClosed } effect;
-};
-
 namespace {
+
+using S = GameState;
 
 const Rgb kPaleYellow{255, 255, 192};
 const Rgb kDarkBlue{0, 0, 128};
@@ -36,27 +26,55 @@ constexpr double kReplyIdle = 14;
 constexpr double kReplyHovered = 10;
 constexpr double kReplyAtStart = 13.5;
 
-const PhoneReply kReplies[] = {
-    {"možnosttel1", "Dobře, podívám se tam", 1,
+// The player's replies come in pairs, the dealer's and Big Daddy's: each
+// reply's caption at the start, and whether it is the first of its pair.
+struct ReplyLabel {
+  const char* name;
+  const char* caption;
+  bool first;
+};
+const ReplyLabel kReplyLabels[] = {
+    {"možnosttel1", "Dobře, podívám se tam", true},
+    {"možnosttel2", "Kašlu na tebe, di si tam sám", false},
+    {"možnosttel3", "Jmenuju se a měl bych  zájem o obchod", true},
+    {"možnosttel4", "Pardon, to je omyl.", false},
+};
+
+// A reply takes both replies of its pair away and offers the "X"; the callee
+// answers, and what was agreed follows.
+const std::vector<ChoiceRow> kReplies = {
+    {"možnosttel1",
      "Tak dobře, márnice je tam někde u Penny Marketu, tak se tam mrkni, jestli seženeš nějakej "
      "toluen, tak ti potom dám kontakt na jednoho chlápka. Zatim se měj, čau.",
-     "dealer6.wav", PhoneReply::MorgueKnown},
-    {"možnosttel2", "Kašlu na tebe, di si tam sám", 0, "Tvoje mínus, moje obchody s tebou končí",
-     "dealer7.wav", PhoneReply::DealerInsulted},
-    {"možnosttel3", "Jmenuju se a měl bych  zájem o obchod", 3,
-     "Tak dobře, přijďte za mnou do klubu. Adresa je Na nádvoří 20. Brzy nashledanou.",
-     "bigdaddy2.wav", PhoneReply::DealClosed},
-    {"možnosttel4", "Pardon, to je omyl.", 2, "V pořádku. Nashle.", "bigdaddy3.wav",
-     PhoneReply::None},
+     nullptr, "dealer6.wav", nullptr,
+     {hide("možnosttel1"), hide("možnosttel2"), show("x4"), set(&S::marniceznama, 1), show("márnice"),
+      caption("p", "Teď už k márnici trefíš"), add(&S::nalada, 10)}},
+    {"možnosttel2", "Tvoje mínus, moje obchody s tebou končí", nullptr, "dealer7.wav", nullptr,
+     // He is not to be found in the Rock Club again in this run of the game.
+     {hide("možnosttel1"), hide("možnosttel2"), show("x4"), hide("sehnatdealera"), setText(&S::cislodealera, ""),
+      add(&S::nalada, -25)}},
+    {"možnosttel3", "Tak dobře, přijďte za mnou do klubu. Adresa je Na nádvoří 20. Brzy nashledanou.", nullptr,
+     "bigdaddy2.wav", nullptr,
+     {hide("možnosttel3"), hide("možnosttel4"), show("x4"), set(&S::podnikznamy, 1), show("bigdaddyhopodnik"),
+      set(&S::dohodabigdaddy, 1)}},
+    {"možnosttel4", "V pořádku. Nashle.", nullptr, "bigdaddy3.wav", nullptr,
+     {hide("možnosttel3"), hide("možnosttel4"), show("x4")}},
+};
+
+const std::vector<HoverRow> kHovers = {
+    {"možnosttel1", {"možnosttel2"}, {"možnosttel1"}},
+    {"možnosttel2", {"možnosttel1"}, {"možnosttel2"}},
+    {"možnosttel3", {"možnosttel4"}, {"možnosttel3"}},
+    {"možnosttel4", {"možnosttel3"}, {"možnosttel4"}},
+    {"telefonování", {"možnosttel1", "možnosttel2", "možnosttel3", "možnosttel4"}, {}},
 };
 
 }  // namespace
 
-PhoneCall::PhoneCall(Game& g) : g_(g) {
-  Window& w = g.form2;
+PhoneCall::PhoneCall(Context& g) : g_(g) {
+  Window& w = g.home;
   panel_ = &w.add(Kind::Panel, "telefonování");
   panel_->geometry(1440, 1440, 7575, 4215).setBackColor(kPaleYellow).setBorder(true).setVisible(false);
-  panel_->onMouseMove = [this] { hover(-1); };
 
   dealerFace_ = &w.add(Kind::Picture, "dealertel", panel_);
   dealerFace_->geometry(120, 120, 2415, 2175).setPicture("call_dealer").setVisible(false);
@@ -64,21 +82,20 @@ PhoneCall::PhoneCall(Game& g) : g_(g) {
   bigDaddyFace_->geometry(120, 120, 2415, 2175).setPicture("call_bigdaddy").setVisible(false);
   name_ = &w.add(Kind::Label, "popistel", panel_);
   name_->geometry(120, 2400, 2415, 615).setCaption("Dealer").font(24, true).setAlign(Align::Center);
-  words_ = &w.add(Kind::Label, "teltext", panel_);
-  words_->geometry(2760, 480, 4575, 1455).setCaption("Label10").font(9.75, true).setForeColor(kDarkBlue);
+  w.add(Kind::Label, "teltext", panel_)
+      .geometry(2760, 480, 4575, 1455)
+      .setCaption("Label10")
+      .font(9.75, true)
+      .setForeColor(kDarkBlue);
 
   // The first replies of both callees share one place, the second ones another.
-  for (int i = 0; i < 4; ++i) {
-    const PhoneReply& r = kReplies[i];
-    const bool first = i % 2 == 0;
-    Control& label = w.add(Kind::Label, r.name, panel_);
-    label.geometry(2760, first ? 2040 : 3120, 4575, first ? 1020 : 960)
-        .setCaption(r.caption)
-        .font(kReplyAtStart, true)
-        .setVisible(false);
-    label.onClick = [this, &r] { reply(r); };
-    label.onMouseMove = [this, i] { hover(i); };
-    replies_[i] = &label;
+  int i = 0;
+  for (const ReplyLabel& r : kReplyLabels) {
+    replies_[i++] = &w.add(Kind::Label, r.name, panel_)
+                         .geometry(2760, r.first ? 2040 : 3120, 4575, r.first ? 1020 : 960)
+                         .setCaption(r.caption)
+                         .font(kReplyAtStart, true)
+                         .setVisible(false);
   }
 
   closeButton_ = &w.add(Kind::Button, "x4", panel_);
@@ -87,19 +104,18 @@ PhoneCall::PhoneCall(Game& g) : g_(g) {
   closeButton_->setAccessibleName("Zavřít");
   panel_->setCancelAction(closeButton_);
 
+  dialogue_ = std::make_unique<Dialogue>(g, w, "teltext", kReplies, kHovers, kReplyIdle, kReplyHovered);
   morgueItem_ = &w["márnice"];
-  dealerItem_ = &w["sehnatdealera"];
-  clubItem_ = &w["bigdaddyhopodnik"];
   playerName_ = &w["named"];
 }
+
+PhoneCall::~PhoneCall() = default;
 
 void PhoneCall::showReplies(bool dealer, bool bigDaddy) {
   replies_[0]->setVisible(dealer);
   replies_[1]->setVisible(dealer);
   replies_[2]->setVisible(bigDaddy);
   replies_[3]->setVisible(bigDaddy);
-  // The first reply shown takes the keyboard's focus once the call is set up.
-  afterEvent([this] { keys::focusFirst({replies_.begin(), replies_.end()}); });
 }
 
 void PhoneCall::dealer() {
@@ -108,10 +124,10 @@ void PhoneCall::dealer() {
   bigDaddyFace_->setVisible(false);
   name_->setCaption("Dealer");
   if (!morgueItem_->visible()) {
-    words_->setCaption(kDealerNews);
+    dialogue_->say(kDealerNews);
     showReplies(true, false);
   } else {
-    words_->setCaption(kDealerNothingNew);
+    dialogue_->say(kDealerNothingNew);
     showReplies(false, false);
     closeButton_->setVisible(true);
   }
@@ -120,7 +136,7 @@ void PhoneCall::dealer() {
 }
 
 void PhoneCall::bigDaddy() {
-  words_->setCaption(kBigDaddyHello);
+  dialogue_->say(kBigDaddyHello);
   g_.sound("bigdaddy1.wav");
   name_->setCaption("Big Daddy");
   bigDaddyFace_->setVisible(true);
@@ -129,50 +145,6 @@ void PhoneCall::bigDaddy() {
   // The player introduces himself by the name his mirror shows.
   replies_[2]->setCaption("Dobrý den, jmenuju se " + playerName_->caption() + " a měl bych zájem o obchod.");
   panel_->setVisible(true);
-}
-
-void PhoneCall::reply(const PhoneReply& r) {
-  words_->setCaption(r.answer);
-  g_.sound(r.sound);
-  for (Control* c : replies_) {
-    if (c->name() == r.name || c == replies_[r.other]) c->setVisible(false);
-  }
-  closeButton_->setVisible(true);
-  switch (r.effect) {
-    case PhoneReply::MorgueKnown: morgueKnown(); break;
-    case PhoneReply::DealerInsulted: dealerInsulted(); break;
-    case PhoneReply::DealClosed: dealClosed(); break;
-    case PhoneReply::None: break;
-  }
-}
-
-void PhoneCall::morgueKnown() {
-  g_.s.marniceznama = 1;
-  morgueItem_->setVisible(true);
-  g_.setMessage("Teď už k márnici trefíš");
-  g_.s.nalada += 10;
-}
-
-void PhoneCall::dealerInsulted() {
-  // He is not to be found in the Rock Club again in this run of the game.
-  dealerItem_->setVisible(false);
-  g_.s.cislodealera.setText("");
-  g_.s.nalada -= 25;
-}
-
-void PhoneCall::dealClosed() {
-  g_.s.podnikznamy = 1;
-  clubItem_->setVisible(true);
-  g_.s.dohodabigdaddy = 1;
-}
-
-void PhoneCall::hover(int small) {
-  for (int i = 0; i < 4; ++i) {
-    if (small < 0) replies_[i]->font(kReplyIdle, true);
-  }
-  if (small < 0) return;
-  replies_[small]->font(kReplyHovered, true);
-  replies_[kReplies[small].other]->font(kReplyIdle, true);
 }
 
 void PhoneCall::close() {

@@ -1,10 +1,9 @@
 #include "characters/trader.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
-#include "shell/game.h"
+#include "context/context.h"
 
 namespace fumac {
 
@@ -29,15 +28,34 @@ std::string itemName(const char* caption) {
   return s;
 }
 
-Window& windowOf(Game& g, const TraderTable& t) {
-  Window* w = g.window(t.window);
-  if (!w) throw std::logic_error(std::string("no window ") + t.window);
-  return *w;
-}
-
 }  // namespace
 
-Trader::Trader(Game& g, const TraderTable& table) : g_(g), t_(table), w_(windowOf(g, table)) { build(); }
+Trader::Trader(Context& g, const TraderTable& table) : g_(g), t_(table), w_(g.*table.town) {
+  build();
+  for (const char* m : t_.lockedMenus) menus_.push_back(&w_.resolve(m));
+  w_.resolve(t_.openItem).onClick = [this] { open(); };
+  close_->onClick = [this] { close(); };
+}
+
+void Trader::open() {
+  panel_->setVisible(true);
+  lockMenus(true);
+  startTick();
+  greet();
+  markUp();
+}
+
+void Trader::close() {
+  markDown();
+  panel_->setVisible(false);
+  lockMenus(false);
+  stopTick();
+  if (t_.closingCostsMood) g_.s.nalada -= 1;
+}
+
+void Trader::lockMenus(bool locked) const {
+  for (Control* m : menus_) m->setEnabled(!locked);
+}
 
 void Trader::build() {
   const auto& c = t_.colour;
@@ -56,7 +74,7 @@ void Trader::build() {
       .setBackColor(c);
 
   // Columns, from the right edge of the table's box.
-  const Area& a = t_.table;
+  const Rect& a = t_.table;
   const int right = a.x + a.w - kMargin;
   const int countX = right - kCountW;
   const int sellX = countX - kMargin - t_.buttonW;

@@ -1,7 +1,8 @@
 // One trading mechanism for every trader: builds the trader's panel and
 // table from its TraderTable, binds the buy and sell buttons and the tick,
-// and puts the markup on and takes it off. The trader's own dialogue adds
-// its controls to panel() and calls these steps in its own order.
+// and owns the panel session: opening and closing it, the locked menus, the
+// markup and the tick. A character derives from it, adds its own controls to
+// panel() and says only what is its own as the panel opens (greet).
 #pragma once
 
 #include <vector>
@@ -10,11 +11,12 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 
 class Trader {
  public:
-  Trader(Game& g, const TraderTable& table);
+  Trader(Context& g, const TraderTable& table);
+  virtual ~Trader() = default;
   Trader(const Trader&) = delete;
   Trader& operator=(const Trader&) = delete;
 
@@ -24,6 +26,13 @@ class Trader {
   Control& closeButton() const { return *close_; }
   Control* cover() const { return cover_; }
   Control& tick() const { return *tick_; }
+
+  // The panel opens: shown, the menus locked, the tick started, the
+  // character's own words (greet), the markup on.
+  void open();
+  // The panel closes: the markup off, hidden, the menus back, the tick
+  // stopped, and a point of mood where closing costs one.
+  void close();
 
   // Adds the trader's markups to the shared prices and, unless the tick
   // writes them, shows the new prices in the price labels.
@@ -41,13 +50,18 @@ class Trader {
   void buy(Good good);
   void sell(Good good);
 
+ protected:
+  // What the character says and does as the panel opens, before the markup.
+  virtual void greet() {}
+  Context& g_;
+
  private:
   struct Row {
     const GoodRow* good;
     Control *price, *buy, *sell, *count;
   };
   void build();
-  Game& g_;
+  void lockMenus(bool locked) const;
   const TraderTable& t_;
   Window& w_;
   Control* panel_ = nullptr;
@@ -55,6 +69,7 @@ class Trader {
   Control* cover_ = nullptr;
   Control* tick_ = nullptr;
   std::vector<Row> rows_;
+  std::vector<Control*> menus_;
 };
 
 }  // namespace fumac

@@ -1,19 +1,17 @@
 // A trader as data: the panel and its trading table, the trader's markups and
-// the tick that keeps the table fresh. One Trader (trader.h) serves them all.
+// the tick that keeps the table fresh, the item that opens the panel and the
+// menus it locks. One Trader (trader.h) serves them all.
 #pragma once
 
 #include <optional>
 #include <vector>
 
+#include "context/context.h"
 #include "platform/control.h"
+#include "platform/hit_test.h"
 #include "state/goods.h"
 
 namespace fumac {
-
-// A rectangle inside its parent, in twips.
-struct Area {
-  int x = 0, y = 0, w = 0, h = 0;
-};
 
 // One row of the trading table: the good and the names of its controls.
 struct TradeRow {
@@ -31,21 +29,24 @@ struct Markup {
 };
 
 struct TraderTable {
-  const char* window;  // "Form2" or "hra2"
+  TownWindow Context::*town;  // the window the panel lies in
+  const char* openItem;       // the menu item that opens the panel
+  std::vector<const char*> lockedMenus;  // disabled while the panel is open
+  bool closingCostsMood;      // closing the panel costs a point of mood
   const char* panel;
-  Area place;                // the panel in its window
+  Rect place;                // the panel in its window; every box here is in twips in its parent
   std::optional<Rgb> colour;  // none: the system's colours
   // The trader's face and name.
   const char* picture;
   const char* pictureAsset;
-  Area pictureBox;
+  Rect pictureBox;
   const char* title;
   const char* titleCaption;
-  Area titleBox;
+  Rect titleBox;
   double titleSize;
   const char* closeButton;  // the "X" in the top right corner
   // The trading table lies in this box; a cover, where there is one, lies over all of it.
-  Area table;
+  Rect table;
   const char* cover;  // null: never covered
   const char* headers[3];  // price, buy/sell, count
   std::vector<TradeRow> rows;

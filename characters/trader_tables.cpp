@@ -8,7 +8,10 @@ using G = Good;
 }
 
 const TraderTable kDealerTable{
-    .window = "Form2",
+    .town = &Context::home,
+    .openItem = "sehnatdealera",
+    .lockedMenus = {"ty", "hra", "Rockclub2"},
+    .closingCostsMood = true,
     .panel = "dealer1",
     .place = {480, 600, 9615, 6255},
     .colour = Rgb{128, 128, 255},
@@ -40,7 +43,10 @@ const TraderTable kDealerTable{
 };
 
 const TraderTable kBoysTable{
-    .window = "Form2",
+    .town = &Context::home,
+    .openItem = "promluvitsklukama",
+    .lockedMenus = {"márnice2", "ty", "hra"},
+    .closingCostsMood = true,
     .panel = "kluk1",
     .place = {480, 240, 8895, 6375},
     .colour = Rgb{128, 255, 128},
@@ -73,7 +79,10 @@ const TraderTable kBoysTable{
 };
 
 const TraderTable kBigDaddyTable{
-    .window = "Form2",
+    .town = &Context::home,
+    .openItem = "sehnatbigdaddyho",
+    .lockedMenus = {"bigdaddyhopodnik2", "ty", "hra"},
+    .closingCostsMood = false,
     .panel = "bigdaddy",
     .place = {240, 240, 9735, 6855},
     .colour = Rgb{255, 128, 0},
@@ -115,7 +124,10 @@ const TraderTable kBigDaddyTable{
 };
 
 const TraderTable kHomelessTable{
-    .window = "Form2",
+    .town = &Context::home,
+    .openItem = "promluvitshoumlesem",
+    .lockedMenus = {"nádraží2", "ty", "hra"},
+    .closingCostsMood = true,
     .panel = "houmles",
     .place = {960, 960, 9015, 5895},
     .colour = std::nullopt,
@@ -147,7 +159,10 @@ const TraderTable kHomelessTable{
 };
 
 const TraderTable kKarelTable{
-    .window = "hra2",
+    .town = &Context::second,
+    .openItem = "promluvitskarlem",
+    .lockedMenus = {"herna2", "ty", "hra"},
+    .closingCostsMood = false,
     .panel = "Karel",
     .place = {240, 360, 9615, 6015},
     .colour = Rgb{0, 128, 0},

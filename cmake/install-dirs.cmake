@@ -18,4 +18,4 @@ file(RELATIVE_PATH FUMAC_MODULES_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
 set(FUMAC_INSTALL_MARKER fumac-installed)  # tells an installation from a build tree
 configure_file(${CMAKE_SOURCE_DIR}/cmake/fumac_install_dirs.h.in
                ${CMAKE_BINARY_DIR}/generated/fumac_install_dirs.h @ONLY)
-target_include_directories(fumac_core PUBLIC ${CMAKE_BINARY_DIR}/generated)
+target_include_directories(fumac_services PUBLIC ${CMAKE_BINARY_DIR}/generated)

@@ -107,7 +107,7 @@ if(FUMAC_LIBERATION_DIR)
        "  <dir>${FUMAC_LIBERATION_DIR}</dir>\n"
        "  <cachedir>${CMAKE_BINARY_DIR}/fresh-system/cache</cachedir>\n</fontconfig>\n")
   add_executable(fumac_fresh_system_test ${CMAKE_SOURCE_DIR}/tests/qt/fresh_system_test.cpp)
-  target_link_libraries(fumac_fresh_system_test PRIVATE fumac_qt GTest::gtest)
+  target_link_libraries(fumac_fresh_system_test PRIVATE fumac_qt fumac_shell fumac_tree GTest::gtest)
   add_test(NAME fresh_system COMMAND fumac_fresh_system_test)
   set_tests_properties(fresh_system PROPERTIES TIMEOUT 60 ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;FONTCONFIG_FILE=${CMAKE_BINARY_DIR}/fresh-system/fonts.conf;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config")

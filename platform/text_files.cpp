@@ -63,18 +63,19 @@ namespace {
 
 // Reads a whole file, refusing anything but a plain file of at most maxBytes:
 // a device, a pipe or a socket in a file's place is never waited on.
-std::string readBytes(const fs::path& path, std::size_t maxBytes, std::string& bytes) {
+// errorNumber: the system's error, or 0 for a file refused for what it is.
+std::string readBytes(const fs::path& path, std::size_t maxBytes, std::string& bytes, int& errorNumber) {
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return czechReason(errno);
+  if (fd < 0) return czechReason(errorNumber = errno);
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
-    int err = errno;
+    errorNumber = errno;
     ::close(fd);
-    return czechReason(err);
+    return czechReason(errorNumber);
   }
   if (S_ISDIR(st.st_mode)) {
     ::close(fd);
-    return czechReason(EISDIR);
+    return czechReason(errorNumber = EISDIR);
   }
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
@@ -90,9 +91,9 @@ std::string readBytes(const fs::path& path, std::size_t maxBytes, std::string& b
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      int err = errno;
+      errorNumber = errno;
       ::close(fd);
-      return czechReason(err);
+      return czechReason(errorNumber);
     }
     if (n == 0) break;
     bytes.append(buf, static_cast<std::size_t>(n));
@@ -114,7 +115,7 @@ ReadResult TextFiles::readLines(Place place, std::string_view relative, std::siz
 ReadResult TextFiles::readPath(const fs::path& path, std::size_t maxBytes) {
   ReadResult r;
   std::string bytes;
-  r.error = readBytes(path, maxBytes, bytes);
+  r.error = readBytes(path, maxBytes, bytes, r.errorNumber);
   if (!r.error.empty()) return r;
   r.lines = decodeLines(bytes);
   r.ok = true;
@@ -172,7 +173,8 @@ TextFiles::Snapshot TextFiles::snapshot(Place place, std::string_view relative) 
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(path, ec))) return s;
   s.existed = true;
-  s.error = readBytes(path, kMaxTextFileBytes, s.bytes);
+  int errorNumber = 0;
+  s.error = readBytes(path, kMaxTextFileBytes, s.bytes, errorNumber);
   return s;
 }
 

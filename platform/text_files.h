@@ -19,7 +19,8 @@ constexpr std::size_t kMaxTextFileBytes = 64 * 1024;
 struct ReadResult {
   bool ok = false;
   std::vector<std::string> lines;  // UTF-8, without line breaks
-  std::string error;               // Czech reason when !ok
+  std::string error;               // Czech reason when !ok, to show the player
+  int errorNumber = 0;             // the system's error when !ok; 0 for a file refused for what it is
 };
 
 class TextFiles {

@@ -1,10 +1,6 @@
 #include "rules/condition_rules.h"
 
-#include <cmath>
-
-#include "platform/number_text.h"
-#include "shell/game.h"
-#include "shell/town_window.h"
+#include "context/context.h"
 
 namespace fumac {
 
@@ -14,16 +10,16 @@ const char* const kDebtDeath =
 const char* const kDeath = "Umřel jsi";
 const char* const kNewDay = "Právě nastal nový den";
 
-void checkDebt(Game& g) {
+void checkDebt(Context& g) {
   if (g.s.penize < 0) {
     g.box(kDebtDeath);
     g.pf.endProgram();
   }
 }
 
-void moneyShown(Game& g, TownWindow& town) { town.showMoney(g.s); }
+void moneyShown(Context& g, TownWindow& town) { town.showMoney(g.s); }
 
-void quietDayTurn(Game& g) {
+void quietDayTurn(Context& g) {
   if (g.s.sekundy > 120) {
     g.s.nextDay();
     g.s.nalada -= 20;
@@ -31,7 +27,7 @@ void quietDayTurn(Game& g) {
   }
 }
 
-void announcedDayTurn(Game& g) {
+void announcedDayTurn(Context& g) {
   // Each change tests the seconds again: when the other tick turns the day
   // while this message is open, the seconds are back at 0 and nothing more happens.
   if (g.s.sekundy > 120) g.box(kNewDay);
@@ -40,38 +36,35 @@ void announcedDayTurn(Game& g) {
   if (g.s.sekundy > 120) g.s.sekundy = 0;
 }
 
-void checkYearTurn(Game& g) {
-  double den = g.s.den;
-  if (den <= 365) return;
-  int due = saturatingInteger<int>(std::floor((den - 1) / 365));
-  if (due <= g.yearsCounted) return;
+void checkYearTurn(Context& g) {
+  if (Context::yearsPassed(g.s.den) <= g.yearsCounted) return;
   ++g.yearsCounted;  // counted before the box, so the other tick does not repeat it
   g.box("Právě uplynul další rok");
   g.s.vek += 1;
 }
 
-void cigarettes(Game& g, TownWindow& town) {
+void cigarettes(Context& g, TownWindow& town) {
   if (g.s.cigarety > 0) town.smokeItem().setVisible(true);
   if (g.s.cigarety < 1) town.smokeItem().setVisible(false);
 }
 
-void clampMood(Game& g) {
+void clampMood(Context& g) {
   if (g.s.nalada > 99) g.s.nalada.setText("100");
   if (g.s.nalada < 1) g.s.nalada.setText("0");
 }
 
-void checkDeath(Game& g) {
+void checkDeath(Context& g) {
   if (g.s.zivotnost < 0) {
     g.box(kDeath);
     g.pf.endProgram();
   }
 }
 
-void capHealth(Game& g) {
+void capHealth(Context& g) {
   if (g.s.zivotnost > 99) g.s.zivotnost.setText("100");
 }
 
-void clampSobriety(Game& g) {
+void clampSobriety(Context& g) {
   if (g.s.strizlivost > 100) g.s.strizlivost.setText("100");
   if (g.s.strizlivost < 1) g.s.strizlivost.setText("0");
 }

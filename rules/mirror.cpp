@@ -1,6 +1,6 @@
 #include "rules/mirror.h"
 
-#include "shell/game.h"
+#include "context/context.h"
 #include "state/goods.h"
 
 namespace fumac {
@@ -30,11 +30,32 @@ const FieldRow kPerson[] = {
     {"Jméno :", "popisjmeno", "named", 2160, 240, 1695, &GameState::jmeno},
 };
 
+// The goods' column: each good's caption, caption label, box and height.
+struct GoodLine {
+  Good good;
+  const char* caption;
+  const char* captionName;
+  const char* box;
+  int y;
+};
+const GoodLine kGoodLines[] = {
+    {Good::Joint, "Joint (mariánka) :", "popisjoint", "jointa", 1560},
+    {Good::Ecstasy, "Extáze :", "popisextaze", "extázea", 1920},
+    {Good::Lsd, "LSD :", "popislsd", "lsda", 2280},
+    {Good::Pervitin, "Pervitin :", "popispervitin", "pervitina", 2640},
+    {Good::Hashish, "Hašiš :", "popishasis", "hašiša", 3000},
+    {Good::Toluene, "Toluen :", "popistoluen", "cracka", 3360},
+    {Good::Cocaine, "Kokain :", "popiskokain", "kokaina", 4080},
+    {Good::Heroin, "Heroin :", "popisheroin", "heroina", 3720},
+    {Good::Seeds, "Mariánka :", "popismarianka", "mariánkaa", 1200},
+    {Good::Cigarettes, "Cigára :", "popiscigara", "cigáraa", 840},
+};
+
 std::vector<FieldRow> fieldRows() {
   std::vector<FieldRow> rows(std::begin(kCondition), std::end(kCondition));
-  for (Good id : kMirrorOrder) {
-    const GoodRow& g = good(id);
-    rows.push_back({g.mirror.caption, g.mirror.captionName, g.mirror.box, 7080, g.mirror.y, 855, g.stock});
+  for (Good id : kCarriedOrder) {
+    for (const GoodLine& l : kGoodLines)
+      if (l.good == id) rows.push_back({l.caption, l.captionName, l.box, 7080, l.y, 855, good(id).stock});
   }
   rows.insert(rows.end(), std::begin(kPerson), std::end(kPerson));
   return rows;
@@ -42,7 +63,7 @@ std::vector<FieldRow> fieldRows() {
 
 }  // namespace
 
-Mirror::Mirror(Game& g, Window& w, bool homeTown) : g_(g), w_(w), homeTown_(homeTown) {
+Mirror::Mirror(Context& g, Window& w, bool homeTown) : g_(g), w_(w), homeTown_(homeTown) {
   const bool main = homeTown;
   panel_ = &w.add(Kind::Panel, "zrcadlo");
   panel_->geometry(main ? 480 : 600, main ? 480 : 360, 9255, 5895).setBackColor(kCyan).setVisible(false);
@@ -118,7 +139,7 @@ void Mirror::close() {
 void Mirror::refresh() {
   if (plantButton_) {
     double seeds = g_.s.marianka;
-    const bool home = g_.atHome();
+    const bool home = g_.home.atBase();
     if (home && seeds > 1) plantButton_->setVisible(true);
     if (!home && seeds > 1) plantButton_->setVisible(false);
   }

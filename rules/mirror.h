@@ -6,14 +6,14 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 class Window;
 class Control;
 class Var;
 
 class Mirror {
  public:
-  Mirror(Game& g, Window& w, bool homeTown);
+  Mirror(Context& g, Window& w, bool homeTown);
   void open();
   void close();
   void refresh();
@@ -23,7 +23,7 @@ class Mirror {
     Control* box;
     const Var* var;
   };
-  Game& g_;
+  Context& g_;
   Window& w_;
   bool homeTown_;
   Control* panel_;

@@ -1,49 +1,45 @@
 #include "rules/rule_tick.h"
 
+#include <utility>
+
+#include "context/context.h"
 #include "rules/condition_rules.h"
-#include "shell/game.h"
-#include "shell/town_window.h"
 #include "state/goods.h"
-#include "town/scene.h"
 
 namespace fumac {
 
 namespace {
 
 const char* const kRipe = " Právě ti dozrála mariánka, můžeš sklidit úrodu";
-const char* const kThrownOut =
-    "Seš úplně na mol, bez známek sebe kontroly si vyváděl potrhlosti, zpíval, tancoval, rozbil "
-    "si jeden pulitr a nazávěr si pozvracel právě hrající kapelu... Byl jsi vyhozen!";
 
 }  // namespace
 
-RuleTick::RuleTick(Game& g)
+RuleTick::RuleTick(Context& g, RuleList::Step rockClubRule)
     : g_(g),
-      plant_(&g.form2["zasazeno"]),
-      harvest_(&g.form2["skliditúrodu"]),
-      rockMenu_(&g.form2["Rockclub2"]),
-      train_(&g.form2["vlak"]),
-      clubItem_(&g.form2["bigdaddyhopodnik"]),
-      stationItem_(&g.form2["nádraží"]),
-      morgueItem_(&g.form2["márnice"]),
-      order1_(&g.form2["zakázka1"]),
-      order2_(&g.form2["zakázka2"]),
-      saveLoad_(&g.form2["saveaload"]),
-      usePhone_(&g.form2["použijtelefon"]),
-      buyPhone_(&g.form2["kupmobil"]),
-      rules_(g.form2["Timer1"], {
+      plant_(&g.home["zasazeno"]),
+      harvest_(&g.home["skliditúrodu"]),
+      train_(&g.home["vlak"]),
+      clubItem_(&g.home["bigdaddyhopodnik"]),
+      stationItem_(&g.home["nádraží"]),
+      morgueItem_(&g.home["márnice"]),
+      order1_(&g.home["zakázka1"]),
+      order2_(&g.home["zakázka2"]),
+      saveLoad_(&g.home["saveaload"]),
+      usePhone_(&g.home["použijtelefon"]),
+      buyPhone_(&g.home["kupmobil"]),
+      rules_(g.home["Timer1"], {
           [this] { plantColour(); },
           [this] { ripePlant(); },
           [this] { checkDebt(g_); },
-          [this] { moneyShown(g_, *g_.homeTown); },
+          [this] { moneyShown(g_, g_.home); },
           [this] { quietDayTurn(g_); },
           [this] { checkYearTurn(g_); },
-          [this] { cigarettes(g_, *g_.homeTown); },
+          [this] { cigarettes(g_, g_.home); },
           [this] { clampMood(g_); },
           [this] { checkDeath(g_); },
           [this] { capHealth(g_); },
           [this] { clampSobriety(g_); },
-          [this] { drunkInRockClub(); },
+          std::move(rockClubRule),
           [this] { flagsToWindow(); },
           [this] { carryingLimits(); },
       }) {}
@@ -58,17 +54,7 @@ void RuleTick::plantColour() {
 void RuleTick::ripePlant() {
   if (plant_->visible() && plant_->backColor() == Rgb{250, 0, 0}) {
     harvest_->setVisible(true);
-    g_.setMessage(kRipe);
-  }
-}
-
-void RuleTick::drunkInRockClub() {
-  if (rockMenu_->visible() && g_.s.strizlivost < 26) {
-    g_.box(kThrownOut);
-    showHome(g_, placeNamed("Rockclub"));
-    g_.homeTown->setPlace("Doma");
-    g_.s.sekundy += 45;
-    g_.s.nalada -= 15;
+    g_.home.setMessage(kRipe);
   }
 }
 
@@ -84,7 +70,7 @@ void RuleTick::flagsToWindow() {
   if (s.zakazka == 2) order2_->setVisible(true);
   if (s.zasadil == 1) plant_->setVisible(true);
   if (s.zasadil == 0) plant_->setVisible(false);
-  saveLoad_->setEnabled(g_.atHome());
+  saveLoad_->setEnabled(g_.home.atBase());
   if (s.telefon == 0) usePhone_->setVisible(false);
   if (s.telefon == 1) usePhone_->setVisible(true);
   if (s.telefon == 2) {

@@ -6,24 +6,24 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 class Control;
 
 class RuleTick {
  public:
-  explicit RuleTick(Game& g);
+  // rockClubRule: the home town's own rule for the Rock Club, in its place in the order.
+  RuleTick(Context& g, RuleList::Step rockClubRule);
   void tick() const { rules_.tick(); }
 
  private:
   // The rules only the home town has; the others are shared with the second town.
   void plantColour();
   void ripePlant();
-  void drunkInRockClub();
   void flagsToWindow();
   void carryingLimits();
-  Game& g_;
+  Context& g_;
   // The controls the tick touches, looked up once.
-  Control *plant_, *harvest_, *rockMenu_, *train_, *clubItem_, *stationItem_, *morgueItem_,
+  Control *plant_, *harvest_, *train_, *clubItem_, *stationItem_, *morgueItem_,
       *order1_, *order2_, *saveLoad_, *usePhone_, *buyPhone_;
   RuleList rules_;
 };

@@ -1,7 +1,7 @@
 #include "secondtown/fight.h"
 
+#include "context/context.h"
 #include "secondtown/fight_blows.h"
-#include "shell/game.h"
 
 namespace fumac {
 
@@ -13,17 +13,17 @@ const char* const kTooSlow = "Bohužel jsi nestačil zareagovat, cikán se vzcho
 
 }  // namespace
 
-Fight::Fight(Game& g, Control& panel, Control& guardPicture, std::vector<Control*> doorButtons,
+Fight::Fight(Context& g, Control& panel, Control& guardPicture, std::vector<Control*> doorButtons,
              Control& enterButton)
     : g_(g),
       doorButtons_(std::move(doorButtons)),
       enterButton_(enterButton),
-      heading_(g.hra2.add(Kind::Label, "Label2", &panel)),
-      field_(g.hra2.add(Kind::TextField, "časnaakciokno", &panel)),
-      timer_(g.hra2["akcetimer"]),
-      hand_(g.hra2["rukaobrazek1"]),
-      words_(g.hra2["textcigi"]) {
-  Window& w = g.hra2;
+      heading_(g.second.add(Kind::Label, "Label2", &panel)),
+      field_(g.second.add(Kind::TextField, "časnaakciokno", &panel)),
+      timer_(g.second["akcetimer"]),
+      hand_(g.second["rukaobrazek1"]),
+      words_(g.second["textcigi"]) {
+  Window& w = g.second;
   heading_.geometry(8640, 840, 1455, 255)
       .setCaption("Čas na akci")
       .font(9.75, true)

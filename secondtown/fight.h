@@ -6,7 +6,7 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 class Control;
 struct Blow;
 
@@ -15,7 +15,7 @@ class Fight {
   // Builds the body labels over the guard's picture, the heading and the
   // countdown field. The door's buttons give way to the fight; a won fight
   // shows the way in.
-  Fight(Game& g, Control& panel, Control& guardPicture, std::vector<Control*> doorButtons, Control& enterButton);
+  Fight(Context& g, Control& panel, Control& guardPicture, std::vector<Control*> doorButtons, Control& enterButton);
   void start();  // "Začít se s ním rvát"
 
  private:
@@ -30,7 +30,7 @@ class Fight {
   void stopCountdown();
   void restartCountdown();
   int phase() const;
-  Game& g_;
+  Context& g_;
   std::vector<Label> labels_;
   std::vector<Control*> doorButtons_;
   Control& enterButton_;

@@ -1,21 +1,18 @@
-// The gambling hall of the second town: going in, the snack, and the way back
-// to the station with whatever happens on it. Karel, who runs the hall, has a
-// file of his own.
+// The gambling hall's snack. Going in and back is the hall's row in
+// second_places.cpp; Karel, who runs the hall, has a file of his own.
 #pragma once
 
 namespace fumac {
 
-class Game;
+class Context;
 
 class GamblingHall {
  public:
-  explicit GamblingHall(Game& g);
-  void enter();         // "Kam půjdeš?" → "Herna"
-  void snack();         // "Koupit tatranku (9Kč)"
-  void backToStation(); // "Odejít na nádraží"
+  explicit GamblingHall(Context& g);
+  void snack();  // "Koupit tatranku (9Kč)"
 
  private:
-  Game& g_;
+  Context& g_;
 };
 
 }  // namespace fumac

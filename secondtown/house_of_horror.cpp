@@ -1,8 +1,8 @@
 #include "secondtown/house_of_horror.h"
 
+#include "context/context.h"
 #include "secondtown/fight.h"
-#include "shell/game.h"
-#include "shell/town_window.h"
+#include "town/places.h"
 
 namespace fumac {
 
@@ -12,8 +12,6 @@ namespace {
 constexpr double kBribe = 20000;  // Kč; exactly this much pays it and leaves 0 Kč
 
 const char* const kStop = "Stuj, co tu pohledavaš? Ty tu nemaš co dělat, di pryč!";
-const char* const kCorridor =
-    "Rozflákanou chodbičkou si vešel do domu hrůzy. Ve vzduchu se line zápach špíny a výkalů";
 
 // The door's buttons: name, caption, height, font size, shown at first.
 struct DoorButton {
@@ -40,9 +38,10 @@ const char* const kHeadSays[] = {
 
 }  // namespace
 
-HouseOfHorror::HouseOfHorror(Game& g) : g_(g) {
+HouseOfHorror::HouseOfHorror(Context& g, Places& places)
+    : g_(g), places_(places), row_(places.place("důmhrůzy")) {
   buildDoor();
-  Window& w = g.hra2;
+  Window& w = g.second;
   for (const char* m : {"kampůjdeš", "nanádraží", "ty", "hra"}) menus_.push_back(&w[m]);
   w["důmhrůzy"].onClick = [this] { arrive(); };
   w["možnostcigi1"].onClick = [this] { fight_->start(); };
@@ -50,13 +49,12 @@ HouseOfHorror::HouseOfHorror(Game& g) : g_(g) {
   w["možnostcigi3"].onClick = [this] { bribe(); };
   w["možnostcigi4"].onClick = [this] { goIn(); };
   w["promluvitscigošem"].onClick = [this] { talkToHead(); };
-  w["odejít2"].onClick = [this] { leave(); };
 }
 
 HouseOfHorror::~HouseOfHorror() = default;
 
 void HouseOfHorror::buildDoor() {
-  Window& w = g_.hra2;
+  Window& w = g_.second;
   door_ = &w.add(Kind::Panel, "důmhrůzyvstup");
   door_->geometry(0, 120, 10095, 7455).setBackColor(kBlack).setVisible(false);
   Control& guard = w.add(Kind::Picture, "Cikánobrázek", door_).geometry(120, 120, 8400, 6105).setPicture("guard");
@@ -87,19 +85,7 @@ void HouseOfHorror::arrive() {
     s.cestavolna = 1;
     return;
   }
-  walkIn(10, 3);
-}
-
-void HouseOfHorror::walkIn(int seconds, int mood) {
-  GameState& s = g_.s;
-  TownWindow& town = *g_.secondTown;
-  town.setMessage("Vstoupil jsi do zapáchajícího domu hrůzy");
-  town.setPlace("Dům Hrůzy");
-  town.showPlace("důmhrůzyobrázek", "důmhrůzy2");
-  s.sekundy += seconds;
-  s.nalada -= mood;
-  g_.box(kCorridor);
-  town.hideWhereTo();
+  places_.goIn(row_, 10, 3);
 }
 
 void HouseOfHorror::askPolitely() {
@@ -120,24 +106,14 @@ void HouseOfHorror::bribe() {
 
 void HouseOfHorror::goIn() {
   for (Control* m : menus_) m->setEnabled(true);
-  walkIn(1, 1);
+  places_.goIn(row_, 1, 1);
   door_->setVisible(false);
 }
 
 void HouseOfHorror::talkToHead() {
   for (const char* words : kHeadSays) g_.box(words);
   g_.s.sekundy += 10;
-  g_.secondTown->setMessage("Pokecal sis s hlavním cikánem");
-}
-
-void HouseOfHorror::leave() {
-  GameState& s = g_.s;
-  TownWindow& town = *g_.secondTown;
-  town.setMessage("Vyšel jsi z domu hrůzy a vrátil ses na nádraží");
-  town.showBase("důmhrůzyobrázek", "důmhrůzy2");
-  town.setPlace("Nádraží");
-  s.sekundy += 5;
-  s.nalada -= 2;
+  g_.second.setMessage("Pokecal sis s hlavním cikánem");
 }
 
 }  // namespace fumac

@@ -1,5 +1,5 @@
 // The house of horror: the guard at its door (fight, ask politely, bribe),
-// the way in, and the inside with its head and the way back to the station.
+// the way in, and the inside with its head; the way back is the house's row.
 #pragma once
 
 #include <memory>
@@ -7,25 +7,28 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 class Control;
 class Fight;
+class Places;
+struct PlaceRow;
 
 class HouseOfHorror {
  public:
-  explicit HouseOfHorror(Game& g);
+  // places: the second town's, which hold the house's row and its way in and back.
+  HouseOfHorror(Context& g, Places& places);
   ~HouseOfHorror();
   void arrive();      // "Kam půjdeš?" → "Dům Hrůzy"
   void askPolitely(); // "Slušně poprosit"
   void bribe();       // "Dát mu 20 000 Kč"
   void goIn();        // "Vejít dovnitř"
   void talkToHead();  // "Promluvit s hlavním cikánem"
-  void leave();       // "Odejít na nádraží"
 
  private:
   void buildDoor();
-  void walkIn(int seconds, int mood);
-  Game& g_;
+  Context& g_;
+  Places& places_;
+  const PlaceRow& row_;
   Control* door_ = nullptr;   // the entrance panel
   Control* words_ = nullptr;  // the guard's words, then the blow under the pointer
   std::vector<Control*> doorButtons_;

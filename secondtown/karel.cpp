@@ -1,11 +1,12 @@
 #include "secondtown/karel.h"
 
-#include "shell/game.h"
+#include "context/context.h"
 
 namespace fumac {
 
 namespace {
 
+using S = GameState;
 
 // The choices: label, caption, height in the panel.
 struct ChoiceLabel {
@@ -19,6 +20,14 @@ const ChoiceLabel kChoiceLabels[] = {
     {"možnost3", "Co mi povíš o cíkánech?", 5280},
 };
 
+// What the choices say and do; his wariness of strangers is his own code.
+const std::vector<ChoiceRow> kChoices = {
+    {.choice = "možnost1", .effects = {}},
+    {"možnost2", nullptr, nullptr, nullptr, "Parádně ses vyřádil na těch nejnovějších hrách",
+     {set(&S::zahral, 1), add(&S::penize, -45), add(&S::sekundy, 10), add(&S::nalada, 15)}},
+    {.choice = "možnost3", .effects = {}},
+};
+
 // Under the pointer the choice grows and the others shrink; his words reset them all.
 const std::vector<HoverRow> kHovers = {
     {"možnost1", {"možnost1"}, {"možnost2", "možnost3"}},
@@ -29,9 +38,9 @@ const std::vector<HoverRow> kHovers = {
 
 }  // namespace
 
-Karel::Karel(Game& g) : g_(g), trader_(g, kKarelTable) {
-  Window& w = trader_.window();
-  Control& panel = trader_.panel();
+Karel::Karel(Context& g) : Trader(g, kKarelTable) {
+  Window& w = window();
+  Control& panel = this->panel();
   const Rgb green = *kKarelTable.colour;
   w.add(Kind::Label, "text", &panel)
       .geometry(120, 3480, 4095, 2295)
@@ -47,33 +56,17 @@ Karel::Karel(Game& g) : g_(g), trader_(g, kKarelTable) {
                             .setForeColor(kWhite)
                             .setBackColor(green));
   }
-  dialogue_ = std::make_unique<Dialogue>(g, w, "text", std::vector<ChoiceRow>{}, kHovers, 12, 10);
-  w["možnost1"].onClick = [this] { askForDrugs(); };
-  w["možnost2"].onClick = [this] { play(); };
-  w["možnost3"].onClick = [this] { askAboutGypsies(); };
-  for (const char* m : {"herna2", "ty", "hra"}) menus_.push_back(&w[m]);
+  dialogue_ = std::make_unique<Dialogue>(g, w, "text", kChoices, kHovers, 12, 10);
+  dialogue_->then("možnost1", [this] { askForDrugs(); });
+  dialogue_->then("možnost3", [this] { askAboutGypsies(); });
   houseItem_ = &w["důmhrůzy"];
-  w["promluvitskarlem"].onClick = [this] { open(); };
-  trader_.closeButton().onClick = [this] { close(); };
 }
 
 bool Karel::regular() const { return g_.s.zahral == 1; }
 
-void Karel::open() {
-  trader_.panel().setVisible(true);
+void Karel::greet() {
   for (Control* c : choices_) c->setVisible(true);
   dialogue_->say(regular() ? "Čau kámo, tak co to bude?" : "Nazdar, tebe jsem tu ještě neviděl. Co potřebuješ?");
-  trader_.startTick();
-  for (Control* m : menus_) m->setEnabled(false);
-  // His tick writes the prices into the table.
-  trader_.markUp();
-}
-
-void Karel::close() {
-  trader_.markDown();
-  trader_.panel().setVisible(false);
-  for (Control* m : menus_) m->setEnabled(true);
-  trader_.stopTick();
 }
 
 void Karel::askForDrugs() {
@@ -83,16 +76,7 @@ void Karel::askForDrugs() {
     return;
   }
   dialogue_->say("Mno, že seš to ty. Tak teda jo.");
-  trader_.cover()->setVisible(false);
-}
-
-void Karel::play() {
-  GameState& s = g_.s;
-  g_.box("Parádně ses vyřádil na těch nejnovějších hrách");
-  s.zahral = 1;
-  s.penize -= 45;
-  s.sekundy += 10;
-  s.nalada += 15;
+  cover()->setVisible(false);
 }
 
 void Karel::askAboutGypsies() {

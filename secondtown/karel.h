@@ -10,24 +10,19 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 
-class Karel {
+class Karel : public Trader {
  public:
-  explicit Karel(Game& g);
-  void open();   // "Promluvit s Karlem"
-  void close();  // "X"
+  explicit Karel(Context& g);
 
  private:
+  void greet() override;
   void askForDrugs();
-  void play();
   void askAboutGypsies();
   bool regular() const;  // he knows the player once the player has played
-  Game& g_;
-  Trader trader_;
   std::unique_ptr<Dialogue> dialogue_;
   std::vector<Control*> choices_;
-  std::vector<Control*> menus_;  // disabled while the panel is open
   Control* houseItem_;
 };
 

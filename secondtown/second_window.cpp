@@ -1,15 +1,8 @@
 #include "secondtown/second_window.h"
 
+#include "context/context.h"
 #include "rules/condition_rules.h"
-#include "rules/mirror.h"
 #include "rules/rule_list.h"
-#include "secondtown/gambling_hall.h"
-#include "secondtown/house_of_horror.h"
-#include "secondtown/karel.h"
-#include "secondtown/travel.h"
-#include "shell/game.h"
-#include "shell/main_window.h"
-#include "shell/town_window.h"
 #include "town/home_actions.h"
 
 namespace fumac {
@@ -68,25 +61,18 @@ const PictureRow kPlacePictures[] = {
 
 }  // namespace
 
-SecondWindow::SecondWindow(Game& g) : g_(g) {
+SecondWindow::SecondWindow(Context& g, HomeActions& actions) : g_(g), actions_(actions) {
   buildFrame();
   buildMenus();
-  g.secondTown = std::make_unique<TownWindow>(g.hra2, "nádražíobrázek", "nanádraží");
-  mirror_ = std::make_unique<Mirror>(g, g.hra2, false);
-  travel_ = std::make_unique<Travel>(g);
-  hall_ = std::make_unique<GamblingHall>(g);
-  karel_ = std::make_unique<Karel>(g);
-  house_ = std::make_unique<HouseOfHorror>(g);
+  g.second.setBase("nádražíobrázek", "nanádraží");
   bindItems();
-  // The panels over the pictures, bottom first, whichever part built them.
-  g.hra2.setStacking({"zrcadlo", "Karel", "důmhrůzyvstup"});
   // The window's rule tick, in its order; it starts with the first trip.
-  rules_ = std::make_unique<RuleList>(g.hra2["Timer1"], std::vector<RuleList::Step>{
+  rules_ = std::make_unique<RuleList>(g.second["Timer1"], std::vector<RuleList::Step>{
       [this] { checkDebt(g_); },
-      [this] { moneyShown(g_, *g_.secondTown); },
+      [this] { moneyShown(g_, g_.second); },
       [this] { announcedDayTurn(g_); },
       [this] { checkYearTurn(g_); },
-      [this] { cigarettes(g_, *g_.secondTown); },
+      [this] { cigarettes(g_, g_.second); },
       [this] { clampMood(g_); },
       [this] { checkDeath(g_); },
       [this] { capHealth(g_); },
@@ -94,10 +80,15 @@ SecondWindow::SecondWindow(Game& g) : g_(g) {
   });
 }
 
+void SecondWindow::stackPanels() {
+  // The panels over the pictures, bottom first, whichever part built them.
+  g_.second.setStacking({"zrcadlo", "Karel", "důmhrůzyvstup"});
+}
+
 SecondWindow::~SecondWindow() = default;
 
 void SecondWindow::buildFrame() {
-  Window& w = g_.hra2;
+  TownWindow& w = g_.second;
   w.setCaption("Fumač");
   w.geometry(900, 960, 10260, 7665);
   w.setBackColor(kBlack);
@@ -105,28 +96,25 @@ void SecondWindow::buildFrame() {
   for (const auto& row : kPlacePictures) {
     w.add(Kind::Picture, row.name).geometry(120, 120, 9405, 6435).setPicture(row.asset).setVisible(row.visible);
   }
-  TownWindow::buildStatusBar(w, {120, 6720, 3855, 735, "Jsi ve Šluknově", "Nádraží"});
+  w.buildStatusBar({120, 6720, 3855, 735, "Jsi ve Šluknově", "Nádraží"});
   for (const char* t : {"Timer1", "zrcadlotimer", "Timerkarel", "akcetimer"}) w.timer(t);
 }
 
 void SecondWindow::bindItems() {
-  Window& w = g_.hra2;
+  Window& w = g_.second;
   GameState& s = g_.s;
   Control& kit = w["použijlékárničku"];
   // "Ty": the kit's item shows while a kit is held; smoking as at home.
   w["ty"].onOpen = [&kit, &s] { kit.setVisible(s.lekarnicka.num() != 0); };
-  kit.onClick = [this, &kit] { g_.homeActions->firstAid(kit); };
-  w["dejsicigáro"].onClick = [this] { g_.homeActions->smoke(*g_.secondTown); };
+  kit.onClick = [this, &kit] { actions_.firstAid(kit); };
+  w["dejsicigáro"].onClick = [this] { actions_.smoke(g_.second); };
   // "Hra": games are saved and loaded at home only.
   w["save"].setEnabled(false);
   w["load"].setEnabled(false);
-  w["ohře"].setShortcut("F1").onClick = [this] { g_.main->showHelp(); };
-  w["kone"].setShortcut("Ctrl+Q").onClick = [this] { g_.pf.endProgram(); };
-  w.onCloseBox = [this] { g_.main->orderlyEnd(); };
 }
 
 void SecondWindow::buildMenus() {
-  Window& w = g_.hra2;
+  Window& w = g_.second;
   Control* parents[3] = {nullptr, nullptr, nullptr};
   for (const auto& row : kMenus) {
     Control& item = w.menu(row.name, row.caption, row.level ? parents[row.level - 1] : nullptr);

@@ -1,38 +1,32 @@
-// The second town's window: its frame, menus, status bar, mirror and its own
-// rule tick, the items of "Ty" and "Hra", and the places' panels stacked.
+// The second town's window: its frame, menus and status bar, its own rule
+// tick, and the items of "Ty" and "Hra" it shares with the home town.
 #pragma once
 
 #include <memory>
 
 namespace fumac {
 
-class Game;
+class Context;
+class HomeActions;
 class RuleList;
-class Mirror;
-class Travel;
-class GamblingHall;
-class Karel;
-class HouseOfHorror;
 
 class SecondWindow {
  public:
-  explicit SecondWindow(Game& g);
+  // actions: what the player does to himself in either town (smoke, first aid).
+  SecondWindow(Context& g, HomeActions& actions);
   ~SecondWindow();
 
+  // Puts the panels in their stacking order; once every part has built its own.
+  void stackPanels();
   RuleList& ruleTick() { return *rules_; }
-  Travel& travel() { return *travel_; }
 
  private:
   void buildFrame();
   void buildMenus();
   void bindItems();
-  Game& g_;
+  Context& g_;
+  HomeActions& actions_;
   std::unique_ptr<RuleList> rules_;
-  std::unique_ptr<Mirror> mirror_;
-  std::unique_ptr<Travel> travel_;
-  std::unique_ptr<GamblingHall> hall_;
-  std::unique_ptr<Karel> karel_;
-  std::unique_ptr<HouseOfHorror> house_;
 };
 
 }  // namespace fumac

@@ -1,8 +1,6 @@
 #include "secondtown/travel.h"
 
-#include "shell/game.h"
-#include "shell/main_window.h"
-#include "shell/town_window.h"
+#include "context/context.h"
 
 namespace fumac {
 
@@ -12,29 +10,29 @@ constexpr int kFare = 20;  // Kč each way
 
 }  // namespace
 
-Travel::Travel(Game& g)
-    : g_(g), ruleTimer_(g.hra2["Timer1"]), mirrorTimer_(g.hra2["zrcadlotimer"]), stationMenu_(g.hra2["nanádraží"]) {
-  g.form2["odjetdošluknova"].onClick = [this] { toSecondTown(); };
-  g.hra2["jetdorumburku"].onClick = [this] { home(); };
-  g.hra2["nádraží"].onClick = [this] { stationCommand(); };
-  // The intro's shortcut opens the second window with no game started.
-  g.main->openSecondTown = [this] {
-    showSecondWindow();
-    g_.uvod.setVisible(false);
-  };
+Travel::Travel(Context& g)
+    : g_(g), ruleTimer_(g.second["Timer1"]), mirrorTimer_(g.second["zrcadlotimer"]), stationMenu_(g.second["nanádraží"]) {
+  g.home["odjetdošluknova"].onClick = [this] { toSecondTown(); };
+  g.second["jetdorumburku"].onClick = [this] { home(); };
+  g.second["nádraží"].onClick = [this] { stationCommand(); };
 }
 
 void Travel::toSecondTown() {
   // No check: with less than the fare the money goes below zero and a rule tick ends the game.
   g_.s.penize -= kFare;
   showSecondWindow();
-  g_.form2.setVisible(false);
+  g_.home.setVisible(false);
 }
 
 void Travel::home() {
   g_.s.penize -= kFare;
-  g_.hra2.setVisible(false);
-  g_.form2.setVisible(true);
+  g_.second.setVisible(false);
+  g_.home.setVisible(true);
+}
+
+void Travel::fromIntro() {
+  showSecondWindow();
+  g_.intro.setVisible(false);
 }
 
 void Travel::showSecondWindow() {
@@ -45,13 +43,13 @@ void Travel::showSecondWindow() {
     g_.s.zahral = 0;
     g_.s.cestavolna = 0;
   }
-  g_.hra2.setVisible(true);
+  g_.second.setVisible(true);
 }
 
 void Travel::stationCommand() {
   if (stationMenu_.visible()) {
     g_.box("Už tam jsi");
-    g_.secondTown->setMessage("Stojíš na nádraží!");
+    g_.second.setMessage("Stojíš na nádraží!");
   }
 }
 

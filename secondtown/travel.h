@@ -4,21 +4,22 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 class Control;
 
 class Travel {
  public:
-  explicit Travel(Game& g);
+  explicit Travel(Context& g);
   void toSecondTown();  // "Odjet do Šluknova (20Kč)" at the home station
   void home();          // "Jet do Rumburku (20Kč)" at the second town's station
+  void fromIntro();     // the intro's hidden shortcut: the second window with no game started
   // Shows the second window; the first time in a run after its opening steps.
   void showSecondWindow();
   bool opened() const { return opened_; }
 
  private:
   void stationCommand();  // "Kam půjdeš?" → "Nádraží"
-  Game& g_;
+  Context& g_;
   Control &ruleTimer_, &mirrorTimer_, &stationMenu_;
   bool opened_ = false;
 };

@@ -1,24 +1,20 @@
-// One running game: the shared state, the three windows and the parts of the
-// game that work on them. It only talks to the world through the platform.
+// One running game: the context every part reads and the parts themselves.
+// This is the assembly, the only place that knows every part: game.cpp builds
+// them in order and binds the calls that go from one part to another.
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "platform/control.h"
-#include "platform/platform.h"
-#include "state/game_state.h"
+#include "context/context.h"
 
 namespace fumac {
 
 class IntroWindow;
-class MainWindow;
+class Program;
 class RuleTick;
 class Mirror;
-class Prices;
 class Places;
-class WaysHome;
+class RockClubDoor;
 class Shops;
 class HomeActions;
 class SaveSlots;
@@ -27,16 +23,17 @@ class Boys;
 class Homeless;
 class BigDaddy;
 class Phone;
-class TownWindow;
 class SecondWindow;
+class Travel;
+class GamblingHall;
+class Karel;
+class HouseOfHorror;
 class Music;
 
-class Game {
+class Game : public Context {
  public:
   explicit Game(Platform& platform);
   ~Game();
-  Game(const Game&) = delete;
-  Game& operator=(const Game&) = delete;
 
   // The program starts: the intro window opens.
   void start();
@@ -44,46 +41,28 @@ class Game {
   // end record once the game has begun.
   void endOnRequest();
 
-  Platform& pf;
-  GameState s;
-  Window uvod, form2, hra2;
-
-  std::vector<Window*> windows() { return {&uvod, &form2, &hra2}; }
-  Window* window(const std::string& name);
-
-  void box(const std::string& text) { pf.messageBox(text); }
-  void sound(const std::string& file) { pf.playSound(file); }
-  double rnd() { return pf.random().next(); }
-
-  // Year turns already announced; shared by the rule ticks of both towns.
-  int yearsCounted = 0;
-  // Brings the year count in line with the day counter (start, load).
-  void resetYearCount();
-
-  // The two towns' windows: status bar, base picture, scene switches.
-  std::unique_ptr<TownWindow> homeTown, secondTown;
-
-  // The home picture: while it shows, the player is at home.
-  Control& homePicture();
-  bool atHome() const;
-  void setMessage(const std::string& text);  // the home town's status line `p`
-
-  std::unique_ptr<IntroWindow> intro;
-  std::unique_ptr<MainWindow> main;
-  std::unique_ptr<RuleTick> ruleTick;
-  std::unique_ptr<Mirror> mirror;
-  std::unique_ptr<Prices> prices;
-  std::unique_ptr<Places> places;
-  std::unique_ptr<WaysHome> waysHome;
-  std::unique_ptr<Shops> shops;
-  std::unique_ptr<HomeActions> homeActions;
-  std::unique_ptr<SaveSlots> saveSlots;
-  std::unique_ptr<Dealer> dealer;
+  // The parts, for the tests and benchmarks that drive one directly.
+  std::unique_ptr<IntroWindow> introWindow;
+  std::unique_ptr<Program> program;
   std::unique_ptr<Boys> boys;
   std::unique_ptr<Homeless> homeless;
+  std::unique_ptr<Dealer> dealer;
   std::unique_ptr<BigDaddy> bigDaddy;
+  std::unique_ptr<Mirror> mirror;
+  std::unique_ptr<SaveSlots> saveSlots;
+  std::unique_ptr<RuleTick> ruleTick;
+  std::unique_ptr<Places> places;
+  std::unique_ptr<RockClubDoor> rockClubDoor;
+  std::unique_ptr<Shops> shops;
+  std::unique_ptr<HomeActions> homeActions;
   std::unique_ptr<Phone> phone;
-  std::unique_ptr<SecondWindow> second;
+  std::unique_ptr<SecondWindow> secondWindow;
+  std::unique_ptr<Mirror> secondMirror;
+  std::unique_ptr<Travel> travel;
+  std::unique_ptr<Places> secondTownPlaces;
+  std::unique_ptr<GamblingHall> gamblingHall;
+  std::unique_ptr<Karel> karel;
+  std::unique_ptr<HouseOfHorror> houseOfHorror;
   std::unique_ptr<Music> music;
 };
 

@@ -1,7 +1,6 @@
 #include "shell/intro_window.h"
 
-#include "shell/game.h"
-#include "shell/main_window.h"
+#include "context/context.h"
 
 namespace fumac {
 
@@ -14,8 +13,9 @@ bool digitOnly(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 }  // namespace
 
-IntroWindow::IntroWindow(Game& g) : g_(g) {
-  Window& w = g.uvod;
+IntroWindow::IntroWindow(Context& g, std::function<void()> startGame, std::function<void()> secondTown)
+    : g_(g), startGame_(std::move(startGame)), secondTown_(std::move(secondTown)) {
+  Window& w = g.intro;
   w.setCaption(kTitle);
   w.geometry(2385, 1515, 6990, 6030);
   w.setPicture("icon");
@@ -25,9 +25,7 @@ IntroWindow::IntroWindow(Game& g) : g_(g) {
   };
   picture("Image1", "intro_banner", 0, 0, 7020, 1125);
   picture("Image2", "intro_presents", 4800, 1200, 2115, 1065).setAccessibleName("Presents").onClick = [this] { enterUnchecked(); };
-  picture("pictbox", "intro_title", 240, 2160, 5925, 1005).setAccessibleName("Fumač").onClick = [this] {
-    if (g_.main->openSecondTown) g_.main->openSecondTown();
-  };
+  picture("pictbox", "intro_title", 240, 2160, 5925, 1005).setAccessibleName("Fumač").onClick = [this] { secondTown_(); };
   picture("Image4", "intro_arrow_name", 2040, 3360, 4665, 765);
   w.add(Kind::Label, "Label1").geometry(120, 4200, 615, 255).setCaption("Jméno :");
   name_ = &w.add(Kind::TextField, "Text1").geometry(840, 4200, 2655, 285).setMaxLength(32).setBorder(true);
@@ -47,13 +45,13 @@ IntroWindow::IntroWindow(Game& g) : g_(g) {
 
   clock_ = &w.timer("Timer1");
   clock_->onTick = [this] {
-    g_.uvod.setCaption(std::string(kTitle) + std::string(15, ' ') + "     Čas : " + g_.pf.timeText());
+    g_.intro.setCaption(std::string(kTitle) + std::string(15, ' ') + "     Čas : " + g_.pf.timeText());
   };
   w.onCloseBox = [this] { g_.pf.endProgram(); };
 }
 
 void IntroWindow::open() {
-  g_.uvod.setVisible(true);
+  g_.intro.setVisible(true);
   name_->takeFocus(false);  // the player types the name first
   clock_->setInterval(200);
 }
@@ -73,10 +71,10 @@ void IntroWindow::enter() {
 void IntroWindow::enterUnchecked() { openMain(); }
 
 void IntroWindow::openMain() {
-  g_.main->startUp();
-  g_.form2.setVisible(true);
+  startGame_();
+  g_.home.setVisible(true);
   clock_->setInterval(0);
-  g_.uvod.setVisible(false);
+  g_.intro.setVisible(false);
 }
 
 }  // namespace fumac

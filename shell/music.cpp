@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/game.h"
+#include "context/context.h"
 
 namespace fumac {
 
@@ -15,7 +15,7 @@ std::string fileName(int piece) { return "skladba" + std::to_string(piece) + ".w
 
 }  // namespace
 
-Music::Music(Game& g) : g_(g) {}
+Music::Music(Context& g) : g_(g) {}
 
 void Music::bindMenu(Window& w) {
   for (int n = 1; n <= kPieces; ++n) w[itemName(n)].onClick = [this, n] { choose(n); };

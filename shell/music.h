@@ -7,12 +7,12 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 class Window;
 
 class Music {
  public:
-  explicit Music(Game& g);
+  explicit Music(Context& g);
 
   // Hooks a window's items `Skladba1`..`Skladba3` to the pieces.
   void bindMenu(Window& w);
@@ -23,7 +23,7 @@ class Music {
 
  private:
   void showChecks();
-  Game& g_;
+  Context& g_;
   int playing_ = 0;
   std::vector<Window*> windows_;
 };

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "characters/prices.h"
+#include "state/goods.h"
 #include "platform/cp1250.h"
-#include "shell/game.h"
+#include "context/context.h"
 #include "shell/slot_names.h"
 #include "shell/slot_preview.h"
 #include "state/save_file.h"
@@ -35,8 +35,8 @@ std::string readBackFlaw(const std::vector<std::string>& written, const std::vec
 
 }  // namespace
 
-SaveSlots::SaveSlots(Game& g) : g_(g) {
-  Window& w = g.form2;
+SaveSlots::SaveSlots(Context& g) : g_(g) {
+  Window& w = g.home;
   Control& panel = w.add(Kind::Panel, "Savus");
   panel.geometry(3240, 2280, 4095, 2415).setVisible(false).setBorder(true);
   w.add(Kind::Label, "Label1", &panel).geometry(1320, 360, 1455, 495).setCaption("SAVE").font(24, true);
@@ -63,12 +63,12 @@ SaveSlots::SaveSlots(Game& g) : g_(g) {
   }
   // Pointing at a slot shows what it holds, as the files are when the menu opens.
   w["saveaload"].onOpen = [this] {
-    for (int i = 0; i < 3; ++i) g_.form2[kSlotItems[i]].setTooltip(slotPreview(g_, kSlotFiles[i]));
+    for (int i = 0; i < 3; ++i) g_.home[kSlotItems[i]].setTooltip(slotPreview(g_, kSlotFiles[i]));
   };
 }
 
 void SaveSlots::lockMenus(bool locked) {
-  for (const char* m : {"ty", "hra", "kampůjdeš", "doma"}) g_.form2[m].setEnabled(!locked);
+  for (const char* m : {"ty", "hra", "kampůjdeš", "doma"}) g_.home[m].setEnabled(!locked);
 }
 
 void SaveSlots::save(int slot) {
@@ -81,19 +81,18 @@ void SaveSlots::save(int slot) {
     g_.box("Hru se nepodařilo uložit: " + error + ". Předchozí uložená hra zůstala beze změny.");
     return;
   }
-  g_.form2["Savus"].setVisible(true);
-  nameBefore_ = g_.form2["pozík"].caption();
-  g_.form2["pozík"].takeFocus(true);  // the player types the name over the old one
+  g_.home["Savus"].setVisible(true);
+  nameBefore_ = g_.home["pozík"].caption();
+  g_.home["pozík"].takeFocus(true);  // the player types the name over the old one
   lockMenus(true);
   g_.s.vybranapozice = slot;
 }
 
 void SaveSlots::confirmName() {
   GameState& s = g_.s;
-  const std::string& name = g_.form2["pozík"].caption();
-  if (s.vybranapozice == 1) s.nazevpozice1.setText(name);
-  if (s.vybranapozice == 2) s.nazevpozice2.setText(name);
-  if (s.vybranapozice == 3) s.nazevpozice3.setText(name);
+  const std::string& name = g_.home["pozík"].caption();
+  for (int slot = 1; slot <= GameState::kSlots; ++slot)
+    if (s.vybranapozice == slot) s.slotName(slot).setText(name);
   showSlotNames(g_);
   std::string error = writeSlotNames(g_);
   closePanel();
@@ -103,11 +102,11 @@ void SaveSlots::confirmName() {
   } else {
     g_.box("Hra byla úspěšně uložena");
   }
-  g_.setMessage("Proběhl Save");
+  g_.home.setMessage("Proběhl Save");
 }
 
 void SaveSlots::closePanel() {
-  g_.form2["Savus"].setVisible(false);
+  g_.home["Savus"].setVisible(false);
   lockMenus(false);
   g_.s.vybranapozice = 0;
   before_ = {};
@@ -117,7 +116,7 @@ void SaveSlots::cancelName() {
   const int slot = static_cast<int>(g_.s.vybranapozice);
   if (slot < 1 || slot > 3) return;
   const std::string error = g_.pf.files().restore(Place::Program, kSlotFiles[slot - 1], before_);
-  g_.form2["pozík"].setCaption(nameBefore_);
+  g_.home["pozík"].setCaption(nameBefore_);
   closePanel();
   if (!error.empty()) g_.box("Hra zůstala uložena, předchozí obsah pozice se nepodařilo vrátit: " + error + ".");
 }
@@ -127,7 +126,7 @@ void SaveSlots::load(int slot) {
   const std::string failed = "Hru z této pozice nelze načíst: ";
   const std::string unchanged = ". Rozehraná hra zůstala beze změny.";
   if (!r.ok) {
-    g_.box(failed + (r.error == czechReason(ENOENT) ? "na této pozici není uložená žádná hra" : r.error) +
+    g_.box(failed + (r.errorNumber == ENOENT ? "na této pozici není uložená žádná hra" : r.error) +
            unchanged);
     return;
   }
@@ -137,9 +136,9 @@ void SaveSlots::load(int slot) {
   }
   loadSaveFile(g_.s, r.lines);
   g_.resetYearCount();
-  g_.prices->baseRoll();
+  baseRoll(g_.s, g_.pf.random());
   g_.box("Hra byla úspěšně načtena");
-  g_.setMessage("Proběhl Load");
+  g_.home.setMessage("Proběhl Load");
 }
 
 }  // namespace fumac

@@ -6,11 +6,11 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 
 class SaveSlots {
  public:
-  explicit SaveSlots(Game& g);
+  explicit SaveSlots(Context& g);
   void save(int slot);
   void confirmName();
   // The player backs out of naming: the slot holds what it held before.
@@ -20,7 +20,7 @@ class SaveSlots {
  private:
   void lockMenus(bool locked);
   void closePanel();
-  Game& g_;
+  Context& g_;
   TextFiles::Snapshot before_;  // the slot's file before this save
   std::string nameBefore_;      // and the naming field's text
 };

@@ -1,9 +1,10 @@
 #include "shell/slot_names.h"
 
 #include <cerrno>
+#include <string>
 
+#include "context/context.h"
 #include "platform/cp1250.h"
-#include "shell/game.h"
 #include "state/slot_names_file.h"
 
 namespace fumac {
@@ -12,30 +13,28 @@ const char* const kSlotNamesFile = "Data/loa.dat";
 
 namespace {
 
-std::size_t namingLength(Game& g) { return static_cast<std::size_t>(g.form2["pozík"].maxLength()); }
+std::size_t namingLength(Context& g) { return static_cast<std::size_t>(g.home["pozík"].maxLength()); }
 
 }  // namespace
 
-void showSlotNames(Game& g) {
-  g.form2["pozice1"].setCaption(g.s.nazevpozice1.text());
-  g.form2["pozice2"].setCaption(g.s.nazevpozice2.text());
-  g.form2["pozice3"].setCaption(g.s.nazevpozice3.text());
+void showSlotNames(Context& g) {
+  for (int slot = 1; slot <= GameState::kSlots; ++slot)
+    g.home["pozice" + std::to_string(slot)].setCaption(g.s.slotName(slot).text());
 }
 
-void readSlotNames(Game& g) {
+void readSlotNames(Context& g) {
   ReadResult r = g.pf.files().readLines(Place::Program, kSlotNamesFile);
   const auto names = slotNamesFrom(r, namingLength(g));
-  Var* vars[] = {&g.s.nazevpozice1, &g.s.nazevpozice2, &g.s.nazevpozice3};
-  for (std::size_t i = 0; i < names.size(); ++i) vars[i]->setText(names[i]);
+  for (std::size_t i = 0; i < names.size(); ++i) g.s.slotName(static_cast<int>(i) + 1).setText(names[i]);
   showSlotNames(g);
   // A names file never written yet is no news; one that is there but unusable is.
-  if (!r.ok && r.error != czechReason(ENOENT))
+  if (!r.ok && r.errorNumber != ENOENT)
     g.box("Jména pozic nelze načíst: " + r.error + ". Pozice mají výchozí jména.");
 }
 
-std::string writeSlotNames(Game& g) {
-  const std::vector<std::string> lines{g.s.nazevpozice1.text(), g.s.nazevpozice2.text(),
-                                       g.s.nazevpozice3.text()};
+std::string writeSlotNames(Context& g) {
+  std::vector<std::string> lines;
+  for (int slot = 1; slot <= GameState::kSlots; ++slot) lines.push_back(g.s.slotName(slot).text());
   return g.pf.files().writeLines(
       Place::Program, kSlotNamesFile, lines, [&lines](const std::vector<std::string>& back) -> std::string {
         if (back.size() != lines.size()) return "jména pozic by se nedala znovu přečíst";

@@ -5,16 +5,16 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 
 extern const char* const kSlotNamesFile;
 
 // Reads the three names into the state and the slots' menu captions. A file
 // that is there but cannot be read is reported in a message box.
-void readSlotNames(Game& g);
+void readSlotNames(Context& g);
 // Writes the three names back, safely. Returns "" or the Czech reason.
-std::string writeSlotNames(Game& g);
+std::string writeSlotNames(Context& g);
 // Makes the slots' menu captions show the names in the state.
-void showSlotNames(Game& g);
+void showSlotNames(Context& g);
 
 }  // namespace fumac

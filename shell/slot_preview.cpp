@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
+#include "context/context.h"
 #include "platform/number_text.h"
-#include "shell/game.h"
 #include "state/save_file.h"
 
 namespace fumac {
@@ -20,16 +20,16 @@ const std::string& lineOf(const std::vector<std::string>& lines, const char* nam
 }
 
 // A number as this system writes it; the file may come from another system.
-std::string numberText(Game& g, const std::string& line) {
+std::string numberText(Context& g, const std::string& line) {
   auto n = parseNumber(line);
   return n ? formatNumber(*n, g.pf.decimalSeparator()) : line;
 }
 
 }  // namespace
 
-std::string slotPreview(Game& g, const std::string& file) {
+std::string slotPreview(Context& g, const std::string& file) {
   ReadResult r = g.pf.files().readLines(Place::Program, file);
-  if (!r.ok && r.error == czechReason(ENOENT)) return "Prázdná pozice: zatím tu není uložená žádná hra.";
+  if (!r.ok && r.errorNumber == ENOENT) return "Prázdná pozice: zatím tu není uložená žádná hra.";
   if (!r.ok) return "Uloženou hru nelze přečíst: " + r.error + ".";
   if (std::string flaw = checkSaveFile(r.lines); !flaw.empty())
     return "Uloženou hru nelze načíst: " + flaw + ".";

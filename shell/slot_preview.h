@@ -6,11 +6,11 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 
 // The preview of one slot file (a path below the program folder, such as
 // "Data/sav.dat"): a few lines for a saved game, a short note for an empty
 // slot or a file that would not load. Reads the file; changes nothing.
-std::string slotPreview(Game& g, const std::string& file);
+std::string slotPreview(Context& g, const std::string& file);
 
 }  // namespace fumac

@@ -37,6 +37,8 @@ class GameState {
   Int16Var cestavolna;
   Var casnaakci{sep_}, fazeboje{sep_}, vybranapozice{sep_};
   Var nazevpozice1{sep_}, nazevpozice2{sep_}, nazevpozice3{sep_};
+  static constexpr int kSlots = 3;
+  Var& slotName(int slot);  // nazevpozice1..3 for slot 1..3
 
   // The day counter moves on to the next day; it stops at kLastDay, the
   // last a save file holds, so a game played that long still saves.
@@ -46,7 +48,7 @@ class GameState {
   const std::vector<Var*>& saved() { return saved_; }
   static const std::vector<std::string>& savedNames();
 
-  // Access by name, for scenario files and debugging. False: no such variable.
+  // Access by name (the variable table), for scenario files and debugging. False: no such variable.
   bool getText(const std::string& name, std::string& out) const;
   bool setText(const std::string& name, const std::string& text);
   std::vector<std::string> allNames() const;

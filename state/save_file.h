@@ -9,16 +9,12 @@
 #include <vector>
 
 #include "state/game_state.h"
+#include "state/variable_table.h"
 
 namespace fumac {
 
-struct SavedLine {
-  const char* name;
-  Var GameState::*var;
-  bool text;        // kept as text (the name, the phone numbers); every other line is a number
-  bool mayBeEmpty;  // a number line that may be left empty (the age the intro's shortcut skips)
-  double lowest, highest;  // a number outside these is no game's: the file has been tampered with
-};
+// A line of the save file: the row of the variable it keeps.
+using SavedLine = VariableRow;
 
 constexpr std::size_t kSavedLineCount = 36;
 const std::array<SavedLine, kSavedLineCount>& saveFileLayout();

@@ -1,24 +1,23 @@
 #include "town/home_actions.h"
 
-#include "characters/prices.h"
-#include "shell/game.h"
-#include "shell/town_window.h"
+#include "context/context.h"
+#include "state/goods.h"
 
 namespace fumac {
 
-HomeActions::HomeActions(Game& g)
+HomeActions::HomeActions(Context& g)
     : g_(g),
-      plantMarker_(g.form2.resolve("zasazeno")),
-      plantItem_(g.form2.resolve("zasaď")),
-      harvestItem_(g.form2.resolve("skliditúrodu")),
-      rolledMarker_(g.form2.resolve("ubaleno")),
-      useKitItem_(g.form2.resolve("použijlékárničku")),
-      buyKitItem_(g.form2.resolve("koupitlékárničku")) {
-  Window& w = g.form2;
+      plantMarker_(g.home.resolve("zasazeno")),
+      plantItem_(g.home.resolve("zasaď")),
+      harvestItem_(g.home.resolve("skliditúrodu")),
+      rolledMarker_(g.home.resolve("ubaleno")),
+      useKitItem_(g.home.resolve("použijlékárničku")),
+      buyKitItem_(g.home.resolve("koupitlékárničku")) {
+  Window& w = g.home;
   w.resolve("jítspát").onClick = [this] { sleep(); };
   plantItem_.onClick = [this] { plant(); };
   harvestItem_.onClick = [this] { harvest(); };
-  w.resolve("dejsicigáro").onClick = [this] { smoke(*g_.homeTown); };
+  w.resolve("dejsicigáro").onClick = [this] { smoke(g_.home); };
   useKitItem_.onClick = [this] { firstAid(useKitItem_); };
 }
 
@@ -30,8 +29,8 @@ void HomeActions::sleep() {
   s.strizlivost += 20;
   s.zivotnost += 1;
   if (plantMarker_.visible()) s.rust += 1;
-  g_.setMessage("pořádně ses prospal, cítíš se o něco lépe");
-  g_.prices->baseRoll();
+  g_.home.setMessage("pořádně ses prospal, cítíš se o něco lépe");
+  baseRoll(g_.s, g_.pf.random());
 }
 
 void HomeActions::plant() {

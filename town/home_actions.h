@@ -4,13 +4,13 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 class Control;
 class TownWindow;
 
 class HomeActions {
  public:
-  explicit HomeActions(Game& g);
+  explicit HomeActions(Context& g);
   void sleep();
   void plant();
   void harvest();
@@ -19,7 +19,7 @@ class HomeActions {
   void firstAid(Control& useItem);
 
  private:
-  Game& g_;
+  Context& g_;
   // Resolved when the home actions are built.
   Control &plantMarker_, &plantItem_, &harvestItem_, &rolledMarker_, &useKitItem_, &buyKitItem_;
 };

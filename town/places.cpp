@@ -1,33 +1,78 @@
 #include "town/places.h"
 
-#include "shell/game.h"
-#include "shell/town_window.h"
-#include "town/place_table.h"
-#include "town/scene.h"
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "context/context.h"
 
 namespace fumac {
 
-Places::Places(Game& g) : g_(g) {
-  for (const PlaceRow& p : kPlaces) g.form2[p.item].onClick = [this, &p] { enter(p); };
+Places::Places(Context& g, TownWindow& town, const std::vector<PlaceRow>& rows, const TownPlaces& style)
+    : g_(g), town_(town), rows_(rows), style_(style) {
+  for (const PlaceRow& p : rows) {
+    if (!p.ownEntry) town.resolve(p.item).onClick = [this, &p] { enter(p); };
+    town.resolve(p.wayBack).onClick = [this, &p] { goBack(p); };
+  }
+}
+
+const PlaceRow& Places::place(const char* item) const {
+  for (const PlaceRow& p : rows_)
+    if (std::string(p.item) == item) return p;
+  throw std::logic_error(std::string("no place ") + item);
 }
 
 void Places::enter(const PlaceRow& place) {
   GameState& s = g_.s;
-  // Tested once, at the click; exactly at a threshold the player gets in.
   const double mood = s.nalada, sober = s.strizlivost;
-  if (mood < place.refusalMood) g_.setMessage(place.moodText);
-  if (sober < kSoberEnough) g_.setMessage(place.soberText);
+  if (mood < place.refusalMood) town_.setMessage(place.moodText);
+  if (sober < kSoberEnough) town_.setMessage(place.soberText);
   if (mood < place.refusalMood || sober < kSoberEnough) return;
+  goIn(place, place.seconds, place.mood);
+}
 
-  g_.setMessage(place.entryText);
+void Places::goIn(const PlaceRow& place, int seconds, int mood) {
+  GameState& s = g_.s;
+  town_.setMessage(place.entryText);
   if (place.boxFirst) g_.box(place.boxText);
-  showPlace(g_, place);
-  s.penize -= place.fee;
-  s.sekundy += place.seconds;
-  s.nalada -= place.mood;
-  g_.homeTown->setPlace(place.placeName);
+  town_.showPlace(place.picture, place.menu);
+  if (!style_.whereToAfterBox) town_.hideWhereTo();
+  if (style_.fees) s.penize -= place.fee;
+  s.sekundy += seconds;
+  s.nalada -= mood;
+  town_.setPlace(place.placeName);
   if (*place.sound) g_.sound(place.sound);
   if (!place.boxFirst) g_.box(place.boxText);
+  if (style_.whereToAfterBox) town_.hideWhereTo();
+}
+
+void Places::takeWay(const PlaceRow& place) {
+  const auto& events = place.roadEvents;
+  if (events.empty()) return;
+  const int k = static_cast<int>(events.size());
+  int n = static_cast<int>(std::floor(k * g_.rnd())) + 1;
+  if (n < 1) n = 1;
+  if (n > k) n = k;
+  const RoadEvent& ev = events[n - 1];
+  if (!ev.sound.empty()) g_.sound(ev.sound);
+  g_.box(ev.message);
+  apply(g_, town_, ev.effects);
+}
+
+void Places::goBack(const PlaceRow& place) {
+  GameState& s = g_.s;
+  takeWay(place);
+  town_.setMessage(place.backText);
+  town_.showBase(place.picture, place.menu);
+  town_.setPlace(style_.baseName);
+  s.sekundy += place.returnSeconds;
+  s.nalada -= place.returnMood;
+}
+
+void Places::backAtBase(const char* item) {
+  const PlaceRow& p = place(item);
+  town_.showBase(p.picture, p.menu);
+  town_.setPlace(style_.baseName);
 }
 
 }  // namespace fumac

@@ -1,11 +1,15 @@
 #include "town/shops.h"
 
-#include "shell/game.h"
+#include <string>
+
+#include "context/context.h"
+#include "context/effect.h"
 
 namespace fumac {
 
 struct Drink {
   const char* item;
+  const char* name;  // the item's caption, before its price
   int price;
   double alcohol;
   int sobriety;  // lost
@@ -16,28 +20,50 @@ struct Drink {
 namespace {
 
 constexpr Drink kDrinks[] = {
-    {"pivo", 20, 1, 4, 2, "Dal sis pivčo za 20Kč"},
-    {"vodka", 30, 2, 5, 6, "Objednal sis jednu vodku za 30Kč"},
-    {"fernet", 30, 1, 4, 4, "Dal sis jeden Fernet Stock za 30Kč"},
-    {"rum", 30, 2, 6, 6, "Objednal sis rum za 30Kč"},
-    {"myslivec", 25, 2, 7, 4, "Dal sis panáka myslivce 25Kč"},
-    {"jimbeam", 45, 2.5, 8, 8, "Objednal sis jednoho Jima Beama za 45Kč"},
+    {"pivo", "Pivo", 20, 1, 4, 2, "Dal sis pivčo za 20Kč"},
+    {"vodka", "Vodka", 30, 2, 5, 6, "Objednal sis jednu vodku za 30Kč"},
+    {"fernet", "Fernet", 30, 1, 4, 4, "Dal sis jeden Fernet Stock za 30Kč"},
+    {"rum", "Rum", 30, 2, 6, 6, "Objednal sis rum za 30Kč"},
+    {"myslivec", "Myslivec", 25, 2, 7, 4, "Dal sis panáka myslivce 25Kč"},
+    {"jimbeam", "Jim Beam", 45, 2.5, 8, 8, "Objednal sis jednoho Jima Beama za 45Kč"},
 };
 
 constexpr int kPack = 20;  // cigarettes in a pack
+constexpr int kRockClubPack = 40;
+constexpr int kPennyPack = 35;
 constexpr int kKitPrice = 550;
 constexpr int kPhonePrice = 6500;
+constexpr int kJointPrice = 85;
+
+// The items with a price: their captions say the price they charge.
+struct PricedItem {
+  const char* item;
+  const char* name;
+  int price;
+};
+constexpr PricedItem kPricedItems[] = {
+    {"koupitsicigára", "Koupit si cigára", kRockClubPack}, {"koupitcigára", "Koupit cigára", kPennyPack},
+    {"koupitlékárničku", "Koupit Lékárničku", kKitPrice},  {"kupmobil", "Koupit mobilní telefon", kPhonePrice},
+    {"koupitjoint", "Koupit Joint", kJointPrice},
+};
+
+std::string withPrice(const char* name, int price) { return std::string(name) + " (" + std::to_string(price) + "Kč)"; }
 
 }  // namespace
 
-Shops::Shops(Game& g)
+Shops::Shops(Context& g)
     : g_(g),
-      buyKitItem_(g.form2.resolve("koupitlékárničku")),
-      useKitItem_(g.form2.resolve("použijlékárničku")),
-      buyPhoneItem_(g.form2.resolve("kupmobil")),
-      usePhoneItem_(g.form2.resolve("použijtelefon")) {
-  Window& w = g.form2;
-  for (const Drink& d : kDrinks) w.resolve(d.item).onClick = [this, &d] { drink(d); };
+      buyKitItem_(g.home.resolve("koupitlékárničku")),
+      useKitItem_(g.home.resolve("použijlékárničku")),
+      buyPhoneItem_(g.home.resolve("kupmobil")),
+      usePhoneItem_(g.home.resolve("použijtelefon")) {
+  Window& w = g.home;
+  for (const Drink& d : kDrinks) {
+    Control& item = w.resolve(d.item);
+    item.setCaption(withPrice(d.name, d.price));
+    item.onClick = [this, &d] { drink(d); };
+  }
+  for (const PricedItem& p : kPricedItems) w.resolve(p.item).setCaption(withPrice(p.name, p.price));
   w.resolve("koupitsicigára").onClick = [this] { rockClubCigarettes(); };
   w.resolve("koupitcigára").onClick = [this] { pennyCigarettes(); };
   buyKitItem_.onClick = [this] { firstAidKit(); };
@@ -48,31 +74,29 @@ Shops::Shops(Game& g)
 }
 
 void Shops::drink(const Drink& d) {
-  GameState& s = g_.s;
-  g_.setMessage(d.text);
-  s.penize -= d.price;
-  s.alkohol += d.alcohol;
-  s.strizlivost -= d.sobriety;
-  s.nalada += d.mood;
+  g_.home.setMessage(d.text);
+  apply(g_, g_.home,
+        {add(&GameState::penize, -d.price), add(&GameState::alkohol, d.alcohol),
+         add(&GameState::strizlivost, -d.sobriety), add(&GameState::nalada, d.mood)});
 }
 
 void Shops::rockClubCigarettes() {
   GameState& s = g_.s;
   const double money = s.penize;
-  if (money >= 40) {  // exactly 40 Kč buys them
-    g_.setMessage("Koupil sis jedny cíga ze 40Kč");
+  if (money >= kRockClubPack) {  // exactly 40 Kč buys them
+    g_.home.setMessage("Koupil sis jedny cíga ze 40Kč");
     g_.box("Koupil sis cigárka za 40Kč");
     s.cigarety += kPack;
-    s.penize -= 40;
+    s.penize -= kRockClubPack;
   } else {
-    g_.setMessage("Nemáš prachy na cíga");
+    g_.home.setMessage("Nemáš prachy na cíga");
     g_.box("Na cigára nemáš momentálně peníze");
   }
 }
 
 void Shops::pennyCigarettes() {
   g_.s.cigarety += kPack;
-  g_.s.penize -= 35;
+  g_.s.penize -= kPennyPack;
   g_.box("Koupil sis jedny cigárka za 35Kč");
 }
 
@@ -82,7 +106,7 @@ void Shops::firstAidKit() {
     s.penize -= kKitPrice;
     buyKitItem_.setEnabled(false);
     useKitItem_.setVisible(true);
-    g_.setMessage("Koupil sis lékárnu");
+    g_.home.setMessage("Koupil sis lékárnu");
     g_.box("Koupil sis lékárničku za 550Kč");
     s.lekarnicka = 1;
   } else {
@@ -93,12 +117,12 @@ void Shops::firstAidKit() {
 void Shops::phone() {
   GameState& s = g_.s;
   if (s.penize < kPhonePrice + 1) {
-    g_.setMessage("nemáš dostatek peněz");
+    g_.home.setMessage("nemáš dostatek peněz");
     s.nalada -= 5;
   }
   if (s.penize > kPhonePrice) {
     g_.box("Koupil jsis ultramoderní mobilní telefon");
-    g_.setMessage("Máš mobil, teď si můžeš ukládat čísla a volat");
+    g_.home.setMessage("Máš mobil, teď si můžeš ukládat čísla a volat");
     buyPhoneItem_.setVisible(false);
     s.telefon = 1;
     usePhoneItem_.setVisible(true);
@@ -108,9 +132,9 @@ void Shops::phone() {
 }
 
 void Shops::joint() {
-  g_.setMessage("Koupil sis jeden kvalitní joint");
+  g_.home.setMessage("Koupil sis jeden kvalitní joint");
   g_.s.jointy += 1;
-  g_.s.penize -= 85;
+  g_.s.penize -= kJointPrice;
 }
 
 }  // namespace fumac

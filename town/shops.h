@@ -4,13 +4,13 @@
 
 namespace fumac {
 
-class Game;
+class Context;
 class Control;
 struct Drink;
 
 class Shops {
  public:
-  explicit Shops(Game& g);
+  explicit Shops(Context& g);
 
  private:
   void drink(const Drink& d);
@@ -19,7 +19,7 @@ class Shops {
   void firstAidKit();
   void phone();
   void joint();
-  Game& g_;
+  Context& g_;
   // Resolved when the shops are built.
   Control &buyKitItem_, &useKitItem_, &buyPhoneItem_, &usePhoneItem_;
 };

@@ -7,7 +7,7 @@ set(WEB_DIR ${CMAKE_SOURCE_DIR}/platform/web)
 # page only, and an archive would leave them out.
 add_library(fumac_web_platform OBJECT ${WEB_DIR}/web_platform.cpp ${WEB_DIR}/web_events.cpp ${WEB_DIR}/web_keys.cpp
             ${WEB_DIR}/control_json.cpp)
-target_link_libraries(fumac_web_platform PUBLIC fumac_core)
+target_link_libraries(fumac_web_platform PUBLIC fumac_services)
 # A handler waits in a message box by the toolchain's Asyncify: the page's
 # event loop runs on meanwhile and the handler goes on where it stopped.
 set(FUMAC_WEB_PAGE_LINK_OPTIONS
@@ -17,7 +17,7 @@ set(FUMAC_WEB_PAGE_LINK_OPTIONS
   --js-library ${WEB_DIR}/storage.js)
 
 add_executable(fumac_web app/main_web.cpp)
-target_link_libraries(fumac_web PRIVATE fumac_web_platform)
+target_link_libraries(fumac_web PRIVATE fumac_web_platform fumac_shell fumac_tree)
 set_target_properties(fumac_web PROPERTIES OUTPUT_NAME fumac SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${FUMAC_SITE_DIR})
 target_link_options(fumac_web PRIVATE ${FUMAC_WEB_PAGE_LINK_OPTIONS}
   # The slot names every new player starts with.
@@ -42,7 +42,7 @@ add_custom_target(fumac_page ALL
 # Chromium (tests/web/timer_order_test.js).
 set(TIMER_ORDER_DIR ${CMAKE_BINARY_DIR}/timer-order)
 add_executable(fumac_timer_order_web tests/web/timer_order_web.cpp)
-target_link_libraries(fumac_timer_order_web PRIVATE fumac_web_platform fumac_headless)
+target_link_libraries(fumac_timer_order_web PRIVATE fumac_web_platform fumac_headless fumac_tree)
 set_target_properties(fumac_timer_order_web PROPERTIES OUTPUT_NAME timer-order SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY ${TIMER_ORDER_DIR})
 target_link_options(fumac_timer_order_web PRIVATE ${FUMAC_WEB_PAGE_LINK_OPTIONS})

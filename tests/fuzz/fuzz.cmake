@@ -4,7 +4,7 @@
 set(FUZZ_SANITIZERS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow)
 add_library(fumac_files_pure STATIC
   platform/number_text.cpp platform/decimal_chars.cpp platform/cp1250.cpp platform/utf8.cpp platform/text_files.cpp
-  state/save_file.cpp state/game_state.cpp state/variables.cpp state/slot_names_file.cpp
+  state/save_file.cpp state/game_state.cpp state/variable_table.cpp state/variables.cpp state/slot_names_file.cpp
   platform/control.cpp platform/text_input.cpp platform/input.cpp platform/after_event.cpp)
 target_include_directories(fumac_files_pure PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_options(fumac_files_pure PRIVATE -fsanitize=fuzzer-no-link ${FUZZ_SANITIZERS})

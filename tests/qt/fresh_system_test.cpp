@@ -84,8 +84,8 @@ TEST(FreshSystem, TheIntroAndTheSavePanelShowEveryTextWhole) {
   EXPECT_GE(expectNothingCut(intro), 2);
 
   // The save panel as the save menu shows it, over the main window.
-  game.form2.setVisible(true);
-  game.form2["Savus"].setVisible(true);
+  game.home.setVisible(true);
+  game.home["Savus"].setVisible(true);
   QWidget* main = topLevel("Form2");
   ASSERT_TRUE(main);
   QWidget* panel = nullptr;

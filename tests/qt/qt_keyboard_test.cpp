@@ -64,18 +64,18 @@ void enterByKeys(Game& game) {
   QWidget* intro = topLevel("Uvod");
   ASSERT_TRUE(intro);
   QApplication::processEvents();
-  ASSERT_TRUE(game.uvod["Text1"].focused());
+  ASSERT_TRUE(game.intro["Text1"].focused());
   auto* name = intro->findChild<QLineEdit*>("Text1");
   ASSERT_TRUE(name);
   EXPECT_EQ(intro->focusWidget(), name);
   typeText(name, "Petr");
   press(intro, Qt::Key_Tab, "\t");
-  EXPECT_TRUE(game.uvod["Image6"].focused());
+  EXPECT_TRUE(game.intro["Image6"].focused());
   press(intro, Qt::Key_Tab, "\t");
-  EXPECT_TRUE(game.uvod["Text2"].focused());
+  EXPECT_TRUE(game.intro["Text2"].focused());
   typeText(intro->findChild<QLineEdit*>("Text2"), "15");
   press(intro, Qt::Key_Return, "\r");
-  ASSERT_TRUE(waitFor([&] { return game.form2.visible(); }));
+  ASSERT_TRUE(waitFor([&] { return game.home.visible(); }));
 }
 
 TEST(QtKeyboard, TheDealersDialogueByKeysNeverReachesHisTableUnderTheCover) {
@@ -87,10 +87,10 @@ TEST(QtKeyboard, TheDealersDialogueByKeysNeverReachesHisTableUnderTheCover) {
   enterByKeys(game);
   QWidget* main = topLevel("Form2");
   ASSERT_TRUE(main);
-  pf.dispatch([&] { input::click(game.form2["Rockclub"]); });
+  pf.dispatch([&] { input::click(game.home["Rockclub"]); });
   game.s.penize = 280;
-  pf.dispatch([&] { input::click(game.form2["sehnatdealera"]); });
-  ASSERT_TRUE(game.form2["zakrývač"].visible());
+  pf.dispatch([&] { input::click(game.home["sehnatdealera"]); });
+  ASSERT_TRUE(game.home["zakrývač"].visible());
   QApplication::processEvents();
 
   // Round the whole window and back: the focus stops only where the pointer
@@ -99,7 +99,7 @@ TEST(QtKeyboard, TheDealersDialogueByKeysNeverReachesHisTableUnderTheCover) {
   std::set<std::string> reached;
   for (int i = 0; i < 12; ++i) {
     press(main, Qt::Key_Tab, "\t");
-    const Control* f = game.form2.focus();
+    const Control* f = game.home.focus();
     ASSERT_TRUE(f);
     EXPECT_TRUE(reachable(*f)) << f->name();
     EXPECT_FALSE(qobject_cast<QPushButton*>(QApplication::focusWidget()));
@@ -110,26 +110,26 @@ TEST(QtKeyboard, TheDealersDialogueByKeysNeverReachesHisTableUnderTheCover) {
   QWidget* mark = main->findChild<QWidget*>("focusMark");
   ASSERT_TRUE(mark);
   ASSERT_TRUE(waitFor([&] { return mark->isVisible(); }));
-  QWidget* focusedWidget = main->findChild<QWidget*>(QString::fromStdString(game.form2.focus()->name()));
+  QWidget* focusedWidget = main->findChild<QWidget*>(QString::fromStdString(game.home.focus()->name()));
   ASSERT_TRUE(focusedWidget);
   EXPECT_TRUE(mark->geometry().contains(
       QRect(focusedWidget->mapTo(mark->parentWidget(), QPoint(0, 0)), focusedWidget->size())));
 
   // The dialogue answered by keys: the first answer, then the seeds for 200 Kč.
-  for (int i = 0; i < 6 && game.form2.focus() != &game.form2["možnost1"]; ++i) press(main, Qt::Key_Down);
-  ASSERT_TRUE(game.form2["možnost1"].focused());
-  EXPECT_EQ(game.form2["možnost1"].fontSize(), 14);  // it grows as under the pointer
+  for (int i = 0; i < 6 && game.home.focus() != &game.home["možnost1"]; ++i) press(main, Qt::Key_Down);
+  ASSERT_TRUE(game.home["možnost1"].focused());
+  EXPECT_EQ(game.home["možnost1"].fontSize(), 14);  // it grows as under the pointer
   press(main, Qt::Key_Space, " ");
-  EXPECT_FALSE(game.form2["možnost1"].visible());
+  EXPECT_FALSE(game.home["možnost1"].visible());
   EXPECT_EQ(game.s.penize.num(), 280);
-  for (int i = 0; i < 6 && game.form2.focus() != &game.form2["možnost3"]; ++i) press(main, Qt::Key_Tab, "\t");
-  ASSERT_TRUE(game.form2["možnost3"].focused());
+  for (int i = 0; i < 6 && game.home.focus() != &game.home["možnost3"]; ++i) press(main, Qt::Key_Tab, "\t");
+  ASSERT_TRUE(game.home["možnost3"].focused());
   press(main, Qt::Key_Return, "\r");
   EXPECT_EQ(game.s.penize.num(), 80);
   EXPECT_EQ(game.s.marianka.num(), 15);
   // Escape closes his panel as his X does.
   press(main, Qt::Key_Escape);
-  EXPECT_FALSE(game.form2["dealer1"].visible());
+  EXPECT_FALSE(game.home["dealer1"].visible());
 }
 
 TEST(QtKeyboard, AFightByKeys) {
@@ -140,20 +140,20 @@ TEST(QtKeyboard, AFightByKeys) {
   BoxCloser boxes;
   enterByKeys(game);
   game.s.penize = 500;
-  game.form2["nádraží2"].setVisible(true);
-  pf.dispatch([&] { input::click(game.form2["odjetdošluknova"]); });
+  game.home["nádraží2"].setVisible(true);
+  pf.dispatch([&] { input::click(game.home["odjetdošluknova"]); });
   ASSERT_TRUE(waitFor([] { return topLevel("hra2") != nullptr; }));
   QWidget* second = topLevel("hra2");
-  pf.dispatch([&] { input::click(game.hra2["důmhrůzy"]); });
-  pf.dispatch([&] { input::click(game.hra2["možnostcigi1"]); });
-  ASSERT_TRUE(waitFor([&] { return game.hra2["hlava"].visible(); }));
+  pf.dispatch([&] { input::click(game.second["důmhrůzy"]); });
+  pf.dispatch([&] { input::click(game.second["možnostcigi1"]); });
+  ASSERT_TRUE(waitFor([&] { return game.second["hlava"].visible(); }));
 
   press(second, Qt::Key_Tab, "\t");
-  EXPECT_TRUE(game.hra2["hlava"].focused());
-  EXPECT_EQ(game.hra2["textcigi"].caption(), "Udeřit ho rukou do hlavy");
+  EXPECT_TRUE(game.second["hlava"].focused());
+  EXPECT_EQ(game.second["textcigi"].caption(), "Udeřit ho rukou do hlavy");
   for (int i = 0; i < 4; ++i) press(second, Qt::Key_Down);
-  ASSERT_TRUE(game.hra2["rozkrok"].focused());
-  EXPECT_EQ(game.hra2["textcigi"].caption(), "Nakopnout ho do rozkroku");
+  ASSERT_TRUE(game.second["rozkrok"].focused());
+  EXPECT_EQ(game.second["textcigi"].caption(), "Nakopnout ho do rozkroku");
   press(second, Qt::Key_Return, "\r");
   EXPECT_EQ(boxes.said.back().rfind("Nakopnul jsi ho přesně tak", 0), 0u);
   press(second, Qt::Key_Down);
@@ -217,10 +217,10 @@ TEST(QtAccessibility, WindowsAndPanelsAsAScreenReaderSeesThem) {
   EXPECT_EQ(ofObject(all, "Image1")->role(), QAccessible::Graphic);
 
   // Pressed by a screen reader, the entry picture enters as a click does.
-  game.uvod["Text1"].setCaption("Petr");
-  game.uvod["Text2"].setCaption("15");
+  game.intro["Text1"].setCaption("Petr");
+  game.intro["Text2"].setCaption("15");
   enter->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  ASSERT_TRUE(waitFor([&] { return game.form2.visible(); }));
+  ASSERT_TRUE(waitFor([&] { return game.home.visible(); }));
 
   QWidget* main = topLevel("Form2");
   ASSERT_TRUE(main);
@@ -254,7 +254,7 @@ TEST(QtAccessibility, WindowsAndPanelsAsAScreenReaderSeesThem) {
   QAccessibleInterface* answer = ofObject(all, "možnost1");
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->role(), QAccessible::Button);
-  EXPECT_EQ(answer->text(QAccessible::Name).toStdString(), game.form2["možnost1"].caption());
+  EXPECT_EQ(answer->text(QAccessible::Name).toStdString(), game.home["možnost1"].caption());
   QAccessibleInterface* buy = ofObject(all, "kuplsd1");
   ASSERT_TRUE(buy);
   EXPECT_EQ(buy->text(QAccessible::Name), QString::fromUtf8("Koupit LSD"));
@@ -262,7 +262,7 @@ TEST(QtAccessibility, WindowsAndPanelsAsAScreenReaderSeesThem) {
   ASSERT_TRUE(ofObject(all, "lsdaa"));
   EXPECT_EQ(ofObject(all, "lsdaa")->text(QAccessible::Name), QString::fromUtf8("Počet LSD"));
   answer->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_FALSE(game.form2["možnost1"].visible());
+  EXPECT_FALSE(game.home["možnost1"].visible());
   pf.dispatch([&] { game.dealer->close(); });
 
   game.s.telefon = 1;

@@ -87,14 +87,14 @@ TEST(QtReadable, EveryTextOfAPhoneCallShowsWholeWhateverThePlayersName) {
   Game game(pf);
   game.start();
   fumac::hands::BoxCloser closer;  // every box is read and closed
-  game.uvod["Text1"].setCaption("Petr");
-  game.uvod["Text2"].setCaption("15");
-  pf.dispatch([&] { input::click(game.uvod["Image6"]); });
-  ASSERT_TRUE(game.form2.visible());
+  game.intro["Text1"].setCaption("Petr");
+  game.intro["Text2"].setCaption("15");
+  pf.dispatch([&] { input::click(game.intro["Image6"]); });
+  ASSERT_TRUE(game.home.visible());
   game.s.telefon = 1;
   game.s.cislodealera.setText("12345");
   game.s.cislobigdaddyho.setText("54321");
-  Window& w = game.form2;
+  Window& w = game.home;
   // The rule tick offers the phone in the menu once the player has one.
   ASSERT_TRUE(waitFor([&] { return w["použijtelefon"].shownOnScreen() && w["použijtelefon"].enabledOnScreen(); }));
   pf.dispatch([&] { input::click(w["použijtelefon"]); });

@@ -101,12 +101,12 @@ TEST(QtFrontEnd, PlayerEntersLooksInTheMirrorAndClosesTheWindow) {
   QGuiApplication::clipboard()->setText(QString::fromUtf8("Pe\r\ntr\xF0\x9F\x98\x80"));
   key(name, Qt::Key_V, "\x16", Qt::ControlModifier);
   EXPECT_EQ(name->text(), "Pe tr");
-  EXPECT_EQ(game.uvod["Text1"].caption(), "Pe tr");
+  EXPECT_EQ(game.intro["Text1"].caption(), "Pe tr");
   key(name, 0, QString::fromUtf8("\xF0\x9F\x98\x80"));
   EXPECT_EQ(name->text(), "Pe tr");
   name->selectAll();
   key(name, Qt::Key_Backspace, "\b");
-  EXPECT_EQ(game.uvod["Text1"].caption(), "");
+  EXPECT_EQ(game.intro["Text1"].caption(), "");
 
   typeText(name, "Petr");
   {
@@ -132,8 +132,8 @@ TEST(QtFrontEnd, PlayerEntersLooksInTheMirrorAndClosesTheWindow) {
   key(age, Qt::Key_Backspace, "\b");
   EXPECT_EQ(name->text(), "Petr");
   EXPECT_EQ(age->text(), "15");
-  EXPECT_EQ(game.uvod["Text1"].caption(), "Petr");
-  EXPECT_EQ(game.uvod["Text2"].caption(), "15");
+  EXPECT_EQ(game.intro["Text1"].caption(), "Petr");
+  EXPECT_EQ(game.intro["Text2"].caption(), "15");
 
   // The welcome box comes up while the intro is still on screen; close it.
   QString welcome;
@@ -169,7 +169,7 @@ TEST(QtFrontEnd, PlayerEntersLooksInTheMirrorAndClosesTheWindow) {
     if (a->isVisible()) shownMenus << a->text();
   // Each menu carries an Alt+letter of the front end's; the game's captions stay as they are.
   EXPECT_EQ(shownMenus, QStringList({QString::fromUtf8("&Kam půjdeš?"), "&Doma", "&Ty", "&Hra"}));
-  EXPECT_EQ(game.form2["hra"].caption(), "Hra");
+  EXPECT_EQ(game.home["hra"].caption(), "Hra");
 
   // "Ty" → "Pohled do zrcadla" opens the mirror, which its tick keeps filled.
   auto* ty = main->findChild<QMenu*>("ty");
@@ -257,23 +257,23 @@ TEST(QtFrontEnd, TheDealersCoverTakesTheClicksUntilHisTableOpens) {
   QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
   Game game(pf);
   game.s.penize = 7000;
-  game.form2.setVisible(true);
+  game.home.setVisible(true);
   pf.dispatch([&] { game.dealer->open(); });
   QWidget* main = topLevel("Form2");
   ASSERT_TRUE(main);
   QWidget* client = main->findChild<QWidget*>("client");
   auto* buy = main->findChild<QPushButton*>("kupjoint1");
   ASSERT_TRUE(client && buy);
-  Control& buyModel = game.form2["kupjoint1"];
+  Control& buyModel = game.home["kupjoint1"];
   const QPoint centre = buy->mapTo(client, buy->rect().center());
   const Point at{centre.x() * qt::kTwipsPerPixel, centre.y() * qt::kTwipsPerPixel};
-  EXPECT_EQ(hitTest(game.form2, at)->name(), "zakrývač");
+  EXPECT_EQ(hitTest(game.home, at)->name(), "zakrývač");
   EXPECT_EQ(client->childAt(centre)->objectName(), QString::fromUtf8("zakrývač"));
 
   pf.dispatch([&] { game.dealer->close(); });
   game.s.ubalil = 1;
   pf.dispatch([&] { game.dealer->open(); });
-  EXPECT_EQ(hitTest(game.form2, at), &buyModel);
+  EXPECT_EQ(hitTest(game.home, at), &buyModel);
   EXPECT_EQ(client->childAt(centre), buy);
   const double money = game.s.penize;
   buy->click();
@@ -300,17 +300,17 @@ TEST(QtFrontEnd, TheMainWindowIsMadeAgainWhenThePlayerComesBackByTrain) {
   Game game(pf);
   game.start();
   fumac::hands::BoxCloser closer;  // every box is read and closed
-  game.uvod["Text1"].setCaption("Petr");
-  game.uvod["Text2"].setCaption("15");
-  pf.dispatch([&] { input::click(game.uvod["Image6"]); });
-  ASSERT_TRUE(game.form2.visible());
+  game.intro["Text1"].setCaption("Petr");
+  game.intro["Text2"].setCaption("15");
+  pf.dispatch([&] { input::click(game.intro["Image6"]); });
+  ASSERT_TRUE(game.home.visible());
   game.s.penize = 500;
-  game.form2["nádraží2"].setVisible(true);  // at the station
+  game.home["nádraží2"].setVisible(true);  // at the station
   QAction* go = menuAction("Form2", "odjetdošluknova");
   ASSERT_TRUE(go);
   go->trigger();
   EXPECT_TRUE(waitFor([] { return topLevel("Form2") == nullptr && topLevel("hra2"); }));
-  EXPECT_FALSE(game.form2.visible());
+  EXPECT_FALSE(game.home.visible());
 
   QAction* back = menuAction("hra2", "jetdorumburku");
   ASSERT_TRUE(back);
@@ -320,7 +320,7 @@ TEST(QtFrontEnd, TheMainWindowIsMadeAgainWhenThePlayerComesBackByTrain) {
   EXPECT_TRUE(main->isVisible());
   auto* money = main->findChild<QLabel*>("prašule");
   ASSERT_TRUE(money);
-  EXPECT_EQ(money->text().toStdString(), game.form2["prašule"].caption());
+  EXPECT_EQ(money->text().toStdString(), game.home["prašule"].caption());
   // Both fares paid; the new widget follows the model as the rule tick writes it.
   EXPECT_EQ(game.s.penize.num(), 460);
   EXPECT_TRUE(waitFor([&] { return money->text() == "460"; })) << money->text().toStdString();
@@ -356,15 +356,15 @@ TEST(QtFrontEnd, NamesThatLookLikeMarkupAreShownAsTheyAre) {
       boxTexts << shownText(box.text(), box.textFormat());
       return true;
     });
-    game.uvod["Text1"].setCaption(name);
-    game.uvod["Text2"].setCaption("15");
-    pf.dispatch([&] { input::click(game.uvod["Image6"]); });
-    ASSERT_TRUE(game.form2.visible());
+    game.intro["Text1"].setCaption(name);
+    game.intro["Text2"].setCaption("15");
+    pf.dispatch([&] { input::click(game.intro["Image6"]); });
+    ASSERT_TRUE(game.home.visible());
     // Saved (under a slot name alike): the slot's tooltip shows the player's name.
-    pf.dispatch([&] { input::click(game.form2["save"]); });
-    game.form2["pozík"].setCaption(name);
-    pf.dispatch([&] { input::click(game.form2["saveok"]); });
-    pf.dispatch([&] { input::openMenu(game.form2["saveaload"]); });
+    pf.dispatch([&] { input::click(game.home["save"]); });
+    game.home["pozík"].setCaption(name);
+    pf.dispatch([&] { input::click(game.home["saveok"]); });
+    pf.dispatch([&] { input::openMenu(game.home["saveaload"]); });
     const QString text = QString::fromUtf8(name);
     QAction* slot = nullptr;
     ASSERT_TRUE(waitFor([&] {
@@ -393,7 +393,7 @@ TEST(QtFrontEnd, NamesThatLookLikeMarkupAreShownAsTheyAre) {
     EXPECT_TRUE(seen.simplified().contains(text)) << tip->text().toStdString();
     menu->hide();
     // The status line shows a text with the name in it.
-    game.setMessage(name);
+    game.home.setMessage(name);
     auto* label = topLevel("Form2")->findChild<QLabel*>("p");
     ASSERT_TRUE(label);
     ASSERT_TRUE(waitFor([&] { return !label->text().isEmpty(); }));
@@ -420,12 +420,12 @@ TEST(QtFrontEnd, ASignalDuringASaveEndsTheGameInOrder) {
     std::raise(SIGTERM);
     return false;
   });
-  game.uvod["Text1"].setCaption("Petr");
-  game.uvod["Text2"].setCaption("15");
-  pf.dispatch([&] { input::click(game.uvod["Image6"]); });
-  ASSERT_TRUE(game.form2.visible());
-  pf.dispatch([&] { input::click(game.form2["save2"]); });
-  pf.dispatch([&] { input::click(game.form2["saveok"]); });
+  game.intro["Text1"].setCaption("Petr");
+  game.intro["Text2"].setCaption("15");
+  pf.dispatch([&] { input::click(game.intro["Image6"]); });
+  ASSERT_TRUE(game.home.visible());
+  pf.dispatch([&] { input::click(game.home["save2"]); });
+  pf.dispatch([&] { input::click(game.home["saveok"]); });
   ASSERT_TRUE(waitFor([&] { return pf.ended(); }));
   EXPECT_TRUE(raised);
   const ReadResult log = pf.files().readLines(Place::Working, "Spusteni.txt");

@@ -90,12 +90,12 @@ TEST(WindowManager, TrainJourneysLeaveBothWindowsWherePlayerLeftThem) {
   Game game(pf);
   game.start();
   fumac::hands::BoxCloser closer;  // every box is read and closed
-  game.uvod["Text1"].setCaption("Petr");
-  game.uvod["Text2"].setCaption("15");
-  pf.dispatch([&] { input::click(game.uvod["Image6"]); });
-  ASSERT_TRUE(game.form2.visible());
+  game.intro["Text1"].setCaption("Petr");
+  game.intro["Text2"].setCaption("15");
+  pf.dispatch([&] { input::click(game.intro["Image6"]); });
+  ASSERT_TRUE(game.home.visible());
   game.s.penize = 5000;
-  game.form2["nádraží2"].setVisible(true);  // at the station
+  game.home["nádraží2"].setVisible(true);  // at the station
 
   ASSERT_TRUE(settledPlace("Form2"));
   dragTo("Form2", QPoint(140, 90));

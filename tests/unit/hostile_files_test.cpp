@@ -44,9 +44,9 @@ class HostileFiles : public ::testing::Test {
     };
     game = std::make_unique<Game>(*pf);
     game->start();
-    game->uvod["Text1"].setCaption("Petr");
-    game->uvod["Text2"].setCaption("15");
-    game->uvod["Image6"].onClick();
+    game->intro["Text1"].setCaption("Petr");
+    game->intro["Text2"].setCaption("15");
+    game->intro["Image6"].onClick();
   }
 
   // Puts a hostile thing where a file of the game belongs.
@@ -97,8 +97,8 @@ TEST_F(HostileFiles, APipeADeviceOrAHugeFileAsTheSlotNamesIsReportedAndTheGameGo
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], "Jména pozic nelze načíst: " + reason(t) + ". Pozice mají výchozí jména.");
     EXPECT_EQ(boxes[1].rfind("Vítej v této hře!", 0), 0u);
-    EXPECT_TRUE(game->form2.visible());
-    EXPECT_EQ(game->form2["pozice2"].caption(), "Pozice2");
+    EXPECT_TRUE(game->home.visible());
+    EXPECT_EQ(game->home["pozice2"].caption(), "Pozice2");
     game.reset();
   }
 }
@@ -107,9 +107,9 @@ TEST_F(HostileFiles, SlotNamesAreCutToWhatTheNamingFieldTakes) {
   std::ofstream(dir / "Data" / "loa.dat", std::ios::binary)
       << std::string(40000, 'x') << "\r\nP\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2\r\n\r\n";
   enter();
-  EXPECT_EQ(game->form2["pozice1"].caption(), std::string(15, 'x'));
+  EXPECT_EQ(game->home["pozice1"].caption(), std::string(15, 'x'));
   EXPECT_EQ(game->s.nazevpozice2.text(), "Příliš žluťoučk");
-  EXPECT_EQ(game->form2["pozice3"].caption(), "");
+  EXPECT_EQ(game->home["pozice3"].caption(), "");
 }
 
 TEST_F(HostileFiles, AFileSizeLimitFailsTheSaveWithAMessageAndLeavesTheOldSaveWhole) {
@@ -134,7 +134,7 @@ TEST_F(HostileFiles, AFileSizeLimitFailsTheSaveWithAMessageAndLeavesTheOldSaveWh
 
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "Hru se nepodařilo uložit: soubor by byl příliš velký. Předchozí uložená hra zůstala beze změny.");
-  EXPECT_FALSE(game->form2["Savus"].visible());
+  EXPECT_FALSE(game->home["Savus"].visible());
   std::ifstream again(dir / "Data" / "sav3.dat", std::ios::binary);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), before);
   EXPECT_EQ(dataFiles(), filesBefore) << "no temporary file may stay behind";
@@ -157,7 +157,7 @@ TEST_F(HostileFiles, APipeADeviceOrALinkAsTheLaunchLogIsPassedOver) {
     enter();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].rfind("Vítej v této hře!", 0), 0u);
-    EXPECT_TRUE(game->form2.visible());
+    EXPECT_TRUE(game->home.visible());
     game.reset();
   }
   std::ifstream in(outside, std::ios::binary);

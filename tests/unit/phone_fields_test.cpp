@@ -17,14 +17,14 @@ struct PhoneAtHome {
   PhoneAtHome() : pf(fs::temp_directory_path(), fs::temp_directory_path()), game(pf) {
     pf.whileBoxOpen = [this] { pf.closeTopBox(); };
     game.start();
-    game.uvod["Text1"].setCaption("Petr");
-    game.uvod["Text2"].setCaption("15");
-    game.uvod["Image6"].onClick();
+    game.intro["Text1"].setCaption("Petr");
+    game.intro["Text2"].setCaption("15");
+    game.intro["Image6"].onClick();
     game.s.telefon = 1;
     game.s.cislodealera.setText("12345");
     game.s.cislobigdaddyho.setText("54321");
     pf.advance(10);
-    game.form2["použijtelefon"].onClick();
+    game.home["použijtelefon"].onClick();
   }
   HeadlessPlatform pf;
   Game game;
@@ -32,7 +32,7 @@ struct PhoneAtHome {
 
 TEST(PhoneFields, APastedTextOfAnyLengthIsKeptCopiedAndReachesNobody) {
   PhoneAtHome h;
-  Window& w = h.game.form2;
+  Window& w = h.game.home;
   ASSERT_TRUE(w["mobil"].visible());
   for (std::size_t size : {std::size_t{40'000}, std::size_t{1'000'000}}) {
     // A megabyte of digits ending in the dealer's number, and its like

@@ -39,9 +39,9 @@ TEST(SaveFiles, AnyFileLoadsWholeOrNotAtAll) {
   };
   Game game(pf);
   game.start();
-  game.uvod["Text1"].setCaption("Petr");
-  game.uvod["Text2"].setCaption("15");
-  game.uvod["Image6"].onClick();
+  game.intro["Text1"].setCaption("Petr");
+  game.intro["Text2"].setCaption("15");
+  game.intro["Image6"].onClick();
 
   const char* pieces[] = {"0", "1", "-5", "7,5", "7.5", "", " ", "abc", "1,2,3", "99999999999999999999",
                           "\xff\xfe", "\r", "Jiří", "1e5", "--1", "300", "1000000000000", "-1"};

@@ -97,17 +97,17 @@ TEST(GameNames, EveryPartResolvesItsControlsAndThePanelsStackInTheirOrder) {
   HeadlessPlatform pf(fs::temp_directory_path(), fs::temp_directory_path());
   Game g(pf);
   for (Window* w : g.windows()) EXPECT_EQ(w->missingNames(), std::vector<std::string>{}) << w->name();
-  const std::vector<std::string> table = g.form2.stacking();
+  const std::vector<std::string> table = g.home.stacking();
   ASSERT_FALSE(table.empty());
   EXPECT_EQ(table.back(), "Savus");
   std::vector<std::string> built;  // the panels of the table that exist, bottom first
-  for (const Control* c : g.form2.children())
+  for (const Control* c : g.home.children())
     if (std::find(table.begin(), table.end(), c->name()) != table.end()) built.push_back(c->name());
   std::vector<std::string> expected;
   for (const std::string& n : table)
-    if (g.form2.find(n)) expected.push_back(n);
+    if (g.home.find(n)) expected.push_back(n);
   EXPECT_EQ(built, expected);
-  const auto& kids = g.form2.children();
+  const auto& kids = g.home.children();
   EXPECT_EQ(kids.back()->name(), "Savus") << "the top of the window";
 }
 

@@ -25,10 +25,10 @@ int main(int argc, char** argv) {
   game.start();
   // The main window as the game first shows it, with the mirror open (as
   // the page test has it when it compares).
-  game.uvod.setVisible(false);
-  game.form2.setVisible(true);
+  game.intro.setVisible(false);
+  game.home.setVisible(true);
   QApplication::processEvents();
-  if (fumac::Control* mirror = game.form2.find("pohleddozrcadla")) fumac::input::click(*mirror);
+  if (fumac::Control* mirror = game.home.find("pohleddozrcadla")) fumac::input::click(*mirror);
   QApplication::processEvents();
   QWidget* top = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   QString json = QStringLiteral("{");
   for (QWidget* w : client->findChildren<QWidget*>()) {
     if (w->objectName().isEmpty() || !w->isVisibleTo(client) || w->parentWidget() == nullptr) continue;
-    if (!game.form2.find(w->objectName().toStdString())) continue;
+    if (!game.home.find(w->objectName().toStdString())) continue;
     const QPoint at = w->mapTo(client, QPoint(0, 0));
     if (json.size() > 1) json += QLatin1Char(',');
     json += QStringLiteral("\n\"Form2.%1\": [%2, %3, %4, %5]")

@@ -1,15 +1,16 @@
-// What both towns' windows share: the status line, the money and place
-// labels of the status bar, the base picture that says the player is at his
-// base (home in the home town, the station in the second town) and the scene
-// switches between the base and a place.
+// A town's window: the frame both towns share. Besides its controls it knows
+// the status line, the money and place labels of the status bar, the base
+// picture that says the player is at his base (home in the home town, the
+// station in the second town) and the scene switches between the base and a
+// place.
 #pragma once
 
 #include <string>
 
+#include "platform/control.h"
+
 namespace fumac {
 
-class Window;
-class Control;
 class GameState;
 
 // Where a town window's status line sits and what its status bar says at first.
@@ -19,15 +20,14 @@ struct StatusBar {
   const char* place;    // the place label `p2`
 };
 
-class TownWindow {
+class TownWindow : public Window {
  public:
+  TownWindow(std::string name, ControlObserver** observer) : Window(std::move(name), observer) {}
+
   // Builds the status line `p` and the frames "Peníze" (`prašule`) and "Místo" (`p2`).
-  static void buildStatusBar(Window& w, const StatusBar& bar);
-
-  // The window is built: its status bar, base picture, base menu and smoking item.
-  TownWindow(Window& w, const char* basePicture, const char* baseMenu);
-
-  Window& window() const { return w_; }
+  void buildStatusBar(const StatusBar& bar);
+  // Names the base picture and the base menu, once the frame and the menus are built.
+  void setBase(const char* basePicture, const char* baseMenu);
 
   void setMessage(const std::string& text);  // the status line `p`
   const std::string& message() const;
@@ -46,8 +46,8 @@ class TownWindow {
   void showBase(const std::string& picture, const std::string& menu);
 
  private:
-  Window& w_;
-  Control *message_, *money_, *place_, *basePicture_, *baseMenu_, *whereTo_, *smokeItem_;
+  Control *message_ = nullptr, *money_ = nullptr, *place_ = nullptr;
+  Control *basePicture_ = nullptr, *baseMenu_ = nullptr, *whereTo_ = nullptr, *smokeItem_ = nullptr;
 };
 
 }  // namespace fumac

@@ -1,0 +1,57 @@
+// One change to the game, as data: to a state variable (kept as text, or one
+// of the 16-bit numbers such as the seconds of the day) or to a control of a
+// window. Road events, dialogue choices, phone replies and drinks are lists of
+// these, applied in order by apply().
+#pragma once
+
+#include <vector>
+
+#include "state/game_state.h"
+
+namespace fumac {
+
+class Context;
+class Window;
+
+struct Effect {
+  enum Op {
+    Add,      // variable += amount
+    Set,      // variable = amount
+    Halve,    // variable = floor(variable / 2)
+    SetText,  // variable's text = text
+    Show,     // control shown
+    Hide,     // control hidden
+    Caption,  // control's caption = text
+    Enable,   // control enabled
+    Disable,  // control disabled
+  };
+  Op op;
+  Var GameState::*var = nullptr;        // a variable kept as text
+  Int16Var GameState::*int16 = nullptr;  // or a 16-bit one
+  const char* control = nullptr;        // or a control of the window
+  double amount = 0;
+  const char* text = nullptr;           // SetText, Caption
+};
+
+using Effects = std::vector<Effect>;
+
+inline Effect add(Var GameState::*v, double amount) { return {Effect::Add, v, nullptr, nullptr, amount}; }
+inline Effect add(Int16Var GameState::*v, double amount) { return {Effect::Add, nullptr, v, nullptr, amount}; }
+inline Effect set(Var GameState::*v, double amount) { return {Effect::Set, v, nullptr, nullptr, amount}; }
+inline Effect halve(Var GameState::*v) { return {Effect::Halve, v}; }
+inline Effect setText(Var GameState::*v, const char* text) { return {Effect::SetText, v, nullptr, nullptr, 0, text}; }
+inline Effect show(const char* control) { return {Effect::Show, nullptr, nullptr, control}; }
+inline Effect hide(const char* control) { return {Effect::Hide, nullptr, nullptr, control}; }
+inline Effect caption(const char* control, const char* text) {
+  return {Effect::Caption, nullptr, nullptr, control, 0, text};
+}
+inline Effect enable(const char* control) { return {Effect::Enable, nullptr, nullptr, control}; }
+inline Effect disable(const char* control) { return {Effect::Disable, nullptr, nullptr, control}; }
+
+// Applies the effects in order; controls are looked up in w.
+void apply(Context& g, Window& w, const Effects& effects);
+// Looks up every control the effects name, so that a wrong name stops the
+// game when the part is built, not when a player's click needs it.
+void checkControls(Window& w, const Effects& effects);
+
+}  // namespace fumac

@@ -1,0 +1,59 @@
+// A place of a town as one row: the item that leads there, its picture and
+// menu, who is let in and what the visit costs, and the way back to the
+// town's base with whatever may happen on it. Places (places.h) reads them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "context/effect.h"
+
+namespace fumac {
+
+// What may happen on the way back: its message, its sound, its effects.
+struct RoadEvent {
+  std::string message;
+  std::string sound;  // started before the message; "" for none
+  Effects effects;
+};
+
+inline constexpr int kSoberEnough = 20;  // sobriety below this keeps the player out
+
+struct PlaceRow {
+  const char* item;       // the place's item in "Kam půjdeš?"
+  const char* picture;    // the place's picture
+  const char* menu;       // the place's own menu
+  const char* placeName;  // the status bar's place label
+  // Going in. Tested once, at the click; exactly at a threshold the player gets in.
+  bool ownEntry;          // the place's own code lets the player in (a guard at the door)
+  int refusalMood;        // mood below this: refused
+  const char* moodText;   // shown when the mood is too low
+  const char* soberText;  // shown when sobriety is too low
+  const char* entryText;  // the status line on entry
+  const char* boxText;    // the message box of the entry
+  bool boxFirst;          // shown before the scene switch (else after the sound)
+  int fee;                // Kč
+  int seconds;            // time the visit costs
+  int mood;               // mood the visit costs
+  const char* sound;      // "" for none
+  // The way back.
+  const char* wayBack;    // the place menu's item that leads back
+  const char* backText;   // the status line back at the base
+  int returnSeconds;
+  int returnMood;
+  std::vector<RoadEvent> roadEvents;  // one drawn at random: event n = 1..k is roadEvents[n-1]
+};
+
+// What a town's places share: the base's name in the status bar, and the town's
+// own ways of going in.
+struct TownPlaces {
+  const char* baseName;   // the place label back at the base
+  bool fees;              // entering charges the row's fee (the second town's places are free)
+  bool whereToAfterBox;   // "Kam půjdeš?" goes only once the entry's box is closed
+};
+
+// The five places of the home town.
+const std::vector<PlaceRow>& homePlaces();
+inline constexpr TownPlaces kHomeTown{"Doma", true, false};
+
+}  // namespace fumac
