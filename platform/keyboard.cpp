@@ -299,6 +299,8 @@ bool pointAtMenu(Window& w, Control& item) {
   if (at == w.openMenus.end()) return false;
   w.openMenus.erase(at + 1, w.openMenus.end());
   w.menuHighlight = &item;
+  // A submenu drops down under the pointer, as on the desktop.
+  if (hasSubmenu(item)) openMenu(w, item);
   return true;
 }
 

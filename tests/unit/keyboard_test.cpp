@@ -124,6 +124,9 @@ TEST_F(KeyboardTest, ThePointerWalksTheSameMenusAsTheKeys) {
   // Over another item of the outer menu, the submenu goes back up.
   EXPECT_TRUE(keys::pointAtMenu(w, music));
   EXPECT_EQ(w.openMenus, V{&game});
+  EXPECT_TRUE(keys::pointAtMenu(w, slots));  // a submenu drops down under the pointer
+  EXPECT_EQ(w.openMenus, (V{&game, &slots}));
+  EXPECT_EQ(w.menuHighlight, &save);
   EXPECT_TRUE(keys::pointAtMenu(w, go));
   EXPECT_EQ(w.openMenus, V{&go});
   EXPECT_TRUE(keys::clickMenu(w, go));  // the one down goes back up
