@@ -690,7 +690,7 @@ const ScenarioRunner::Command* ScenarioRunner::command(const std::string& name) 
 
 std::vector<std::string> ScenarioRunner::readRunFile(const Line& l) const {
   const ReadResult r = TextFiles::readPath(runPath(l));
-  if (!r.ok) fail(l, "cannot read " + l.words[1] + ": " + r.error);
+  if (!r.ok) fail(l, "cannot read " + l.words[1] + ": " + czechReason(r));
   return r.lines;
 }
 

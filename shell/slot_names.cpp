@@ -29,7 +29,7 @@ void readSlotNames(Context& g) {
   showSlotNames(g);
   // A names file never written yet is no news; one that is there but unusable is.
   if (!r.ok && r.errorNumber != ENOENT)
-    g.box("Jména pozic nelze načíst: " + r.error + ". Pozice mají výchozí jména.");
+    g.box("Jména pozic nelze načíst: " + czechReason(r) + ". Pozice mají výchozí jména.");
 }
 
 std::string writeSlotNames(Context& g) {
