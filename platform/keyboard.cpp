@@ -5,6 +5,7 @@
 #include "platform/hit_test.h"
 #include "platform/input.h"
 #include "platform/mnemonics.h"
+#include "platform/screen_order.h"
 
 namespace fumac::keys {
 
@@ -119,26 +120,12 @@ Control* topmostCancel(Control& parent) {
   return found;
 }
 
-// Every control that takes the focus, in the order they stand on screen:
-// top to bottom by their middles, left to right where they share one (a
-// table's row), in the order they were made where they stand alike.
+// Every control that takes the focus, in the order they stand on screen.
 std::vector<Control*> inScreenOrder(const Window& w) {
-  struct Placed {
-    Control* c;
-    long long middle, left;
-  };
-  std::vector<Placed> placed;
-  for (Control* c : w.all()) {
-    if (!focusable(*c)) continue;
-    const Point o = originOf(*c);
-    placed.push_back({c, 2LL * o.y + c->height(), o.x});
-  }
-  std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
-    return a.middle != b.middle ? a.middle < b.middle : a.left < b.left;
-  });
-  std::vector<Control*> out;
-  for (const Placed& p : placed) out.push_back(p.c);
-  return out;
+  std::vector<Control*> focusables;
+  for (Control* c : w.all())
+    if (focusable(*c)) focusables.push_back(c);
+  return inReadingOrder(focusables);
 }
 
 }  // namespace
@@ -312,6 +299,8 @@ bool pointAtMenu(Window& w, Control& item) {
   if (at == w.openMenus.end()) return false;
   w.openMenus.erase(at + 1, w.openMenus.end());
   w.menuHighlight = &item;
+  // A submenu drops down under the pointer, as on the desktop.
+  if (hasSubmenu(item)) openMenu(w, item);
   return true;
 }
 

@@ -81,7 +81,8 @@ Control* shortcutItem(const Window& w, const KeyPress& k);
 bool clickMenu(Window& w, Control& item);
 // The pointer over a menu item while menus are down: another menu bar item
 // drops down in place of the open one; an item of an open menu is
-// highlighted, and menus below its own go back up.
+// highlighted, menus below its own go back up, and its submenu, if it has
+// one, drops down.
 bool pointAtMenu(Window& w, Control& item);
 // Every menu of the window goes back up (a click elsewhere).
 void closeMenus(Window& w);

@@ -16,6 +16,7 @@
 EM_JS(void, page_control, (const char* json), { FumacPage.control(JSON.parse(UTF8ToString(json))); });
 EM_JS(void, page_children, (double parent, const char* ids), { FumacPage.children(parent, JSON.parse(UTF8ToString(ids))); });
 EM_JS(void, page_focus, (double id, int selectAll), { FumacPage.focus(id, !!selectAll); });
+EM_JS(void, page_blur, (double id), { FumacPage.blur(id); });
 EM_JS(void, page_menus, (double window, const char* open, double highlight), {
   FumacPage.menus(window, JSON.parse(UTF8ToString(open)), highlight);
 });
@@ -278,7 +279,11 @@ void WebPlatform::controlChanged(Control& c, std::uint32_t what) {
       if (k != &c && k->kind() == Kind::Menu && known_.count(k)) sendControl(*k);
   }
   if (what & DirtyStacking) sendChildren(c);
-  if (what & DirtyFocus) page_focus(idOf(&c), c.selected());
+  if (what & DirtyFocus) {
+    // The focus given, or taken away (the window let go of it).
+    if (c.focused()) page_focus(idOf(&c), c.selected());
+    else page_blur(idOf(&c));
+  }
   if (&c == &w && (what & DirtyVisible) && w.visible()) page_window_shown(idOf(&w));
 }
 

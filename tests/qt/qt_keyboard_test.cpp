@@ -58,7 +58,7 @@ class BoxCloser {
 };
 
 // Into the game by keys: the name field has the focus when the intro opens,
-// Tab goes on to the entry picture, then to the age field; Enter enters.
+// Tab goes down to the age field, then across to the entry picture; Enter enters.
 void enterByKeys(Game& game) {
   game.start();
   QWidget* intro = topLevel("Uvod");
@@ -70,10 +70,12 @@ void enterByKeys(Game& game) {
   EXPECT_EQ(intro->focusWidget(), name);
   typeText(name, "Petr");
   press(intro, Qt::Key_Tab, "\t");
-  EXPECT_TRUE(game.intro["Image6"].focused());
-  press(intro, Qt::Key_Tab, "\t");
   EXPECT_TRUE(game.intro["Text2"].focused());
   typeText(intro->findChild<QLineEdit*>("Text2"), "15");
+  press(intro, Qt::Key_Tab, "\t");
+  EXPECT_TRUE(game.intro["Image6"].focused());
+  press(intro, Qt::Key_Backtab, "", Qt::ShiftModifier);
+  EXPECT_TRUE(game.intro["Text2"].focused());
   press(intro, Qt::Key_Return, "\r");
   ASSERT_TRUE(waitFor([&] { return game.home.visible(); }));
 }

@@ -69,6 +69,19 @@ TEST_F(KeyboardTest, TabGoesByPlaceOnScreenAndOnlyWhereThePointerCouldClick) {
   EXPECT_EQ(pressed, "dvojklik druhy ");
 }
 
+TEST_F(KeyboardTest, TabGoesDownAColumnBeforeTheControlBesideIt) {
+  // A form: two fields in a column, a button beside both that stands taller
+  // than one, made between them; below, two that lie across one another go
+  // by their middles.
+  w.add(Kind::TextField, "jmeno").geometry(800, 4200, 2600, 285);
+  button("vstup", 3700, 4200).geometry(3700, 4200, 3000, 525);
+  w.add(Kind::TextField, "vek").geometry(800, 4560, 2600, 285);
+  button("siroky", 500, 6000).geometry(500, 6000, 6000, 600);
+  button("pres", 3000, 5800).geometry(3000, 5800, 600, 1500);
+  EXPECT_EQ(tabbed(6), (std::vector<std::string>{"jmeno", "vek", "vstup", "siroky", "pres", "jmeno"}));
+  EXPECT_EQ(tabbed(2, false), (std::vector<std::string>{"pres", "siroky"}));
+}
+
 TEST_F(KeyboardTest, EscapePressesTheCloseControlOfTheTopmostPanelItReaches) {
   Control& lower = w.add(Kind::Panel, "dole").geometry(0, 0, 5000, 5000);
   lower.setCancelAction(&button("xdole", 4000, 100, &lower));
@@ -111,6 +124,9 @@ TEST_F(KeyboardTest, ThePointerWalksTheSameMenusAsTheKeys) {
   // Over another item of the outer menu, the submenu goes back up.
   EXPECT_TRUE(keys::pointAtMenu(w, music));
   EXPECT_EQ(w.openMenus, V{&game});
+  EXPECT_TRUE(keys::pointAtMenu(w, slots));  // a submenu drops down under the pointer
+  EXPECT_EQ(w.openMenus, (V{&game, &slots}));
+  EXPECT_EQ(w.menuHighlight, &save);
   EXPECT_TRUE(keys::pointAtMenu(w, go));
   EXPECT_EQ(w.openMenus, V{&go});
   EXPECT_TRUE(keys::clickMenu(w, go));  // the one down goes back up

@@ -279,11 +279,24 @@
     }
   }
 
+  // The control the game gives the focus; the page's own focus calls are no
+  // player's click into a field.
+  let modelFocus = 0, ownFocus = false;
+  function focusElement(el) {
+    ownFocus = true;
+    try { el.focus({ preventScroll: true }); } finally { ownFocus = false; }
+  }
+  function blur(id) {
+    if (modelFocus === id) modelFocus = 0;
+    const el = els.get(id);
+    if (el && document.activeElement === el) el.blur();
+  }
   function focus(id, selectAll) {
+    modelFocus = id;
     const el = els.get(id);
     if (!el || !el.focus) return;
     if (document.activeElement === el && !selectAll) return;  // a click put the caret there
-    el.focus({ preventScroll: true });
+    focusElement(el);
     if (el.setSelectionRange) {
       if (selectAll) el.select();
       else el.setSelectionRange(el.value.length, el.value.length);
@@ -372,6 +385,7 @@
   // ---- Typing: every character goes through the game's own input rules ----
   function attachTyping(el, id) {
     el.addEventListener('focus', () => {
+      if (ownFocus) return;
       const p = props.get(id);
       if (p && !p.readOnly) call('fumac_focus', id);
     });
@@ -513,7 +527,9 @@
     boxes.delete(id);
     entry.dialog.close();
     entry.dialog.remove();
-    if (!boxes.size && entry.focusBack && entry.focusBack.focus && document.contains(entry.focusBack)) entry.focusBack.focus({ preventScroll: true });
+    // The focus goes back where the game has it (a handler may have moved it meanwhile).
+    const back = els.get(modelFocus) || entry.focusBack;
+    if (!boxes.size && back && back.focus && document.contains(back)) focusElement(back);
     entry.waiters.forEach((w) => w());
   }
   function boxOpen(id) { return boxes.has(id); }
@@ -817,7 +833,7 @@
   };
 
   window.FumacPage = {
-    control, children, focus, setText, openBox, boxOpen, waitBox, arm, menus,
+    control, children, focus, blur, setText, openBox, boxOpen, waitBox, arm, menus,
     playSound, playMusic, stopMusic, dateText,
     windowShown: () => layout(),
     ended: end,
