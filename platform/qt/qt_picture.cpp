@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -54,9 +55,14 @@ QPixmap svgPixmap(const QString& file, QSize size) {
 QIcon pictureIcon(const QString& picture, const QString& svgFile) {
   QIcon icon;
   if (!picture.isEmpty()) {
-    const QDir drawn(QStringLiteral(":/icons"));
-    for (const QString& f : drawn.entryList({picture + QStringLiteral("-*.png")}, QDir::Files))
-      icon.addFile(drawn.filePath(f));
+    // Matched by hand: a name filter would compile a pattern, and with it
+    // half a megabyte of pattern engine, for a handful of names.
+    const QString prefix = picture + QLatin1Char('-');
+    for (QDirIterator it(QStringLiteral(":/icons"), QDir::Files); it.hasNext();) {
+      const QString file = it.next();
+      const QString name = it.fileName();
+      if (name.startsWith(prefix) && name.endsWith(QLatin1String(".png"))) icon.addFile(file);
+    }
   }
   if (icon.isNull()) {
     const QPixmap pm = svgPixmap(svgFile, QSize(64, 64));
