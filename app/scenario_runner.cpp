@@ -21,6 +21,18 @@ namespace fumac {
 
 namespace fs = std::filesystem;
 
+std::string scenarioQuote(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else if (c == '\b') out += "\\b";
+    else out += c;
+  }
+  return out + "\"";
+}
+
 namespace {
 
 struct Failure {
@@ -38,18 +50,6 @@ fs::path makeTempDir(const char* prefix) {
 
 std::string fontText(double v) { return formatNumber(v, '.'); }
 
-std::string quote(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (c == '\n') {
-      out += "\\n";
-      continue;
-    }
-    out += c;
-  }
-  return out + "\"";
-}
 
 std::string boolText(bool b) { return b ? "true" : "false"; }
 
@@ -151,7 +151,7 @@ ScenarioResult ScenarioRunner::runText(const std::string& text, std::ostream& lo
     if (cursor_ >= lines_.size() && pending_.empty() && !pullLine()) {
       std::string text = platform_->boxes().empty() ? "" : platform_->boxes().back()->text;
       throw Failure{lines_.empty() ? 0 : lines_.back().number,
-                    "the script ended while a message box was open: " + quote(text)};
+                    "the script ended while a message box was open: " + scenarioQuote(text)};
     }
     execNext();
   };
@@ -248,9 +248,9 @@ void ScenarioRunner::call(const Line& l) {
   const std::string& name = l.words[1];
   if (l.depth >= kDeepestCall) fail(l, "calls nest deeper than " + std::to_string(kDeepestCall));
   const fs::path p = fs::path(name);
-  if (p.has_root_path()) fail(l, "a called file is named from the script's folder: " + quote(name));
+  if (p.has_root_path()) fail(l, "a called file is named from the script's folder: " + scenarioQuote(name));
   for (const fs::path& part : p)
-    if (part == "..") fail(l, "a called file lies below the script's folder: " + quote(name));
+    if (part == "..") fail(l, "a called file lies below the script's folder: " + scenarioQuote(name));
   const std::optional<std::string> text = readScript(scriptDir_ / p);
   if (!text) fail(l, "cannot read " + name);
   std::vector<Line> steps;
@@ -316,7 +316,7 @@ void ScenarioRunner::openMenusAbove(Control& item) {
 
 void ScenarioRunner::requireReachable(Control& c, const Line& l) {
   if (platform_->boxOpen())
-    fail(l, c.path() + " cannot be reached: a message box is open: " + quote(platform_->boxes().back()->text));
+    fail(l, c.path() + " cannot be reached: a message box is open: " + scenarioQuote(platform_->boxes().back()->text));
   if (!c.shownOnScreen()) fail(l, c.path() + " is not shown");
   if (!c.enabledOnScreen()) fail(l, c.path() + " is not enabled");
   if (takesPointer(c) && !reachablePoint(c)) {
@@ -379,7 +379,7 @@ Window& ScenarioRunner::keyboardWindow(const Line& l) {
 
 void ScenarioRunner::pressKey(const std::string& text, const Line& l) {
   const std::optional<keys::KeyPress> k = keys::parse(text);
-  if (!k) fail(l, "unknown key " + quote(text));
+  if (!k) fail(l, "unknown key " + scenarioQuote(text));
   if (platform_->boxOpen()) {
     // A message box has one button, OK: Enter, Space and Escape press it.
     const bool closes = !k->ctrl && !k->alt && !k->shift &&
@@ -415,9 +415,9 @@ void ScenarioRunner::setProperty(const std::string& path, const std::string& val
 // them, so a script cannot touch the disk beyond its run.
 Place ScenarioRunner::runPlace(const std::string& relative, const Line& l) const {
   const fs::path p = fs::path(relative);
-  if (p.has_root_path()) fail(l, "a file in a script is named from the run's folders, not from the root: " + quote(relative));
+  if (p.has_root_path()) fail(l, "a file in a script is named from the run's folders, not from the root: " + scenarioQuote(relative));
   for (const fs::path& part : p)
-    if (part == "..") fail(l, "a file in a script stays inside the run's folders: " + quote(relative));
+    if (part == "..") fail(l, "a file in a script stays inside the run's folders: " + scenarioQuote(relative));
   return relative == "Data" || relative.rfind("Data/", 0) == 0 ? Place::Program : Place::Working;
 }
 
@@ -443,7 +443,7 @@ bool readWallClock(const std::string& text, std::tm& t) {
 
 std::string quotedList(const std::vector<std::string>& items) {
   std::string out;
-  for (const auto& s : items) out += " " + quote(s);
+  for (const auto& s : items) out += " " + scenarioQuote(s);
   return out.empty() ? " none" : out;
 }
 
@@ -602,18 +602,18 @@ const ScenarioRunner::Command* ScenarioRunner::command(const std::string& name) 
        }},
       {"box", 1, 1, When::Running,
        [](R& r, const Line& l) {
-         if (!r.platform_->boxOpen()) r.fail(l, "no message box is open (expected " + quote(l.words[1]) + ")");
+         if (!r.platform_->boxOpen()) r.fail(l, "no message box is open (expected " + scenarioQuote(l.words[1]) + ")");
          const std::string& text = r.platform_->boxes().back()->text;
-         if (text != l.words[1]) r.fail(l, "the message box says " + quote(text) + ", expected " + quote(l.words[1]));
+         if (text != l.words[1]) r.fail(l, "the message box says " + scenarioQuote(text) + ", expected " + scenarioQuote(l.words[1]));
          r.platform_->closeTopBox();
        }},
       {"box-starts", 1, 1, When::Running,
        [](R& r, const Line& l) {
          if (l.words[1].empty()) r.fail(l, "box-starts needs the beginning of a text; \"\" matches any box");
-         if (!r.platform_->boxOpen()) r.fail(l, "no message box is open (expected " + quote(l.words[1]) + ")");
+         if (!r.platform_->boxOpen()) r.fail(l, "no message box is open (expected " + scenarioQuote(l.words[1]) + ")");
          const std::string& text = r.platform_->boxes().back()->text;
          if (text.rfind(l.words[1], 0) != 0)
-           r.fail(l, "the message box says " + quote(text) + ", expected " + quote(l.words[1]));
+           r.fail(l, "the message box says " + scenarioQuote(text) + ", expected " + scenarioQuote(l.words[1]));
          r.platform_->closeTopBox();
        }},
       {"set", 2, 2, When::Running,
@@ -626,7 +626,7 @@ const ScenarioRunner::Command* ScenarioRunner::command(const std::string& name) 
          std::string actual;
          if (l.words[1].find('.') != std::string::npos) actual = r.property(l.words[1], l);
          else if (!r.game_->s.getText(l.words[1], actual)) r.fail(l, "no variable " + l.words[1]);
-         if (actual != l.words[2]) r.fail(l, l.words[1] + " is " + quote(actual) + ", expected " + quote(l.words[2]));
+         if (actual != l.words[2]) r.fail(l, l.words[1] + " is " + scenarioQuote(actual) + ", expected " + scenarioQuote(l.words[2]));
        }},
       {"sounds", 0, -1, When::Any,
        [](R& r, const Line& l) {
@@ -644,11 +644,11 @@ const ScenarioRunner::Command* ScenarioRunner::command(const std::string& name) 
       {"music", 1, 1, When::Any,
        [](R& r, const Line& l) {
          const std::string& now = r.platform_->music();
-         if (now != l.words[1]) r.fail(l, "music playing: " + (now.empty() ? std::string("none") : quote(now)));
+         if (now != l.words[1]) r.fail(l, "music playing: " + (now.empty() ? std::string("none") : scenarioQuote(now)));
        }},
       {"no-music", 0, 0, When::Any,
        [](R& r, const Line& l) {
-         if (!r.platform_->music().empty()) r.fail(l, "music playing: " + quote(r.platform_->music()));
+         if (!r.platform_->music().empty()) r.fail(l, "music playing: " + scenarioQuote(r.platform_->music()));
        }},
       {"expect-file", 1, -1, When::Any,
        [](R& r, const Line& l) {
@@ -664,7 +664,7 @@ const ScenarioRunner::Command* ScenarioRunner::command(const std::string& name) 
          if (*n > static_cast<double>(lines.size()))
            r.fail(l, l.words[1] + " has only " + std::to_string(lines.size()) + " lines");
          const std::string& got = lines[static_cast<std::size_t>(*n) - 1];
-         if (got != l.words[3]) r.fail(l, l.words[1] + " line " + l.words[2] + " is " + quote(got));
+         if (got != l.words[3]) r.fail(l, l.words[1] + " line " + l.words[2] + " is " + scenarioQuote(got));
        }},
       {"expect-lines", 2, 2, When::Any,
        [](R& r, const Line& l) {
@@ -690,7 +690,7 @@ const ScenarioRunner::Command* ScenarioRunner::command(const std::string& name) 
 
 std::vector<std::string> ScenarioRunner::readRunFile(const Line& l) const {
   const ReadResult r = TextFiles::readPath(runPath(l));
-  if (!r.ok) fail(l, "cannot read " + l.words[1] + ": " + r.error);
+  if (!r.ok) fail(l, "cannot read " + l.words[1] + ": " + czechReason(r));
   return r.lines;
 }
 
@@ -739,13 +739,13 @@ void ScenarioRunner::dump(std::ostream& out) {
     for (const auto& n : game_->s.allNames()) {
       std::string v;
       game_->s.getText(n, v);
-      out << (first ? "\n" : ",\n") << "    " << quote(n) << ": " << quote(v);
+      out << (first ? "\n" : ",\n") << "    " << scenarioQuote(n) << ": " << scenarioQuote(v);
       first = false;
     }
   }
   out << "\n  },\n  \"boxes\": [";
   for (std::size_t i = 0; i < platform_->boxes().size(); ++i)
-    out << (i ? ", " : "") << quote(platform_->boxes()[i]->text);
+    out << (i ? ", " : "") << scenarioQuote(platform_->boxes()[i]->text);
   out << "],\n  \"controls\": {";
   if (game_) {
     bool first = true;
@@ -753,9 +753,9 @@ void ScenarioRunner::dump(std::ostream& out) {
       std::vector<Control*> all{win};
       all.insert(all.end(), win->all().begin(), win->all().end());
       for (Control* c : all) {
-        out << (first ? "\n" : ",\n") << "    " << quote(c->path()) << ": {\"kind\": \"" << kindName(c->kind())
+        out << (first ? "\n" : ",\n") << "    " << scenarioQuote(c->path()) << ": {\"kind\": \"" << kindName(c->kind())
             << "\", \"visible\": " << boolText(c->visible()) << ", \"enabled\": " << boolText(c->enabled())
-            << ", \"caption\": " << quote(c->caption());
+            << ", \"caption\": " << scenarioQuote(c->caption());
         if (c->checked()) out << ", \"checked\": true";
         if (c->backColor()) out << ", \"backcolor\": \"" << c->backColor()->text() << "\"";
         if (c->kind() == Kind::Timer) out << ", \"interval\": " << c->interval();

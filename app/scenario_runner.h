@@ -101,4 +101,8 @@ class ScenarioRunner {
   int pulled_ = 0;
 };
 
+// A word as a scenario line quotes it, so that the line reads it back as it
+// is: quotes, backslashes and line breaks escaped.
+std::string scenarioQuote(const std::string& s);
+
 }  // namespace fumac

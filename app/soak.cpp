@@ -6,6 +6,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "platform/hit_test.h"
+#include "platform/input.h"
 #include "platform/number_text.h"
 #include "shell/game.h"
 #include "state/save_file.h"
@@ -52,17 +53,6 @@ int slotOf(const Control& c) {
 
 }  // namespace
 
-std::string scenarioQuote(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else if (c == '\b') out += "\\b";
-    else out += c;
-  }
-  return out + "\"";
-}
 
 Soak::Soak(ScenarioRunner& runner, std::uint64_t seed, std::string replay)
     : runner_(runner), rng_(seed), replayPath_(std::move(replay)) {}
@@ -146,7 +136,7 @@ std::optional<std::string> Soak::choose() {
         // A tick that stops for a message has steps after its clamps (a
         // player thrown out, stocks cut): the next quiet tick settles them.
         const std::uint64_t before = figures_.steps;
-        run(tick);
+        input::runHandler(tick);
         if (!failure_.empty() || figures_.steps != before) return;
         GameState& s = runner_.game()->s;
         Control* money = *row.moneyLabel ? w->find(row.moneyLabel) : nullptr;

@@ -73,7 +73,5 @@ class Soak {
   std::set<std::string> enders_;  // steps that have ended a life: taken rarely
 };
 
-// A scenario line's quoted word.
-std::string scenarioQuote(const std::string& s);
 
 }  // namespace fumac

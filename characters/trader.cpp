@@ -1,6 +1,7 @@
 #include "characters/trader.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "context/context.h"
@@ -28,9 +29,21 @@ std::string itemName(const char* caption) {
   return s;
 }
 
+// The effects that take a markup back: the same additions, negative. Only an
+// addition can be taken back, so a trader's table holds nothing else.
+Effects takenBack(const Effects& markups) {
+  Effects back = markups;
+  for (Effect& e : back) {
+    if (e.op != Effect::Add || e.control) throw std::logic_error("a markup that cannot be taken back");
+    e.amount = -e.amount;
+  }
+  return back;
+}
+
 }  // namespace
 
-Trader::Trader(Context& g, const TraderTable& table) : g_(g), t_(table), w_(g.*table.town) {
+Trader::Trader(Context& g, const TraderTable& table)
+    : g_(g), t_(table), w_(g.*table.town), markDown_(takenBack(table.markups)) {
   build();
   for (const char* m : t_.lockedMenus) menus_.push_back(&w_.resolve(m));
   w_.resolve(t_.openItem).onClick = [this] { open(); };
@@ -157,13 +170,11 @@ void Trader::build() {
 }
 
 void Trader::markUp() {
-  for (const Markup& m : t_.markups) g_.s.*good(m.good).price += m.amount;
+  apply(g_, w_, t_.markups);
   if (!t_.tickWritesPrices) showPrices();
 }
 
-void Trader::markDown() {
-  for (const Markup& m : t_.markups) g_.s.*good(m.good).price -= m.amount;
-}
+void Trader::markDown() { apply(g_, w_, markDown_); }
 
 void Trader::showPrices() {
   for (const Row& r : rows_) r.price->setCaption((g_.s.*r.good->price).text());

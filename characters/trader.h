@@ -68,6 +68,7 @@ class Trader {
   Control* close_ = nullptr;
   Control* cover_ = nullptr;
   Control* tick_ = nullptr;
+  Effects markDown_;  // the markups taken back
   std::vector<Row> rows_;
   std::vector<Control*> menus_;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "context/context.h"
+#include "context/effect.h"
 #include "platform/control.h"
 #include "platform/hit_test.h"
 #include "state/goods.h"
@@ -23,10 +24,9 @@ struct TradeRow {
   const char* count;  // shows the stock carried
 };
 
-struct Markup {
-  Good good;
-  int amount;  // Kč added while the panel is open
-};
+// A markup: Kč added to a good's shared price while the trader's panel is
+// open, and taken off again as it closes.
+inline Effect markup(Good g, int amount) { return add(good(g).price, amount); }
 
 struct TraderTable {
   TownWindow Context::*town;  // the window the panel lies in
@@ -56,7 +56,7 @@ struct TraderTable {
   const char* initialCount;
   bool countReadOnly;
   bool buttonsShownAtStart;
-  std::vector<Markup> markups;
+  Effects markups;  // markup() rows only: each is taken back as the panel closes
   const char* tick;
   int tickMs;
   bool tickWritesPrices;  // the tick writes the price labels (otherwise opening does)

@@ -22,6 +22,8 @@ Control& statusFrame(Window& w, const char* frame, const char* title, int x, int
 
 }  // namespace
 
+std::string withPrice(const std::string& name, int price) { return name + " (" + std::to_string(price) + "Kč)"; }
+
 void TownWindow::buildStatusBar(const StatusBar& bar) {
   message_ = &add(Kind::Label, "p")
                   .geometry(bar.messageX, bar.messageY, bar.messageW, bar.messageH)

@@ -20,6 +20,11 @@ struct StatusBar {
   const char* place;    // the place label `p2`
 };
 
+// The caption of an item that sells something: its name and the price it
+// charges, "Pivo (20Kč)". Built from the number the item charges, so the
+// price shown is always the price paid.
+std::string withPrice(const std::string& name, int price);
+
 class TownWindow : public Window {
  public:
   TownWindow(std::string name, ControlObserver** observer) : Window(std::move(name), observer) {}

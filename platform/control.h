@@ -262,11 +262,4 @@ class Window : public Control {
   Control* focus_ = nullptr;
 };
 
-// Runs a handler if one is set, from a copy: it may replace itself meanwhile.
-inline void run(const Handler& h) {
-  if (!h) return;
-  Handler copy = h;
-  copy();
-}
-
 }  // namespace fumac

@@ -44,6 +44,15 @@ std::string czechReason(int err) {
   }
 }
 
+std::string czechReason(const ReadResult& failed) {
+  switch (failed.refused) {
+    case Refusal::NotAPlainFile: return kNotAPlainFile;
+    case Refusal::TooLarge: return kFileTooLarge;
+    case Refusal::None: break;
+  }
+  return czechReason(failed.errorNumber);
+}
+
 std::vector<std::string> decodeLines(std::string_view bytes) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -62,48 +71,36 @@ std::vector<std::string> decodeLines(std::string_view bytes) {
 namespace {
 
 // Reads a whole file, refusing anything but a plain file of at most maxBytes:
-// a device, a pipe or a socket in a file's place is never waited on.
-// errorNumber: the system's error, or 0 for a file refused for what it is.
-std::string readBytes(const fs::path& path, std::size_t maxBytes, std::string& bytes, int& errorNumber) {
+// a device, a pipe or a socket in a file's place is never waited on. False
+// when it fails; `failed` then says why.
+bool readBytes(const fs::path& path, std::size_t maxBytes, std::string& bytes, ReadResult& failed) {
+  auto fail = [&failed](int fd, int errorNumber, Refusal refused = Refusal::None) {
+    if (fd >= 0) ::close(fd);
+    failed.errorNumber = errorNumber;
+    failed.refused = refused;
+    return false;
+  };
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return czechReason(errorNumber = errno);
+  if (fd < 0) return fail(fd, errno);
   struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    errorNumber = errno;
-    ::close(fd);
-    return czechReason(errorNumber);
-  }
-  if (S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return czechReason(errorNumber = EISDIR);
-  }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return kNotAPlainFile;
-  }
-  if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
-    ::close(fd);
-    return kFileTooLarge;
-  }
+  if (::fstat(fd, &st) != 0) return fail(fd, errno);
+  if (S_ISDIR(st.st_mode)) return fail(fd, EISDIR);
+  if (!S_ISREG(st.st_mode)) return fail(fd, 0, Refusal::NotAPlainFile);
+  if (static_cast<std::uint64_t>(st.st_size) > maxBytes) return fail(fd, 0, Refusal::TooLarge);
   bytes.clear();
   char buf[8192];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      errorNumber = errno;
-      ::close(fd);
-      return czechReason(errorNumber);
+      return fail(fd, errno);
     }
     if (n == 0) break;
     bytes.append(buf, static_cast<std::size_t>(n));
-    if (bytes.size() > maxBytes) {  // it grew while we read
-      ::close(fd);
-      return kFileTooLarge;
-    }
+    if (bytes.size() > maxBytes) return fail(fd, 0, Refusal::TooLarge);  // it grew while we read
   }
   ::close(fd);
-  return {};
+  return true;
 }
 
 }  // namespace
@@ -115,8 +112,7 @@ ReadResult TextFiles::readLines(Place place, std::string_view relative, std::siz
 ReadResult TextFiles::readPath(const fs::path& path, std::size_t maxBytes) {
   ReadResult r;
   std::string bytes;
-  r.error = readBytes(path, maxBytes, bytes, r.errorNumber);
-  if (!r.error.empty()) return r;
+  if (!readBytes(path, maxBytes, bytes, r)) return r;
   r.lines = decodeLines(bytes);
   r.ok = true;
   return r;
@@ -173,8 +169,8 @@ TextFiles::Snapshot TextFiles::snapshot(Place place, std::string_view relative) 
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(path, ec))) return s;
   s.existed = true;
-  int errorNumber = 0;
-  s.error = readBytes(path, kMaxTextFileBytes, s.bytes, errorNumber);
+  ReadResult failed;
+  if (!readBytes(path, kMaxTextFileBytes, s.bytes, failed)) s.error = czechReason(failed);
   return s;
 }
 
@@ -209,7 +205,7 @@ std::string TextFiles::replaceWith(const fs::path& path, const std::string& data
   if (check) {
     // What a later read will see, checked before it replaces the old file.
     ReadResult back = readPath(tmp, kMaxTextFileBytes);
-    if (!back.ok) return fail(back.error);
+    if (!back.ok) return fail(czechReason(back));
     std::string reason = check(back.lines);
     if (!reason.empty()) return fail(reason);
   }

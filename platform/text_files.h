@@ -16,11 +16,17 @@ enum class Place { Program, Working };
 // The game's text files are a few hundred bytes; nothing bigger is read.
 constexpr std::size_t kMaxTextFileBytes = 64 * 1024;
 
+// A file refused for what it is, before a byte of it is read.
+enum class Refusal { None, NotAPlainFile, TooLarge };
+
+// What a read gives: the lines, or why there are none. The reason is kept as
+// the system's error number (or the refusal); whoever shows it to the player
+// words it with czechReason(result).
 struct ReadResult {
   bool ok = false;
-  std::vector<std::string> lines;  // UTF-8, without line breaks
-  std::string error;               // Czech reason when !ok, to show the player
-  int errorNumber = 0;             // the system's error when !ok; 0 for a file refused for what it is
+  std::vector<std::string> lines;     // UTF-8, without line breaks
+  int errorNumber = 0;                // the system's error when !ok; 0 for a refused file
+  Refusal refused = Refusal::None;    // why the file was refused, when it was
 };
 
 class TextFiles {
@@ -80,6 +86,8 @@ class TextFiles {
 
 // The reason behind an errno value, in Czech.
 std::string czechReason(int err);
+// Why a read failed, in Czech, as the player reads it.
+std::string czechReason(const ReadResult& failed);
 extern const char* const kNotAPlainFile;
 extern const char* const kFileTooLarge;
 extern const char* const kALink;

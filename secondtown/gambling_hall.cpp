@@ -4,13 +4,19 @@
 
 namespace fumac {
 
+namespace {
+
+constexpr int kSnackPrice = 9;  // Kč
+
+}  // namespace
+
 GamblingHall::GamblingHall(Context& g) : g_(g) {
-  g.second["koupittatranku"].onClick = [this] { snack(); };
+  g.second["koupittatranku"].setCaption(withPrice("Koupit tatranku", kSnackPrice)).onClick = [this] { snack(); };
 }
 
 void GamblingHall::snack() {
   GameState& s = g_.s;
-  s.penize -= 9;
+  s.penize -= kSnackPrice;
   g_.box("Na tatrance sis moc pochutnal");
   s.sekundy += 2;
   s.strizlivost += 5;

@@ -1,5 +1,7 @@
 #include "secondtown/karel.h"
 
+#include <string>
+
 #include "context/context.h"
 
 namespace fumac {
@@ -8,15 +10,17 @@ namespace {
 
 using S = GameState;
 
+constexpr int kHourPrice = 45;  // Kč for an hour at the games
+
 // The choices: label, caption, height in the panel.
 struct ChoiceLabel {
   const char* name;
-  const char* caption;
+  std::string caption;
   int y;
 };
 const ChoiceLabel kChoiceLabels[] = {
     {"možnost1", "Nabízíš drogy?", 4320},
-    {"možnost2", "Rád bych si zahrál (45Kč/hod)", 4800},
+    {"možnost2", "Rád bych si zahrál (" + std::to_string(kHourPrice) + "Kč/hod)", 4800},
     {"možnost3", "Co mi povíš o cíkánech?", 5280},
 };
 
@@ -24,7 +28,7 @@ const ChoiceLabel kChoiceLabels[] = {
 const std::vector<ChoiceRow> kChoices = {
     {.choice = "možnost1", .effects = {}},
     {"možnost2", nullptr, nullptr, nullptr, "Parádně ses vyřádil na těch nejnovějších hrách",
-     {set(&S::zahral, 1), add(&S::penize, -45), add(&S::sekundy, 10), add(&S::nalada, 15)}},
+     {set(&S::zahral, 1), add(&S::penize, -kHourPrice), add(&S::sekundy, 10), add(&S::nalada, 15)}},
     {.choice = "možnost3", .effects = {}},
 };
 

@@ -9,7 +9,9 @@ namespace fumac {
 
 namespace {
 
-// The menu bar: level, name, caption, shown at start.
+// The menu bar: level, name, caption, shown at start. An item that sells
+// something, or uses the first-aid kit, gets its caption from the part that
+// charges the price or gives the health.
 struct MenuRow {
   int level;
   const char* name;
@@ -27,13 +29,13 @@ const MenuRow kMenus[] = {
     {1, "odejít2", "Odejít na nádraží", true},
     {0, "herna2", "Herna", false},
     {1, "promluvitskarlem", "Promluvit s Karlem", true},
-    {1, "koupittatranku", "Koupit tatranku (9Kč)", true},
+    {1, "koupittatranku", "", true},
     {1, "odejít", "Odejít na nádraží", true},
     {0, "nanádraží", "Na nádraží", true},
-    {1, "jetdorumburku", "Jet do Rumburku (20Kč)", true},
+    {1, "jetdorumburku", "", true},
     {0, "ty", "Ty", true},
     {1, "dejsicigáro", "Dej si cigáro", false},
-    {1, "použijlékárničku", "Použij Lékárničku (+75)", false},
+    {1, "použijlékárničku", "", false},
     {1, "pohleddozrcadla", "Pohled do zrcadla", true},
     {0, "hra", "Hra", true},
     {1, "hudba", "Hudba", true},
@@ -106,7 +108,7 @@ void SecondWindow::bindItems() {
   Control& kit = w["použijlékárničku"];
   // "Ty": the kit's item shows while a kit is held; smoking as at home.
   w["ty"].onOpen = [&kit, &s] { kit.setVisible(s.lekarnicka.num() != 0); };
-  kit.onClick = [this, &kit] { actions_.firstAid(kit); };
+  kit.setCaption(HomeActions::firstAidCaption()).onClick = [this, &kit] { actions_.firstAid(kit); };
   w["dejsicigáro"].onClick = [this] { actions_.smoke(g_.second); };
   // "Hra": games are saved and loaded at home only.
   w["save"].setEnabled(false);

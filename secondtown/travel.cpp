@@ -12,8 +12,8 @@ constexpr int kFare = 20;  // Kč each way
 
 Travel::Travel(Context& g)
     : g_(g), ruleTimer_(g.second["Timer1"]), mirrorTimer_(g.second["zrcadlotimer"]), stationMenu_(g.second["nanádraží"]) {
-  g.home["odjetdošluknova"].onClick = [this] { toSecondTown(); };
-  g.second["jetdorumburku"].onClick = [this] { home(); };
+  g.home["odjetdošluknova"].setCaption(withPrice("Odjet do Šluknova", kFare)).onClick = [this] { toSecondTown(); };
+  g.second["jetdorumburku"].setCaption(withPrice("Jet do Rumburku", kFare)).onClick = [this] { home(); };
   g.second["nádraží"].onClick = [this] { stationCommand(); };
 }
 

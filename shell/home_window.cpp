@@ -8,7 +8,8 @@ namespace {
 
 
 // The menu bar: level, name, caption, shown at start, check mark. An item that
-// sells something has no caption here: the shop gives it one with the price.
+// sells something has no caption here: the part that charges the price gives
+// it one with the price; so does the first-aid kit's, with the health it gives.
 struct MenuRow {
   int level;
   const char* name;
@@ -39,7 +40,7 @@ const MenuRow kMenus[] = {
     {2, "jimbeam", "", true, false},
     {1, "odejítdomů", "Odejít domů", true, false},
     {0, "nádraží2", "Nádraží", false, false},
-    {1, "odjetdošluknova", "Odjet do Šluknova (20Kč)", true, false},
+    {1, "odjetdošluknova", "", true, false},
     {1, "promluvitshoumlesem", "Promluvit s houmlesem", true, false},
     {1, "odejít", "Odejít domů", true, false},
     {0, "bigdaddyhopodnik2", "Big daddyho podnik", false, false},
@@ -51,7 +52,7 @@ const MenuRow kMenus[] = {
     {1, "odejítdomů3", "Odejít domů", true, false},
     {0, "ty", "Ty", true, false},
     {1, "použijtelefon", "Použij telefon", false, false},
-    {1, "použijlékárničku", "Použij Lékárničku (+75)", false, false},
+    {1, "použijlékárničku", "", false, false},
     {1, "dejsicigáro", "Dej si cigáro", false, false},
     {1, "pohleddozrcadla", "Pohled do zrcadla", true, false},
     {0, "pennymarket2", "Penny Market", false, false},

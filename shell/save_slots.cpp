@@ -126,7 +126,7 @@ void SaveSlots::load(int slot) {
   const std::string failed = "Hru z této pozice nelze načíst: ";
   const std::string unchanged = ". Rozehraná hra zůstala beze změny.";
   if (!r.ok) {
-    g_.box(failed + (r.errorNumber == ENOENT ? "na této pozici není uložená žádná hra" : r.error) +
+    g_.box(failed + (r.errorNumber == ENOENT ? "na této pozici není uložená žádná hra" : czechReason(r)) +
            unchanged);
     return;
   }

@@ -25,16 +25,16 @@ void showSlotNames(Context& g) {
 void readSlotNames(Context& g) {
   ReadResult r = g.pf.files().readLines(Place::Program, kSlotNamesFile);
   const auto names = slotNamesFrom(r, namingLength(g));
-  for (std::size_t i = 0; i < names.size(); ++i) g.s.slotName(static_cast<int>(i) + 1).setText(names[i]);
+  for (std::size_t i = 0; i < names.size(); ++i) g.s.nazevpozice[i].setText(names[i]);
   showSlotNames(g);
   // A names file never written yet is no news; one that is there but unusable is.
   if (!r.ok && r.errorNumber != ENOENT)
-    g.box("Jména pozic nelze načíst: " + r.error + ". Pozice mají výchozí jména.");
+    g.box("Jména pozic nelze načíst: " + czechReason(r) + ". Pozice mají výchozí jména.");
 }
 
 std::string writeSlotNames(Context& g) {
   std::vector<std::string> lines;
-  for (int slot = 1; slot <= GameState::kSlots; ++slot) lines.push_back(g.s.slotName(slot).text());
+  for (const Var& name : g.s.nazevpozice) lines.push_back(name.text());
   return g.pf.files().writeLines(
       Place::Program, kSlotNamesFile, lines, [&lines](const std::vector<std::string>& back) -> std::string {
         if (back.size() != lines.size()) return "jména pozic by se nedala znovu přečíst";

@@ -30,7 +30,7 @@ std::string numberText(Context& g, const std::string& line) {
 std::string slotPreview(Context& g, const std::string& file) {
   ReadResult r = g.pf.files().readLines(Place::Program, file);
   if (!r.ok && r.errorNumber == ENOENT) return "Prázdná pozice: zatím tu není uložená žádná hra.";
-  if (!r.ok) return "Uloženou hru nelze přečíst: " + r.error + ".";
+  if (!r.ok) return "Uloženou hru nelze přečíst: " + czechReason(r) + ".";
   if (std::string flaw = checkSaveFile(r.lines); !flaw.empty())
     return "Uloženou hru nelze načíst: " + flaw + ".";
   const std::string name = lineOf(r.lines, "jmeno");

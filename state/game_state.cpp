@@ -30,7 +30,8 @@ const std::vector<std::string>& GameState::savedNames() {
 bool GameState::getText(const std::string& name, std::string& out) const {
   for (const auto& row : variableTable()) {
     if (name != row.name) continue;
-    out = row.var ? (this->*row.var).text() : (this->*row.int16).text();
+    const Var* v = textVariable(*this, row);
+    out = v ? v->text() : (this->*row.int16).text();
     return true;
   }
   return false;
@@ -39,7 +40,7 @@ bool GameState::getText(const std::string& name, std::string& out) const {
 bool GameState::setText(const std::string& name, const std::string& text) {
   for (const auto& row : variableTable()) {
     if (name != row.name) continue;
-    if (row.var) (this->*row.var).setText(text);
+    if (Var* v = textVariable(*this, row)) v->setText(text);
     else this->*row.int16 = parseNumber(text).value_or(0.0);
     return true;
   }
@@ -50,11 +51,6 @@ std::vector<std::string> GameState::allNames() const {
   std::vector<std::string> v;
   for (const auto& row : variableTable()) v.emplace_back(row.name);
   return v;
-}
-
-Var& GameState::slotName(int slot) {
-  Var* names[] = {&nazevpozice1, &nazevpozice2, &nazevpozice3};
-  return *names[slot - 1];
 }
 
 }  // namespace fumac

@@ -2,6 +2,8 @@
 // them decimal text as the save files keep them.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -36,9 +38,10 @@ class GameState {
       lsdcena;
   Int16Var cestavolna;
   Var casnaakci{sep_}, fazeboje{sep_}, vybranapozice{sep_};
-  Var nazevpozice1{sep_}, nazevpozice2{sep_}, nazevpozice3{sep_};
   static constexpr int kSlots = 3;
-  Var& slotName(int slot);  // nazevpozice1..3 for slot 1..3
+  // The slots' names, slot 1 first; by name they are nazevpozice1..3.
+  std::array<Var, kSlots> nazevpozice{Var{sep_}, Var{sep_}, Var{sep_}};
+  Var& slotName(int slot) { return nazevpozice.at(static_cast<std::size_t>(slot - 1)); }
 
   // The day counter moves on to the next day; it stops at kLastDay, the
   // last a save file holds, so a game played that long still saves.

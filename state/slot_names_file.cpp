@@ -4,8 +4,8 @@
 
 namespace fumac {
 
-std::array<std::string, 3> slotNamesFrom(const ReadResult& r, std::size_t maxChars) {
-  std::array<std::string, 3> names;
+std::array<std::string, GameState::kSlots> slotNamesFrom(const ReadResult& r, std::size_t maxChars) {
+  std::array<std::string, GameState::kSlots> names;
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (r.ok && r.lines.size() > i) {
       std::u32string chars = utf8::decode(r.lines[i]);

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "platform/text_files.h"
+#include "state/game_state.h"
 
 namespace fumac {
 
 // The three names a read of the names file gives: a missing, unreadable or
 // short file gives the missing names as "Pozice1".."Pozice3"; every name is
 // cut to maxChars characters (0: no cut).
-std::array<std::string, 3> slotNamesFrom(const ReadResult& r, std::size_t maxChars);
+std::array<std::string, GameState::kSlots> slotNamesFrom(const ReadResult& r, std::size_t maxChars);
 
 }  // namespace fumac

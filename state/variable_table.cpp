@@ -15,6 +15,12 @@ VariableRow num(const char* name, Var S::*var, double lowest = -kCount, double h
 VariableRow text(const char* name, Var S::*var) { return {name, var, nullptr, true, true, true, 0, 0}; }
 VariableRow int16(const char* name, Int16Var S::*var) { return {name, nullptr, var}; }
 VariableRow unsaved(const char* name, Var S::*var) { return {name, var}; }
+VariableRow slotName(const char* name, int slot) {
+  VariableRow row{name};
+  row.slotNames = &S::nazevpozice;
+  row.slot = slot;
+  return row;
+}
 
 }  // namespace
 
@@ -69,11 +75,23 @@ const std::vector<VariableRow>& variableTable() {
       unsaved("casnaakci", &S::casnaakci),
       unsaved("fazeboje", &S::fazeboje),
       unsaved("vybranapozice", &S::vybranapozice),
-      unsaved("nazevpozice1", &S::nazevpozice1),
-      unsaved("nazevpozice2", &S::nazevpozice2),
-      unsaved("nazevpozice3", &S::nazevpozice3),
+      slotName("nazevpozice1", 0),
+      slotName("nazevpozice2", 1),
+      slotName("nazevpozice3", 2),
   };
   return rows;
+}
+
+Var* textVariable(GameState& s, const VariableRow& row) {
+  if (row.var) return &(s.*row.var);
+  if (row.slotNames) return &(s.*row.slotNames)[static_cast<std::size_t>(row.slot)];
+  return nullptr;
+}
+
+const Var* textVariable(const GameState& s, const VariableRow& row) {
+  if (row.var) return &(s.*row.var);
+  if (row.slotNames) return &(s.*row.slotNames)[static_cast<std::size_t>(row.slot)];
+  return nullptr;
 }
 
 }  // namespace fumac

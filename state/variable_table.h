@@ -3,6 +3,7 @@
 // it is saved. The save file, the access by name and the dump all read it.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "state/game_state.h"
@@ -17,7 +18,14 @@ struct VariableRow {
   bool text = false;        // saved as text (the name, the phone numbers); other lines are numbers
   bool mayBeEmpty = false;  // a number line that may be left empty (the age the intro's shortcut skips)
   double lowest = 0, highest = 0;  // a saved number outside these is no game's: the file has been tampered with
+  // Or a slot's name: the slot names' array and the slot, counted from 0.
+  std::array<Var, GameState::kSlots> GameState::*slotNames = nullptr;
+  int slot = 0;
 };
+
+// The text variable a row names in s; null for a 16-bit number.
+Var* textVariable(GameState& s, const VariableRow& row);
+const Var* textVariable(const GameState& s, const VariableRow& row);
 
 // The saved variables in file order, then the 16-bit numbers, then the unsaved text.
 const std::vector<VariableRow>& variableTable();

@@ -5,6 +5,14 @@
 
 namespace fumac {
 
+namespace {
+
+constexpr int kKitHealth = 75;  // what the first-aid kit gives
+
+}  // namespace
+
+std::string HomeActions::firstAidCaption() { return "Použij Lékárničku (+" + std::to_string(kKitHealth) + ")"; }
+
 HomeActions::HomeActions(Context& g)
     : g_(g),
       plantMarker_(g.home.resolve("zasazeno")),
@@ -18,7 +26,7 @@ HomeActions::HomeActions(Context& g)
   plantItem_.onClick = [this] { plant(); };
   harvestItem_.onClick = [this] { harvest(); };
   w.resolve("dejsicigáro").onClick = [this] { smoke(g_.home); };
-  useKitItem_.onClick = [this] { firstAid(useKitItem_); };
+  useKitItem_.setCaption(firstAidCaption()).onClick = [this] { firstAid(useKitItem_); };
 }
 
 void HomeActions::sleep() {
@@ -73,7 +81,7 @@ void HomeActions::smoke(TownWindow& town) {
 
 void HomeActions::firstAid(Control& useItem) {
   GameState& s = g_.s;
-  s.zivotnost += 75;
+  s.zivotnost += kKitHealth;
   g_.box("Použil jsi lékárničku, cítíš se mnohem lépe");
   useItem.setVisible(false);
   buyKitItem_.setEnabled(true);

@@ -2,6 +2,8 @@
 // and use the first-aid kit.
 #pragma once
 
+#include <string>
+
 namespace fumac {
 
 class Context;
@@ -17,6 +19,8 @@ class HomeActions {
   // Either town's window: its status line, its first-aid item.
   void smoke(TownWindow& town);
   void firstAid(Control& useItem);
+  // The kit's item says the health it gives: "Použij Lékárničku (+75)".
+  static std::string firstAidCaption();
 
  private:
   Context& g_;

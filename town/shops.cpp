@@ -47,8 +47,6 @@ constexpr PricedItem kPricedItems[] = {
     {"koupitjoint", "Koupit Joint", kJointPrice},
 };
 
-std::string withPrice(const char* name, int price) { return std::string(name) + " (" + std::to_string(price) + "Kč)"; }
-
 }  // namespace
 
 Shops::Shops(Context& g)

@@ -200,7 +200,7 @@ TEST(QtFrontEnd, PlayerEntersLooksInTheMirrorAndClosesTheWindow) {
   EXPECT_FALSE(main->isVisible());
 
   const ReadResult log = pf.files().readLines(Place::Working, "Spusteni.txt");
-  ASSERT_TRUE(log.ok) << log.error;
+  ASSERT_TRUE(log.ok) << czechReason(log);
   ASSERT_EQ(log.lines.size(), 2u);
   EXPECT_EQ(log.lines[0].rfind("Petr15", 0), 0u) << log.lines[0];
   EXPECT_TRUE(log.lines[0].ends_with("Zapnutí Fumače")) << log.lines[0];

@@ -108,7 +108,7 @@ TEST_F(HostileFiles, SlotNamesAreCutToWhatTheNamingFieldTakes) {
       << std::string(40000, 'x') << "\r\nP\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2\r\n\r\n";
   enter();
   EXPECT_EQ(game->home["pozice1"].caption(), std::string(15, 'x'));
-  EXPECT_EQ(game->s.nazevpozice2.text(), "Příliš žluťoučk");
+  EXPECT_EQ(game->s.slotName(2).text(), "Příliš žluťoučk");
   EXPECT_EQ(game->home["pozice3"].caption(), "");
 }
 

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -62,11 +63,30 @@ TEST_F(TextFilesTest, ReadsBareLineFeedsAndALastLineWithoutBreak) {
   EXPECT_EQ(r.lines, (std::vector<std::string>{"jedna", "dva", "tri"}));
 }
 
-TEST_F(TextFilesTest, MissingFileGivesACzechReason) {
+TEST_F(TextFilesTest, AFailedReadKeepsWhyAndIsWordedInCzechWhereShown) {
+  std::filesystem::create_directories(dir / "Data" / "folder.dat");
+  std::ofstream(dir / "big.dat", std::ios::binary) << std::string(kMaxTextFileBytes + 1, 'x');
+  struct Case {
+    const char* file;
+    int errorNumber;
+    Refusal refused;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"Data/sav3.dat", ENOENT, Refusal::None, "soubor nebo složka neexistuje"},
+      {"Data/folder.dat", EISDIR, Refusal::None, "místo souboru je tam složka"},
+      {"big.dat", 0, Refusal::TooLarge, "soubor je nepřiměřeně velký"},
+  };
   TextFiles files(dir, dir / "work");
-  ReadResult r = files.readLines(Place::Program, "Data/sav3.dat");
-  EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.error, "soubor nebo složka neexistuje");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ReadResult r = files.readLines(Place::Program, c.file);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.lines.empty());
+    EXPECT_EQ(r.errorNumber, c.errorNumber);
+    EXPECT_EQ(r.refused, c.refused);
+    EXPECT_EQ(czechReason(r), c.reason);
+  }
 }
 
 TEST_F(TextFilesTest, AppendingCreatesTheFileAndAddsLines) {

@@ -77,18 +77,20 @@ async function main() {
     check(pasted === 'Jan Novák', `the paste left "${pasted}"`);
     ok('paste into the name field');
 
-    // Tab goes round the intro's controls in the order they stand on screen.
+    // Tab on the intro as in tests/scenarios/keyboard-intro.scn: down the
+    // column of fields to the age, across to the entry picture, and back.
+    const expectFocus = async (k, mods, want) => {
+      await key(k, mods);
+      const now = await focused();
+      check(now === want, `${mods.concat(k).join('+')} went to ${now}, not ${want}`);
+    };
+    await expectFocus('Tab', [], 'Uvod.Text2');
+    await expectFocus('Tab', [], 'Uvod.Image6');
+    await expectFocus('Tab', ['Shift'], 'Uvod.Text2');
     const round = await tabRound();
-    check(round.includes('Uvod.Text1') && round.includes('Uvod.Text2'), `Tab went through ${round}`);
-    const placed = await rects(round);
-    const middles = placed.map((r) => (r.top + r.bottom) / 2);
-    const first = middles.indexOf(Math.min(...middles));
-    const cycle = middles.slice(first).concat(middles.slice(0, first));
-    check(cycle.every((m, i) => i === 0 || m >= cycle[i - 1] - 1), `Tab order not top to bottom: ${round} at ${middles}`);
+    check(round.length >= 3 && round[round.length - 1] === 'Uvod.Text2', `a round of Tab: ${round}`);
     ok(`Tab order on the intro (${round.join(', ')})`);
 
-    await tabTo(page, 'Uvod.Text1');
-    await page.keyboard.type('Petr');
     await tabTo(page, 'Uvod.Text2');
     await page.keyboard.type('15');
     await key('Enter');
