@@ -24,6 +24,12 @@ Control& statusFrame(Window& w, const char* frame, const char* title, int x, int
 
 std::string withPrice(const std::string& name, int price) { return name + " (" + std::to_string(price) + "Kč)"; }
 
+std::string priced(const std::string& text, int price) {
+  std::string out = text;
+  if (const auto at = out.find("{}"); at != std::string::npos) out.replace(at, 2, std::to_string(price));
+  return out;
+}
+
 void TownWindow::buildStatusBar(const StatusBar& bar) {
   message_ = &add(Kind::Label, "p")
                   .geometry(bar.messageX, bar.messageY, bar.messageW, bar.messageH)

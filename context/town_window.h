@@ -24,6 +24,9 @@ struct StatusBar {
 // charges, "Pivo (20Kč)". Built from the number the item charges, so the
 // price shown is always the price paid.
 std::string withPrice(const std::string& name, int price);
+// A text that tells what was paid, its "{}" filled with the price charged:
+// priced("Dal sis pivčo za {}Kč", 20) is "Dal sis pivčo za 20Kč".
+std::string priced(const std::string& text, int price);
 
 class TownWindow : public Window {
  public:

@@ -1,6 +1,10 @@
 #include "shell/home_window.h"
 
+#include <utility>
+#include <vector>
+
 #include "context/context.h"
+#include "town/place.h"
 
 namespace fumac {
 
@@ -158,14 +162,17 @@ void buildHomeWindow(Context& g) {
     parents[row.level] = &item;
   }
 
-  Control& rock = w.resolve("Rockclub");
-  Control& club = w.resolve("bigdaddyhopodnik");
-  w.resolve("kampůjdeš").onOpen = [&g, &rock, &club] {
-    double money = g.s.penize;
-    if (money > 20) rock.setChecked(true);
-    if (money < 20) rock.setChecked(false);
-    if (money > 100) club.setChecked(true);
-    if (money < 100) club.setChecked(false);
+  // A tick beside each place with an entry fee the money is over; below the
+  // fee none, and exactly at it the tick stays as it was.
+  std::vector<std::pair<Control*, int>> paid;
+  for (const PlaceRow& place : homePlaces())
+    if (place.fee > 0) paid.push_back({&w.resolve(place.item), place.fee});
+  w.resolve("kampůjdeš").onOpen = [&g, paid] {
+    const double money = g.s.penize;
+    for (const auto& [item, fee] : paid) {
+      if (money > fee) item->setChecked(true);
+      if (money < fee) item->setChecked(false);
+    }
   };
   Control& useKit = w.resolve("použijlékárničku");
   w.resolve("ty").onOpen = [&g, &useKit] {

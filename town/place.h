@@ -30,7 +30,7 @@ struct PlaceRow {
   const char* moodText;   // shown when the mood is too low
   const char* soberText;  // shown when sobriety is too low
   const char* entryText;  // the status line on entry
-  const char* boxText;    // the message box of the entry
+  const char* boxText;    // the message box of the entry; "{}" is the fee paid
   bool boxFirst;          // shown before the scene switch (else after the sound)
   int fee;                // Kč
   int seconds;            // time the visit costs

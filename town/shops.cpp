@@ -14,18 +14,18 @@ struct Drink {
   double alcohol;
   int sobriety;  // lost
   int mood;      // gained
-  const char* text;
+  const char* text;  // what the status line says; "{}" is the price
 };
 
 namespace {
 
 constexpr Drink kDrinks[] = {
-    {"pivo", "Pivo", 20, 1, 4, 2, "Dal sis pivčo za 20Kč"},
-    {"vodka", "Vodka", 30, 2, 5, 6, "Objednal sis jednu vodku za 30Kč"},
-    {"fernet", "Fernet", 30, 1, 4, 4, "Dal sis jeden Fernet Stock za 30Kč"},
-    {"rum", "Rum", 30, 2, 6, 6, "Objednal sis rum za 30Kč"},
-    {"myslivec", "Myslivec", 25, 2, 7, 4, "Dal sis panáka myslivce 25Kč"},
-    {"jimbeam", "Jim Beam", 45, 2.5, 8, 8, "Objednal sis jednoho Jima Beama za 45Kč"},
+    {"pivo", "Pivo", 20, 1, 4, 2, "Dal sis pivčo za {}Kč"},
+    {"vodka", "Vodka", 30, 2, 5, 6, "Objednal sis jednu vodku za {}Kč"},
+    {"fernet", "Fernet", 30, 1, 4, 4, "Dal sis jeden Fernet Stock za {}Kč"},
+    {"rum", "Rum", 30, 2, 6, 6, "Objednal sis rum za {}Kč"},
+    {"myslivec", "Myslivec", 25, 2, 7, 4, "Dal sis panáka myslivce {}Kč"},
+    {"jimbeam", "Jim Beam", 45, 2.5, 8, 8, "Objednal sis jednoho Jima Beama za {}Kč"},
 };
 
 constexpr int kPack = 20;  // cigarettes in a pack
@@ -72,7 +72,7 @@ Shops::Shops(Context& g)
 }
 
 void Shops::drink(const Drink& d) {
-  g_.home.setMessage(d.text);
+  g_.home.setMessage(priced(d.text, d.price));
   apply(g_, g_.home,
         {add(&GameState::penize, -d.price), add(&GameState::alkohol, d.alcohol),
          add(&GameState::strizlivost, -d.sobriety), add(&GameState::nalada, d.mood)});
@@ -82,8 +82,8 @@ void Shops::rockClubCigarettes() {
   GameState& s = g_.s;
   const double money = s.penize;
   if (money >= kRockClubPack) {  // exactly 40 Kč buys them
-    g_.home.setMessage("Koupil sis jedny cíga ze 40Kč");
-    g_.box("Koupil sis cigárka za 40Kč");
+    g_.home.setMessage(priced("Koupil sis jedny cíga ze {}Kč", kRockClubPack));
+    g_.box(priced("Koupil sis cigárka za {}Kč", kRockClubPack));
     s.cigarety += kPack;
     s.penize -= kRockClubPack;
   } else {
@@ -95,7 +95,7 @@ void Shops::rockClubCigarettes() {
 void Shops::pennyCigarettes() {
   g_.s.cigarety += kPack;
   g_.s.penize -= kPennyPack;
-  g_.box("Koupil sis jedny cigárka za 35Kč");
+  g_.box(priced("Koupil sis jedny cigárka za {}Kč", kPennyPack));
 }
 
 void Shops::firstAidKit() {
@@ -105,7 +105,7 @@ void Shops::firstAidKit() {
     buyKitItem_.setEnabled(false);
     useKitItem_.setVisible(true);
     g_.home.setMessage("Koupil sis lékárnu");
-    g_.box("Koupil sis lékárničku za 550Kč");
+    g_.box(priced("Koupil sis lékárničku za {}Kč", kKitPrice));
     s.lekarnicka = 1;
   } else {
     g_.box("Nemáš na ní prachy");
