@@ -21,6 +21,7 @@
 #include "platform/qt/qt_platform.h"
 #include "shell/game.h"
 #include "tests/qt/player_hands.h"
+#include "tests/qt/enter_game.h"
 #include "tests/qt/qt_test_main.h"
 
 namespace {
@@ -87,9 +88,7 @@ TEST(QtReadable, EveryTextOfAPhoneCallShowsWholeWhateverThePlayersName) {
   Game game(pf);
   game.start();
   fumac::hands::BoxCloser closer;  // every box is read and closed
-  game.intro["Text1"].setCaption("Petr");
-  game.intro["Text2"].setCaption("15");
-  pf.dispatch([&] { input::click(game.intro["Image6"]); });
+  fumac::hands::enterTheGame(pf, game);
   ASSERT_TRUE(game.home.visible());
   game.s.telefon = 1;
   game.s.cislodealera.setText("12345");

@@ -25,6 +25,7 @@
 
 #include "platform/hit_test.h"
 #include "tests/qt/player_hands.h"
+#include "tests/qt/enter_game.h"
 #include "tests/qt/qt_test_main.h"
 #include "platform/input.h"
 #include "platform/qt/qt_keys.h"
@@ -300,9 +301,7 @@ TEST(QtFrontEnd, TheMainWindowIsMadeAgainWhenThePlayerComesBackByTrain) {
   Game game(pf);
   game.start();
   fumac::hands::BoxCloser closer;  // every box is read and closed
-  game.intro["Text1"].setCaption("Petr");
-  game.intro["Text2"].setCaption("15");
-  pf.dispatch([&] { input::click(game.intro["Image6"]); });
+  fumac::hands::enterTheGame(pf, game);
   ASSERT_TRUE(game.home.visible());
   game.s.penize = 500;
   game.home["nádraží2"].setVisible(true);  // at the station
@@ -420,9 +419,7 @@ TEST(QtFrontEnd, ASignalDuringASaveEndsTheGameInOrder) {
     std::raise(SIGTERM);
     return false;
   });
-  game.intro["Text1"].setCaption("Petr");
-  game.intro["Text2"].setCaption("15");
-  pf.dispatch([&] { input::click(game.intro["Image6"]); });
+  fumac::hands::enterTheGame(pf, game);
   ASSERT_TRUE(game.home.visible());
   pf.dispatch([&] { input::click(game.home["save2"]); });
   pf.dispatch([&] { input::click(game.home["saveok"]); });
