@@ -244,8 +244,9 @@ TEST(QtAccessibility, WindowsAndPanelsAsAScreenReaderSeesThem) {
 
   // The dealer's panel: his words read-only, the answers pressable, the
   // table's buttons and counts named by their goods; a decorative line of
-  // the phone is never there.
-  game.s.penize = 280;
+  // the phone is never there. Money enough for any price he may roll, so his
+  // table's tick shows every buy button, whenever it comes.
+  game.s.penize = 1000;
   pf.dispatch([&] { game.dealer->open(); });
   QApplication::processEvents();
   all.clear();
