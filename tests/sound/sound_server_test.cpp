@@ -381,9 +381,15 @@ TEST_F(SoundServerTest, ReconnectsWhenTheServerComesBack) {
   ASSERT_TRUE(again.start(why)) << why;
   const Samples voice = expected(programDir() / "sounds" / "dealer1.wav");
   player_->play("dealer1.wav");
-  std::this_thread::sleep_for(lengthOf(voice) + 400ms);
-  const Samples rec = again.samples();
-  const auto at = findOnset(rec, voice, 0, long(rec.size()));
+  // However busy the machine: the voice whole, and a moment after it.
+  Samples rec;
+  std::optional<long> at;
+  for (const auto deadline = Clock::now() + 10s; Clock::now() < deadline;) {
+    std::this_thread::sleep_for(lengthOf(voice) + 400ms);
+    rec = again.samples();
+    at = findOnset(rec, voice, 0, long(rec.size()));
+    if (at && long(rec.size()) > *at + long(voice.size()) + 8000) break;
+  }
   ASSERT_TRUE(at) << "no sound once the server was back";
   EXPECT_EQ(matchLength(rec, *at, voice), long(voice.size())) << "the sound was not heard whole";
   EXPECT_TRUE(silent(rec, 0, *at)) << "something asked for while the server was away was played";
