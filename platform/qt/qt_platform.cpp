@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTime>
+#include <QFont>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -43,6 +44,12 @@ QtPlatform::QtPlatform(const GameFolders& folders)
   QObject::connect(heartbeat_, &QTimer::timeout, &context_, [this] { beat(); });
   // Windows are hidden, never closed; only the game decides when it is over.
   QGuiApplication::setQuitOnLastWindowClosed(false);
+  // Menus, message boxes and tooltips in the windows' own lettering: one face
+  // for the whole game, and no second font file loaded for them.
+  QFont lettering = QApplication::font();
+  lettering.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+                         QStringLiteral("Helvetica")});
+  QApplication::setFont(lettering);
   // Sound gets ready while the player is still typing a name, so that the
   // first sound of the game starts as fast as every other.
   QTimer::singleShot(kSoundWarmUpMs, &context_, [this] {
