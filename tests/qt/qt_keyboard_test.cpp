@@ -25,6 +25,7 @@
 #include "platform/qt/qt_platform.h"
 #include "shell/game.h"
 #include "tests/qt/player_hands.h"
+#include "tests/qt/qt_game.h"
 #include "tests/qt/qt_test_main.h"
 
 namespace {
@@ -81,10 +82,9 @@ void enterByKeys(Game& game) {
 }
 
 TEST(QtKeyboard, TheDealersDialogueByKeysNeverReachesHisTableUnderTheCover) {
-  QTemporaryDir dir;
+  fumac::hands::QtGame q;
+  auto& [dir, pf, game] = q;
   ASSERT_TRUE(dir.isValid());
-  QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
-  Game game(pf);
   BoxCloser boxes;
   enterByKeys(game);
   QWidget* main = topLevel("Form2");
@@ -135,10 +135,9 @@ TEST(QtKeyboard, TheDealersDialogueByKeysNeverReachesHisTableUnderTheCover) {
 }
 
 TEST(QtKeyboard, AFightByKeys) {
-  QTemporaryDir dir;
+  fumac::hands::QtGame q;
+  auto& [dir, pf, game] = q;
   ASSERT_TRUE(dir.isValid());
-  QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
-  Game game(pf);
   BoxCloser boxes;
   enterByKeys(game);
   game.s.penize = 500;
@@ -188,10 +187,9 @@ QAccessibleInterface* ofObject(const std::vector<QAccessibleInterface*>& all, co
 }
 
 TEST(QtAccessibility, WindowsAndPanelsAsAScreenReaderSeesThem) {
-  QTemporaryDir dir;
+  fumac::hands::QtGame q;
+  auto& [dir, pf, game] = q;
   ASSERT_TRUE(dir.isValid());
-  QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
-  Game game(pf);
   BoxCloser boxes;
   game.start();
   QWidget* intro = topLevel("Uvod");

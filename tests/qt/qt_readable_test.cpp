@@ -21,7 +21,7 @@
 #include "platform/qt/qt_platform.h"
 #include "shell/game.h"
 #include "tests/qt/player_hands.h"
-#include "tests/qt/enter_game.h"
+#include "tests/qt/qt_game.h"
 #include "tests/qt/qt_test_main.h"
 
 namespace {
@@ -82,10 +82,9 @@ TEST(QtReadable, ALongTooltipIsWrappedAndKeptOnTheScreen) {
 // of each other and inside the call's panel, for the names a player may
 // give (the intro takes up to 32 letters), at every size the replies take.
 TEST(QtReadable, EveryTextOfAPhoneCallShowsWholeWhateverThePlayersName) {
-  QTemporaryDir dir;
+  fumac::hands::QtGame q;
+  auto& [dir, pf, game] = q;
   ASSERT_TRUE(dir.isValid());
-  QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
-  Game game(pf);
   game.start();
   fumac::hands::BoxCloser closer;  // every box is read and closed
   fumac::hands::enterTheGame(pf, game);

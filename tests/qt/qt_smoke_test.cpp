@@ -25,7 +25,7 @@
 
 #include "platform/hit_test.h"
 #include "tests/qt/player_hands.h"
-#include "tests/qt/enter_game.h"
+#include "tests/qt/qt_game.h"
 #include "tests/qt/qt_test_main.h"
 #include "platform/input.h"
 #include "platform/qt/qt_keys.h"
@@ -253,10 +253,9 @@ TEST(QtFrontEnd, WidgetsStackAsTheModelSaysAndCoversTakeTheClicks) {
 // A trader's panel on screen: the cover lies over the whole table until the
 // dealer trades, then a click on a buy button buys one unit at his price.
 TEST(QtFrontEnd, TheDealersCoverTakesTheClicksUntilHisTableOpens) {
-  QTemporaryDir dir;
+  fumac::hands::QtGame q;
+  auto& [dir, pf, game] = q;
   ASSERT_TRUE(dir.isValid());
-  QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
-  Game game(pf);
   game.s.penize = 7000;
   game.home.setVisible(true);
   pf.dispatch([&] { game.dealer->open(); });
@@ -295,10 +294,9 @@ QAction* menuAction(const char* window, const char* name) {
 // The main window hides itself from its own menu when the player takes the
 // train, lets go of its widgets, and comes back made from the model as it is.
 TEST(QtFrontEnd, TheMainWindowIsMadeAgainWhenThePlayerComesBackByTrain) {
-  QTemporaryDir dir;
+  fumac::hands::QtGame q;
+  auto& [dir, pf, game] = q;
   ASSERT_TRUE(dir.isValid());
-  QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
-  Game game(pf);
   game.start();
   fumac::hands::BoxCloser closer;  // every box is read and closed
   fumac::hands::enterTheGame(pf, game);
@@ -405,10 +403,9 @@ TEST(QtFrontEnd, NamesThatLookLikeMarkupAreShownAsTheyAre) {
 // SIGTERM while a save is under way (its box still open): the save is whole,
 // no temporary file stays, the end record is written and the program ends.
 TEST(QtFrontEnd, ASignalDuringASaveEndsTheGameInOrder) {
-  QTemporaryDir dir;
+  fumac::hands::QtGame q;
+  auto& [dir, pf, game] = q;
   ASSERT_TRUE(dir.isValid());
-  QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
-  Game game(pf);
   pf.endOnSignals([&game] { game.endOnRequest(); });
   game.start();
   bool raised = false;

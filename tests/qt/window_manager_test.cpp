@@ -20,7 +20,7 @@
 #include "platform/qt/qt_platform.h"
 #include "shell/game.h"
 #include "tests/qt/player_hands.h"
-#include "tests/qt/enter_game.h"
+#include "tests/qt/qt_game.h"
 #include "tests/qt/qt_test_main.h"
 
 namespace {
@@ -85,10 +85,9 @@ void dragTo(const char* window, QPoint to) {
 }
 
 TEST(WindowManager, TrainJourneysLeaveBothWindowsWherePlayerLeftThem) {
-  QTemporaryDir dir;
+  fumac::hands::QtGame q;
+  auto& [dir, pf, game] = q;
   ASSERT_TRUE(dir.isValid());
-  QtPlatform pf(dir.path().toStdString(), dir.path().toStdString());
-  Game game(pf);
   game.start();
   fumac::hands::BoxCloser closer;  // every box is read and closed
   fumac::hands::enterTheGame(pf, game);

@@ -52,4 +52,46 @@ async function tabTo(page, control, most = 20) {
   throw new Error(`Tab never reached ${control}`);
 }
 
-module.exports = { serve, launch, tabTo };
+function check(cond, what) {
+  if (!cond) throw new Error(what);
+}
+
+const sel = (control) => `[data-control="${control}"]`;
+
+// A fresh page at the tests' size, the errors of its script collected.
+async function openPage(browser) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 900 });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  return { page, errors };
+}
+
+// Until the page has taken every input (or waits in a box it opened).
+const idle = (page) =>
+  page.waitForFunction(() => FumacPage.idle || document.querySelector('dialog[open][data-box]'), { timeout: 20000 });
+
+// A key as the player presses it, with modifiers held around it.
+async function press(page, key, mods = []) {
+  for (const m of mods) await page.keyboard.down(m);
+  await page.keyboard.press(key);
+  for (const m of mods.slice().reverse()) await page.keyboard.up(m);
+  await idle(page);
+}
+
+// The open message box: its text checked to begin as given (when given), the
+// rest of the page shut out while it is open; Enter confirms it. Resolves to
+// its text once it is gone.
+async function confirmBox(page, starts) {
+  const d = await page.waitForSelector('dialog[open][data-box]', { timeout: 30000 });
+  const text = await d.$eval('[data-box-text]', (e) => e.textContent);
+  if (starts !== undefined) check(text.startsWith(starts), `box says "${text}", expected "${starts}…"`);
+  check(await page.$eval('#scene', (e) => e.matches(':modal') || !!document.querySelector('dialog:modal')), 'box not modal');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction((t) => ![...document.querySelectorAll('dialog[open][data-box] [data-box-text]')]
+    .some((e) => e.textContent === t), { timeout: 30000 }, text);
+  await idle(page);
+  return text;
+}
+
+module.exports = { serve, launch, tabTo, check, sel, openPage, idle, press, confirmBox };

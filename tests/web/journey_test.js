@@ -10,13 +10,8 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { serve, launch, tabTo } = require('./browser');
+const { serve, launch, tabTo, check, sel, openPage, press, confirmBox } = require('./browser');
 
-function check(cond, what) {
-  if (!cond) throw new Error(what);
-}
-
-const sel = (control) => `[data-control="${control}"]`;
 const STATION_KNOWN_LINE = 31;  // "nadraziznamo" in the save file's layout
 
 async function main() {
@@ -25,25 +20,12 @@ async function main() {
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'fumac-journey-'));
   let step = 'start';
   try {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1280, height: 900 });
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(String(e)));
+    const { page, errors } = await openPage(browser);
     const ok = (name) => { step = name; console.log('ok ' + name); };
     const visible = (control) => page.waitForSelector(sel(control), { visible: true, timeout: 30000 });
     const click = async (...names) => { for (const n of names) await (await visible(n)).click(); };
-    const box = async (starts) => {
-      const d = await page.waitForSelector('dialog[open][data-box]', { timeout: 30000 });
-      const text = await d.$eval('[data-box-text]', (e) => e.textContent);
-      check(text.startsWith(starts), `box says "${text}", expected "${starts}…"`);
-      await page.keyboard.press('Enter');
-      await page.waitForFunction((t) => ![...document.querySelectorAll('dialog[open][data-box] [data-box-text]')]
-        .some((e) => e.textContent === t), { timeout: 30000 }, text);
-    };
-    const key = async (k) => {
-      await page.keyboard.press(k);
-      await page.waitForFunction(() => FumacPage.idle || document.querySelector('dialog[open][data-box]'), { timeout: 20000 });
-    };
+    const box = (starts) => confirmBox(page, starts);
+    const key = (k) => press(page, k);
     const focused = () => page.evaluate(() => document.activeElement?.dataset?.control || '');
 
     await page.goto(server.url, { waitUntil: 'load' });

@@ -6,41 +6,20 @@
 'use strict';
 
 const path = require('path');
-const { serve, launch, tabTo } = require('./browser');
+const { serve, launch, tabTo, check, sel, openPage, idle: settled, press, confirmBox } = require('./browser');
 
-function check(cond, what) {
-  if (!cond) throw new Error(what);
-}
-
-const sel = (control) => `[data-control="${control}"]`;
 
 async function main() {
   const server = await serve(path.resolve(process.argv[2]));
   const browser = await launch();
   let step = 'start';
   try {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1280, height: 900 });
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(String(e)));
+    const { page, errors } = await openPage(browser);
     const ok = (name) => { step = name; console.log('ok ' + name); };
-    // Every key taken (or waiting in the box it opened).
-    const idle = () => page.waitForFunction(() => FumacPage.idle || document.querySelector('dialog[open][data-box]'), { timeout: 20000 });
-    const key = async (k, mods = []) => {
-      for (const m of mods) await page.keyboard.down(m);
-      await page.keyboard.press(k);
-      for (const m of mods.slice().reverse()) await page.keyboard.up(m);
-      await idle();
-    };
+    const idle = () => settled(page);
+    const key = (k, mods) => press(page, k, mods);
     const focused = () => page.evaluate(() => document.activeElement?.dataset?.control || '');
-    const box = async (starts) => {
-      const d = await page.waitForSelector('dialog[open][data-box]', { timeout: 20000 });
-      const text = await d.$eval('[data-box-text]', (e) => e.textContent);
-      check(text.startsWith(starts), `box says "${text}", expected "${starts}…"`);
-      await page.keyboard.press('Enter');
-      await page.waitForFunction(() => !document.querySelector('dialog[open][data-box]'), { timeout: 20000 });
-      await idle();
-    };
+    const box = (starts) => confirmBox(page, starts);
     // The menus the page shows down, and the highlighted item of the innermost.
     const menus = () => page.evaluate(() => ({
       open: [...document.querySelectorAll('.fw-menubar .open')].map((e) => e.dataset.control),

@@ -5,16 +5,11 @@
 
 const fs = require('fs');
 const path = require('path');
-const { serve, launch, tabTo } = require('./browser');
+const { serve, launch, tabTo, check, sel, openPage, confirmBox } = require('./browser');
 
 const site = path.resolve(process.argv[2] || path.join(__dirname, '../../build-web/site'));
 const qtGeometry = process.argv[3];
 
-function check(cond, what) {
-  if (!cond) throw new Error(what);
-}
-
-const sel = (control) => `[data-control="${control}"]`;
 
 async function main() {
   const server = await serve(site);
@@ -22,23 +17,13 @@ async function main() {
   let step = 'start';
   let page;
   try {
-    page = await browser.newPage();
-    await page.setViewport({ width: 1280, height: 900 });
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(String(e)));
+    const opened = await openPage(browser);
+    page = opened.page;
+    const errors = opened.errors;
     page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') console.log('page: ' + m.text()); });
     const ok = (name) => { step = name; console.log('ok ' + name); };
 
-    const box = async (starts) => {
-      const d = await page.waitForSelector('dialog[open][data-box]', { timeout: 30000 });
-      const text = await d.$eval('[data-box-text]', (e) => e.textContent);
-      if (starts !== undefined) check(text.startsWith(starts), `box says "${text}", expected "${starts}…"`);
-      // The rest of the page takes no input while the box is open.
-      check(await page.$eval('#scene', (e) => e.matches(':modal') || !!document.querySelector('dialog:modal')), 'box not modal');
-      await page.keyboard.press('Enter');
-      await page.waitForFunction((t) => ![...document.querySelectorAll('dialog[open][data-box] [data-box-text]')].some((e) => e.textContent === t), {}, text);
-      return text;
-    };
+    const box = (starts) => confirmBox(page, starts);
     const visible = (control) => page.waitForSelector(sel(control), { visible: true, timeout: 30000 });
     const menu = async (...names) => {
       for (const n of names) {
