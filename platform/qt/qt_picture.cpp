@@ -1,6 +1,8 @@
 #include "platform/qt/qt_picture.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QtMath>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -19,6 +21,9 @@ const QColor kMissingText(0xc8, 0xc8, 0xc8);
 
 // Pictures up to this many pixels keep their drawn pixels between repaints.
 constexpr qint64 kMostCachedPixels = 256 * 256;
+
+// The largest window icon, in pixels at a device pixel ratio of 1.
+constexpr int kLargestWindowIcon = 64;
 
 }  // namespace
 
@@ -55,17 +60,26 @@ QPixmap svgPixmap(const QString& file, QSize size) {
 QIcon pictureIcon(const QString& picture, const QString& svgFile) {
   QIcon icon;
   if (!picture.isEmpty()) {
+    // Only the sizes a window's title bar, task bar and window switcher show:
+    // the large ones are for the desktop's menus, which read them from the
+    // installed theme. Each size the window holds is sent to the window
+    // manager whole, so a 256-pixel one would cost a quarter of a megabyte
+    // twice over for nothing.
+    const int largest = kLargestWindowIcon * qCeil(qGuiApp->devicePixelRatio());
     // Matched by hand: a name filter would compile a pattern, and with it
     // half a megabyte of pattern engine, for a handful of names.
     const QString prefix = picture + QLatin1Char('-');
     for (QDirIterator it(QStringLiteral(":/icons"), QDir::Files); it.hasNext();) {
       const QString file = it.next();
       const QString name = it.fileName();
-      if (name.startsWith(prefix) && name.endsWith(QLatin1String(".png"))) icon.addFile(file);
+      if (!name.startsWith(prefix) || !name.endsWith(QLatin1String(".png"))) continue;
+      bool number = false;
+      const int size = QStringView(name).sliced(prefix.size(), name.size() - prefix.size() - 4).toInt(&number);
+      if (number && size <= largest) icon.addFile(file, QSize(size, size));
     }
   }
   if (icon.isNull()) {
-    const QPixmap pm = svgPixmap(svgFile, QSize(64, 64));
+    const QPixmap pm = svgPixmap(svgFile, QSize(kLargestWindowIcon, kLargestWindowIcon));
     if (!pm.isNull()) icon.addPixmap(pm);
   }
   return icon;
@@ -160,11 +174,15 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     if (cache_.size() != want) {
       // A small picture is drawn once per size and reused whenever
       // something above it repaints (a caret blinking over it, a hover).
-      cache_ = QPixmap(want);
-      cache_.fill(Qt::transparent);
-      QPainter cp(&cache_);
+      QPixmap drawn(want);
+      drawn.fill(Qt::transparent);
+      QPainter cp(&drawn);
       renderer_->render(&cp, QRectF(QPointF(0, 0), QSizeF(want)));
       cp.end();
+      // Only the pixels are kept: the pixmap drawn on holds on to its paint
+      // engine, and with it the curves it flattened, several times the
+      // picture's own size.
+      cache_ = drawn.copy();
       cache_.setDevicePixelRatio(dpr);
     }
     p.drawPixmap(0, 0, cache_);

@@ -22,8 +22,8 @@ std::shared_ptr<QSvgRenderer> svgRenderer(const QString& file);
 QPixmap svgPixmap(const QString& file, QSize size);
 
 // A window's icon: the sizes the build drew of the picture (resources
-// :/icons/PICTURE-SIZE.png), else the SVG file drawn at 64 pixels; null when
-// there is neither.
+// :/icons/PICTURE-SIZE.png) up to 64 pixels (times the screen's pixel ratio),
+// else the SVG file drawn at 64 pixels; null when there is neither.
 QIcon pictureIcon(const QString& picture, const QString& svgFile);
 
 class PictureWidget : public QWidget {

@@ -22,6 +22,7 @@
 #endif
 
 #include "platform/process_setup.h"
+#include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_settings.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window.h"
@@ -127,6 +128,13 @@ void QtPlatform::dispatch(const std::function<void()>& event) {
 QString QtPlatform::pictureFile(const std::string& picture) const {
   if (picture.empty()) return {};
   return qt::pathText(assetsDir_ / "pictures" / std::filesystem::u8path(picture + ".svg"));
+}
+
+const QIcon& QtPlatform::windowIcon(const std::string& picture) {
+  auto it = icons_.find(picture);
+  if (it == icons_.end())
+    it = icons_.emplace(picture, qt::pictureIcon(qt::qs(picture), pictureFile(picture))).first;
+  return it->second;
 }
 
 QWidget* QtPlatform::boxParent() const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -93,6 +94,10 @@ class QtPlatform : public Platform, public ControlObserver {
   // The SVG file of a picture named in the model; empty for no picture.
   QString pictureFile(const std::string& picture) const;
 
+  // A window's icon made of a picture: read once and shared by every window
+  // wearing it, and by a window made again.
+  const QIcon& windowIcon(const std::string& picture);
+
  protected:
   void onEnded() override;
 
@@ -112,6 +117,7 @@ class QtPlatform : public Platform, public ControlObserver {
   TimerScheduler scheduler_;
   QElapsedTimer clock_;
   QTimer* heartbeat_;  // owned by context_
+  std::map<std::string, QIcon> icons_;
   std::map<const Window*, std::unique_ptr<qt::QtWindow>> windows_;
   std::vector<QPointer<QMessageBox>> boxes_;  // open message boxes, innermost last
   std::unique_ptr<SettingsFile> settings_;

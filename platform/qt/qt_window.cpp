@@ -352,7 +352,7 @@ void QtWindow::applyWindow(std::uint32_t what) {
     }
   }
   if (what & DirtyMisc) {
-    top_->setWindowIcon(pictureIcon(qs(model_.picture()), pf_.pictureFile(model_.picture())));
+    top_->setWindowIcon(pf_.windowIcon(model_.picture()));
   }
   if (what & DirtyEnabled) top_->setEnabled(model_.enabled());
   if (what & DirtyVisible) {

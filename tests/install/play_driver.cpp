@@ -92,13 +92,14 @@ bool soundModuleLoaded() {
   return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/fumac/libfumac_sound.so");
 }
 
-// The window's icon holds the PNG sizes the build drew from the SVG.
+// The window's icon holds the PNG sizes the build drew from the SVG that a
+// window shows, and not the large ones the installed theme serves.
 bool drawnIcon(const QWidget* w) {
   if (!w) return false;
   const QList<QSize> sizes = w->windowIcon().availableSizes();
-  for (int size : {16, 32, 48, 64, 128, 256})
+  for (int size : {16, 32, 48, 64})
     if (!sizes.contains(QSize(size, size))) return false;
-  return true;
+  return !sizes.contains(QSize(256, 256));
 }
 
 struct Step {
