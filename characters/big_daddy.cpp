@@ -92,19 +92,25 @@ BigDaddy::~BigDaddy() = default;
 
 void BigDaddy::greet() {
   GameState& s = g_.s;
-  // An open order: has the player brought what it asks for?
+  // An open order: has the player brought what it asks for? The delivery is
+  // offered only then, also when an earlier visit left it on the panel: it
+  // pays out without looking at the stock or the money.
+  bool orderOpen = false, delivered = false;
   if (order1_->visible()) {
     dialogue_->apply({caption("možnostdaddyobchod1", "Ne")});
     dialogue_->say(kGotIt);
     choice1_->setVisible(true);
-    if (s.hasis > kHashishOrder - 1) choice3_->setVisible(true);
+    orderOpen = true;
+    if (s.hasis > kHashishOrder - 1) delivered = true;
   }
   if (order2_->visible()) {
     dialogue_->apply({caption("možnostdaddyobchod1", "Ne")});
     dialogue_->say(kGotIt);
     choice1_->setVisible(true);
-    if (s.penize > kMoneyOrder) choice3_->setVisible(true);
+    orderOpen = true;
+    if (s.penize > kMoneyOrder) delivered = true;
   }
+  if (orderOpen) choice3_->setVisible(delivered);
   // The first meeting of a run is in the basement.
   if (firstMeeting_->visible()) {
     panel().setVisible(false);
