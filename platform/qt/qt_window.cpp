@@ -112,6 +112,18 @@ void TopLevelWidget::closeEvent(QCloseEvent* e) {
   pf_.dispatch([this] { input::closeBox(w_); });
 }
 
+bool TopLevelWidget::event(QEvent* e) {
+  // The keys go to the game through the window: a window made active with
+  // nothing of its own holding the toolkit's focus takes it itself. Else the
+  // menu bar, once used by keys, would keep it and eat Escape, Enter and the
+  // arrows meant for the game.
+  if (e->type() == QEvent::WindowActivate) {
+    const QWidget* f = focusWidget();
+    if (!f || !f->isVisible()) setFocus(Qt::ActiveWindowFocusReason);
+  }
+  return QWidget::event(e);
+}
+
 bool TopLevelWidget::focusNextPrevChild(bool next) {
   // Tab and Shift+Tab go by the game's rule, never to a control out of reach.
   pf_.dispatch([this, next] { keys::moveFocus(w_, next); });
@@ -229,8 +241,10 @@ void QtWindow::applyFocus() {
       if (line && f->selected()) line->selectAll();
     }
   } else {
-    if (QWidget* now = QApplication::focusWidget(); now && client_->isAncestorOf(now)) {
-      // The keys go to the window now, and from it to the game.
+    // The keys go to the window now, and from it to the game; the menu bar
+    // too gives the focus back, unless one of its menus is open.
+    if (QWidget* now = QApplication::focusWidget();
+        now && (client_->isAncestorOf(now) || (now == bar_ && !QApplication::activePopupWidget()))) {
       top_->setFocus(Qt::OtherFocusReason);
     }
     if (auto it = f ? widgets_.find(f) : widgets_.end(); it != widgets_.end()) announceFocus(it->second);
