@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -286,15 +287,17 @@ void QtWindow::addMenuItem(Control& item, QWidget* container) {
     auto* menu = new QMenu(container);
     menu->setObjectName(qs(item.name()));
     // An item the game gives a tooltip shows it at once when pointed at (or
-    // reached by the keys), under the item, clear of the submenu it opens.
+    // reached by the keys), under the menu, so that it hides none of the
+    // other items; a submenu opening takes it away.
     QObject::connect(menu, &QMenu::hovered, menu, [menu](QAction* hovered) {
       // Shown once the menu has settled where it pops up.
       QTimer::singleShot(0, menu, [menu, a = QPointer<QAction>(hovered)] {
         if (!a || !menu->isVisible() || menu->activeAction() != a) return;
-        const QRect r = menu->actionGeometry(a);
-        showTip(menu->mapToGlobal(r.bottomLeft() + QPoint(r.height() / 2, 2)), a->property(kModelTip).toString(), menu);
+        const int indent = menu->actionGeometry(a).height() / 2;
+        showTip(menu->mapToGlobal(QPoint(indent, menu->height() + 2)), a->property(kModelTip).toString(), menu);
       });
     });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [] { QToolTip::hideText(); });
     for (Control* k : item.children())
       if (k->kind() == Kind::Menu) addMenuItem(*k, menu);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [this, &item] { pf_.dispatch([&item] { input::openMenu(item); }); });
