@@ -26,7 +26,8 @@ struct PlaceRow {
   const char* placeName;  // the status bar's place label
   // Going in. Tested once, at the click; exactly at a threshold the player gets in.
   bool ownEntry;          // the place's own code lets the player in (a guard at the door)
-  int refusalMood;        // mood below this: refused
+  int refusalMood;        // mood below this: refused (its text is shown)
+  int entryMood;          // mood above this lets the player in, even below the refusal mood
   const char* moodText;   // shown when the mood is too low
   const char* soberText;  // shown when sobriety is too low
   const char* entryText;  // the status line on entry

@@ -25,9 +25,12 @@ const PlaceRow& Places::place(const char* item) const {
 void Places::enter(const PlaceRow& place) {
   GameState& s = g_.s;
   const double mood = s.nalada, sober = s.strizlivost;
-  if (mood < place.refusalMood) town_.setMessage(place.moodText);
-  if (sober < kSoberEnough) town_.setMessage(place.soberText);
-  if (mood < place.refusalMood || sober < kSoberEnough) return;
+  const bool moodLow = mood < place.refusalMood, soberLow = sober < kSoberEnough;
+  if (moodLow) town_.setMessage(place.moodText);
+  if (soberLow) town_.setMessage(place.soberText);
+  // The morgue refuses below 31 but lets in above 30: a mood between the two
+  // (a saved game may hold one) is told off and then let in all the same.
+  if ((moodLow && mood <= place.entryMood) || soberLow) return;
   goIn(place, place.seconds, place.mood);
 }
 

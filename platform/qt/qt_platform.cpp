@@ -173,6 +173,9 @@ void QtPlatform::messageBox(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Fumac"), qs(text), QMessageBox::Ok, boxParent());
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
+  // A title and a close box only: a box minimised out of sight would leave
+  // the player before windows that take no input and nothing to confirm.
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
     // Room round the text, and wide enough for a window manager to show the
     // title beside its buttons even when the text is a few words.

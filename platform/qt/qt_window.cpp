@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -110,6 +111,18 @@ TopLevelWidget::TopLevelWidget(QtPlatform& pf, Window& w) : QWidget(nullptr, kWi
 void TopLevelWidget::closeEvent(QCloseEvent* e) {
   e->ignore();
   pf_.dispatch([this] { input::closeBox(w_); });
+}
+
+bool TopLevelWidget::event(QEvent* e) {
+  // The keys go to the game through the window: a window made active with
+  // nothing of its own holding the toolkit's focus takes it itself. Else the
+  // menu bar, once used by keys, would keep it and eat Escape, Enter and the
+  // arrows meant for the game.
+  if (e->type() == QEvent::WindowActivate) {
+    const QWidget* f = focusWidget();
+    if (!f || !f->isVisible()) setFocus(Qt::ActiveWindowFocusReason);
+  }
+  return QWidget::event(e);
 }
 
 bool TopLevelWidget::focusNextPrevChild(bool next) {
@@ -229,8 +242,10 @@ void QtWindow::applyFocus() {
       if (line && f->selected()) line->selectAll();
     }
   } else {
-    if (QWidget* now = QApplication::focusWidget(); now && client_->isAncestorOf(now)) {
-      // The keys go to the window now, and from it to the game.
+    // The keys go to the window now, and from it to the game; the menu bar
+    // too gives the focus back, unless one of its menus is open.
+    if (QWidget* now = QApplication::focusWidget();
+        now && (client_->isAncestorOf(now) || (now == bar_ && !QApplication::activePopupWidget()))) {
       top_->setFocus(Qt::OtherFocusReason);
     }
     if (auto it = f ? widgets_.find(f) : widgets_.end(); it != widgets_.end()) announceFocus(it->second);
@@ -272,15 +287,17 @@ void QtWindow::addMenuItem(Control& item, QWidget* container) {
     auto* menu = new QMenu(container);
     menu->setObjectName(qs(item.name()));
     // An item the game gives a tooltip shows it at once when pointed at (or
-    // reached by the keys), under the item, clear of the submenu it opens.
+    // reached by the keys), under the menu, so that it hides none of the
+    // other items; a submenu opening takes it away.
     QObject::connect(menu, &QMenu::hovered, menu, [menu](QAction* hovered) {
       // Shown once the menu has settled where it pops up.
       QTimer::singleShot(0, menu, [menu, a = QPointer<QAction>(hovered)] {
         if (!a || !menu->isVisible() || menu->activeAction() != a) return;
-        const QRect r = menu->actionGeometry(a);
-        showTip(menu->mapToGlobal(r.bottomLeft() + QPoint(r.height() / 2, 2)), a->property(kModelTip).toString(), menu);
+        const int indent = menu->actionGeometry(a).height() / 2;
+        showTip(menu->mapToGlobal(QPoint(indent, menu->height() + 2)), a->property(kModelTip).toString(), menu);
       });
     });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [] { QToolTip::hideText(); });
     for (Control* k : item.children())
       if (k->kind() == Kind::Menu) addMenuItem(*k, menu);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [this, &item] { pf_.dispatch([&item] { input::openMenu(item); }); });

@@ -30,6 +30,7 @@ class TopLevelWidget : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool event(QEvent* e) override;
   bool focusNextPrevChild(bool next) override;
   void keyPressEvent(QKeyEvent* e) override;
 

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -195,6 +196,47 @@ TEST(QtReadable, ABoxOpenedOverAnotherLeavesItInSight) {
   EXPECT_GT(over.top(), under.top());
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(screen.contains(over)) << over.x() << "," << over.y();
+}
+
+// Where each tooltip comes up, as it shows (the offscreen screen may take it
+// away again at once).
+class TipWatch : public QObject {
+ public:
+  TipWatch() { qApp->installEventFilter(this); }
+  ~TipWatch() override { qApp->removeEventFilter(this); }
+  std::vector<QRect> shown;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && o->objectName() == "qtooltip_label")
+      shown.push_back(static_cast<QWidget*>(o)->geometry());
+    return false;
+  }
+};
+
+// The slots' menu with the preview of the first slot up: the tip lies clear
+// of the menu, so the other slots stay in sight.
+TEST(QtReadable, ASlotsPreviewHidesNoneOfTheSlots) {
+  fumac::hands::QtGame q;
+  auto& [dir, pf, game] = q;
+  ASSERT_TRUE(dir.isValid());
+  game.start();
+  fumac::hands::BoxCloser closer;
+  fumac::hands::enterTheGame(pf, game);
+  ASSERT_TRUE(game.home.visible());
+  QWidget* main = topLevel("Form2");
+  ASSERT_TRUE(main);
+  auto* slotMenu = main->findChild<QMenu*>("saveaload");
+  ASSERT_TRUE(slotMenu);
+  slotMenu->popup(main->mapToGlobal(QPoint(40, 40)));
+  ASSERT_TRUE(waitFor([&] { return slotMenu->isVisible(); }));
+  TipWatch tips;
+  key(slotMenu, Qt::Key_Down, QString());  // the first slot, reached by the keys
+  ASSERT_EQ(slotMenu->activeAction()->objectName(), "pozice1");
+  ASSERT_TRUE(waitFor([&] { return !tips.shown.empty(); }));
+  EXPECT_FALSE(tips.shown.back().intersects(slotMenu->geometry()))
+      << "tip at " << tips.shown.back().y() << ", menu down to " << slotMenu->geometry().bottom();
+  slotMenu->close();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The game's windows under a real window manager (run by
 // window-manager-test.sh on its own X display with openbox): a window that
 // is hidden and made again, as on every train journey, comes back with its
-// client area exactly where the player left it, frame or no frame.
+// client area exactly where the player left it, frame or no frame; and keys
+// pressed on the X server reach the game, menus used by keys or not.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -124,6 +125,37 @@ TEST(WindowManager, TrainJourneysLeaveBothWindowsWherePlayerLeftThem) {
     ASSERT_TRUE(main);
     EXPECT_EQ(*main, *mainAt) << "main window at " << main->x() << "," << main->y();
   }
+}
+
+// Keys as the X server sends them to the active window.
+void xkeys(const QStringList& keys) {
+  for (const QString& k : keys) {
+    QProcess::execute("xdotool", {"key", "--clearmodifiers", k});
+    // Each key handled before the next, as a player's are.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    QThread::msleep(150);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+  }
+}
+
+TEST(WindowManager, AfterTheMenusByKeysTheKeysStillReachTheGame) {
+  fumac::hands::QtGame q;
+  auto& [dir, pf, game] = q;
+  ASSERT_TRUE(dir.isValid());
+  game.start();
+  fumac::hands::BoxCloser closer;
+  fumac::hands::enterTheGame(pf, game);
+  ASSERT_TRUE(settledPlace("Form2"));
+  QProcess::execute("xdotool", {"windowactivate", "--sync", QString::number(topLevel("Form2")->winId())});
+  ASSERT_TRUE(waitFor([] { return QApplication::activeWindow() == topLevel("Form2"); }));
+  // Into the Rock Club and to the dealer by the menus' letters.
+  xkeys({"alt+k", "Return"});
+  ASSERT_TRUE(waitFor([&] { return game.home["Rockclub2"].visible(); }));
+  xkeys({"alt+r", "Return"});
+  ASSERT_TRUE(waitFor([&] { return game.home["dealer1"].visible(); }));
+  // The menu bar gave the keys back: Escape closes his panel.
+  xkeys({"Escape"});
+  EXPECT_TRUE(waitFor([&] { return !game.home["dealer1"].visible(); }));
 }
 
 }  // namespace
