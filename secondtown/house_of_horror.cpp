@@ -1,6 +1,8 @@
 #include "secondtown/house_of_horror.h"
 
 #include "context/context.h"
+#include "platform/after_event.h"
+#include "platform/keyboard.h"
 #include "secondtown/fight.h"
 #include "town/places.h"
 
@@ -83,6 +85,8 @@ void HouseOfHorror::arrive() {
     s.fazeboje = 0;
     for (Control* m : menus_) m->setEnabled(false);
     s.cestavolna = 1;
+    // As in a dialogue, the keys start on the first answer to him.
+    afterEvent([this] { keys::focusFirst(doorButtons_); });
     return;
   }
   places_.goIn(row_, 10, 3);
@@ -101,6 +105,7 @@ void HouseOfHorror::bribe() {
     for (Control* b : doorButtons_) b->setVisible(false);
     enterButton_->setVisible(true);
     s.penize -= kBribe;
+    keys::focusFirst({enterButton_});
   }
 }
 
