@@ -158,6 +158,37 @@ TEST(WindowManager, AfterTheMenusByKeysTheKeysStillReachTheGame) {
   EXPECT_TRUE(waitFor([&] { return !game.home["dealer1"].visible(); }));
 }
 
+TEST(WindowManager, AMenuLeftByEscapeLeavesTheNextKeyToTheGame) {
+  fumac::hands::QtGame q;
+  auto& [dir, pf, game] = q;
+  ASSERT_TRUE(dir.isValid());
+  game.start();
+  fumac::hands::BoxCloser closer;
+  fumac::hands::enterTheGame(pf, game);
+  ASSERT_TRUE(settledPlace("Form2"));
+  QProcess::execute("xdotool", {"windowactivate", "--sync", QString::number(topLevel("Form2")->winId())});
+  ASSERT_TRUE(waitFor([] { return QApplication::activeWindow() == topLevel("Form2"); }));
+  // A menu opened by its letter or by F10 and left by Escape: the next
+  // Escape is the game's again and closes the mirror, as it does when no
+  // menu was opened at all.
+  for (const char* opens : {"alt+t", "F10"}) {
+    SCOPED_TRACE(opens);
+    xkeys({"alt+t", "z"});
+    ASSERT_TRUE(waitFor([&] { return game.home["zrcadlo"].visible(); }));
+    xkeys({opens});
+    ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    xkeys({"Escape"});
+    ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    xkeys({"Escape"});
+    EXPECT_TRUE(waitFor([&] { return !game.home["zrcadlo"].visible(); }));
+    // Enter after a menu left by Escape opens no menu either.
+    xkeys({opens, "Escape", "Return"});
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    if (QWidget* open = QApplication::activePopupWidget()) open->close();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) { return fumac::hands::runQtTests(argc, argv, "window_manager", 50000); }
