@@ -849,7 +849,12 @@
         removeRunDependency('fumac-storage');
       });
     }],
-    onRuntimeInitialized: () => { gameStarted = true; document.getElementById('loading').hidden = true; },
+    onRuntimeInitialized: () => {
+      gameStarted = true;
+      document.getElementById('loading').hidden = true;
+      // A file loaded before the storage was read would be lost in the reading.
+      for (const id of ['download', 'upload']) document.getElementById(id).disabled = false;
+    },
     onAbort: () => end(true),
     postRun: [() => persist()],
     print: (t) => console.log(t),
