@@ -114,16 +114,19 @@ EMSCRIPTEN_KEEPALIVE void fumac_type(double id, int ch, int start, int end) {
 }
 
 // The field's whole new text as the browser edited it another way (paste,
-// Delete, a drop, an input method); the field keeps what it may hold of it.
+// Delete, a drop, an input method), the caret in UTF-16 units; the field
+// keeps what it may hold of it, and the caret stays after what came in
+// (what the field refused is all before it: the rest was in the field).
 EMSCRIPTEN_KEEPALIVE void fumac_replace(double id, const char* text, int caret) {
   auto* c = find(id);
   if (!c) return;
   const std::string edited = text;
   pf->dispatchInput([&] {
     const std::string kept = fumac::input::replaceText(*c, edited);
-    if (kept == edited) return;
-    const int lost = static_cast<int>(fumac::utf8::decode(edited).size() - fumac::utf8::decode(kept).size());
-    page_text(id, kept.c_str(), std::max(0, caret - lost));
+    if (pf->ended() || !pf->control(reinterpret_cast<std::uintptr_t>(c))) return;
+    const std::u32string was = fumac::utf8::decode(edited), now = fumac::utf8::decode(kept);
+    const int lost = fumac::web::utf16Units(was, was.size()) - fumac::web::utf16Units(now, now.size());
+    page_text(id, kept.c_str(), std::clamp(caret - lost, 0, fumac::web::utf16Units(now, now.size())));
   });
 }
 

@@ -54,7 +54,47 @@ async function main() {
     await idle();
     const pasted = await page.$eval(sel('Uvod.Text1'), (e) => e.value);
     check(pasted === 'Jan Novák', `the paste left "${pasted}"`);
+    // A paste inside the text, as into a desktop field: the caret after what
+    // came in (a NUL in it dropped, not what follows), the next key typed
+    // there; what has no room is cut from the paste, not from the text after it.
+    const pasteAt = (text) => page.$eval(sel('Uvod.Text1'), (e, t) => {
+      const data = new DataTransfer();
+      data.setData('text/plain', t);
+      e.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    }, text);
+    const field = () => page.$eval(sel('Uvod.Text1'), (e) => ({ value: e.value, caret: e.selectionStart }));
+    await page.$eval(sel('Uvod.Text1'), (e) => e.setSelectionRange(3, 3));
+    await pasteAt('X\u0000Y');
+    await idle();
+    let f = await field();
+    check(f.value === 'JanXY Novák' && f.caret === 5, `a paste inside the text: ${JSON.stringify(f)}`);
+    await page.keyboard.type('Z');
+    await idle();
+    f = await field();
+    check(f.value === 'JanXYZ Novák' && f.caret === 6, `typed after a paste: ${JSON.stringify(f)}`);
+    await pasteAt('A'.repeat(40));
+    await idle();
+    f = await field();
+    check(f.value === 'JanXYZ' + 'A'.repeat(20) + ' Novák' && f.caret === 26, `a paste too long: ${JSON.stringify(f)}`);
     ok('paste into the name field');
+
+    // On a narrow screen the bar above the game takes the lines it needs:
+    // nothing of it cut off or lying over the game, which still fits.
+    await page.setViewport({ width: 360, height: 640 });
+    const narrow = await page.evaluate(() => {
+      const bar = document.getElementById('bar').getBoundingClientRect();
+      const stage = document.getElementById('stage').getBoundingClientRect();
+      const win = document.querySelector('[data-control="Uvod"]').getBoundingClientRect();
+      const cut = [...document.querySelectorAll('#bar label, #bar button')].filter((e) => {
+        const r = e.getBoundingClientRect();
+        return r.top < bar.top || r.bottom > bar.bottom || r.right > bar.right || e.scrollWidth > e.clientWidth + 1;
+      }).map((e) => e.id || e.textContent.trim());
+      return { cut, over: bar.bottom > stage.top + 1, fits: win.left >= stage.left && win.right <= stage.right &&
+        win.top >= stage.top && win.bottom <= stage.bottom };
+    });
+    check(!narrow.cut.length && !narrow.over && narrow.fits, `the page at 360 pixels: ${JSON.stringify(narrow)}`);
+    await page.setViewport({ width: 1280, height: 900 });
+    ok('a narrow screen');
 
     // Tab on the intro as in tests/scenarios/keyboard-intro.scn: down the
     // column of fields to the age, across to the entry picture, and back.
@@ -73,8 +113,19 @@ async function main() {
     await tabTo(page, 'Uvod.Text2');
     await page.keyboard.type('15');
     await key('Enter');
+    // The box's OK keeps the focus through Tab and a click on its text.
+    await page.waitForSelector('dialog[open][data-box]', { timeout: 20000 });
+    const onOk = () => page.evaluate(() => document.activeElement?.hasAttribute('data-box-ok'));
+    await page.keyboard.press('Tab');
+    check(await onOk(), 'Tab left the box\'s OK');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    check(await onOk(), 'Shift+Tab left the box\'s OK');
+    await page.click('dialog[open] [data-box-text]');
+    check(await onOk(), 'a click on the text took the focus from OK');
     await box('Vítej v této hře!');
-    ok('entered by keyboard');
+    ok('entered by keyboard; the box kept its focus');
 
     // F1 is the help, wherever the focus is.
     await key('F1');

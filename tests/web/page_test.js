@@ -42,6 +42,20 @@ async function main() {
       await visible('Form2');
     };
 
+    // A site whose module does not come says so instead of loading for ever.
+    {
+      const { page: broken } = await openPage(browser);
+      await broken.setRequestInterception(true);
+      broken.on('request', (r) => (r.url().endsWith('.wasm') ? r.respond({ status: 404, body: '' }) : r.continue()));
+      await broken.goto(server.url, { waitUntil: 'load' });
+      await broken.waitForSelector('#ended', { visible: true, timeout: 20000 });
+      const said = await broken.evaluate(() => [document.getElementById('endText').textContent,
+        document.getElementById('loading').hidden]);
+      check(said[0] === 'Hru se nepodařilo načíst.' && said[1], `a missing module: ${JSON.stringify(said)}`);
+      await broken.close();
+      ok('a missing module is reported');
+    }
+
     await page.goto(server.url, { waitUntil: 'load' });
     await visible('Uvod.Text1');
     ok('intro shown');
@@ -112,9 +126,20 @@ async function main() {
     check(started.find((s) => s.kind === 'music').gain === 0.45 || Math.abs(started.find((s) => s.kind === 'music').gain - 0.45) < 1e-6, 'music not at 0.45');
     ok('sound and music in Web Audio');
 
-    // Save into slot 2 under a name.
+    // Save into slot 2 under a name. The naming panel is filled (the room
+    // does not show through it) and its buttons' captions stand in their
+    // middle, as on the desktop.
     await menu('Form2.hra', 'Form2.saveaload', 'Form2.pozice2', 'Form2.save2');
     const nameField = await visible('Form2.pozík');
+    const panel = await page.evaluate(() => {
+      const back = getComputedStyle(document.querySelector('[data-control="Form2.Savus"]')).backgroundColor;
+      const button = document.querySelector('[data-control="Form2.savezrušit"]');
+      const range = document.createRange();
+      range.selectNodeContents(button);
+      const b = button.getBoundingClientRect(), t = range.getBoundingClientRect();
+      return { back, off: Math.abs((t.left + t.right) / 2 - (b.left + b.right) / 2) };
+    });
+    check(!/rgba\(.*, 0\)|transparent/.test(panel.back) && panel.off < 2, `the naming panel: ${JSON.stringify(panel)}`);
     await nameField.click({ clickCount: 3 });
     await page.keyboard.press('Backspace');
     await page.keyboard.type('Večer v rokáči');

@@ -243,7 +243,9 @@
     else if (p.kind === 'picture') s.backgroundImage = '';
     if (p.kind === 'picture' && p.back) s.backgroundColor = p.back;
     s.color = p.fore || '';
-    s.textAlign = p.align;
+    // Labels and fields are aligned as the game says; a button's caption
+    // stands in its middle, as on the desktop.
+    s.textAlign = p.kind === 'label' || p.kind === 'textfield' ? p.align : '';
     el.title = p.tooltip;
     el.hidden = !p.visible;
     switch (p.kind) {
@@ -401,10 +403,16 @@
       e.preventDefault();
       call('fumac_type', id, ch, el.selectionStart ?? el.value.length, el.selectionEnd ?? el.value.length);
     });
+    // A paste goes in at the caret as into a desktop field: what the field
+    // has no room for is cut from the pasted text, never from what follows
+    // the caret; line breaks come to the game as they are (the browser's own
+    // paste would drop them), a NUL cannot (the text travels as a C string).
     el.addEventListener('paste', (e) => {
       e.preventDefault();
-      const text = (e.clipboardData || window.clipboardData).getData('text') || '';
+      let text = ((e.clipboardData || window.clipboardData).getData('text') || '').replace(/\0/g, '');
       const s = el.selectionStart ?? el.value.length, t = el.selectionEnd ?? el.value.length;
+      const room = el.maxLength > 0 ? Math.max(0, el.maxLength - (el.value.length - (t - s))) : Infinity;
+      if (text.length > room) text = text.slice(0, room);
       call('fumac_replace', id, el.value.slice(0, s) + text + el.value.slice(t), s + text.length);
     });
     // Delete, cut, a drop, an input method: the field keeps what it may hold.
@@ -516,6 +524,13 @@
     const close = () => closeBox(id);
     ok.addEventListener('click', close);
     d.addEventListener('cancel', (e) => { e.preventDefault(); close(); });
+    // As in the desktop's box, OK keeps the focus: Tab stays on it, and a
+    // click on the text or beside the box does not take it away (the box
+    // would hear no Enter then).
+    d.addEventListener('keydown', (e) => {
+      if (e.key === 'Tab') { e.preventDefault(); ok.focus(); }
+    });
+    d.addEventListener('mousedown', (e) => { if (e.target !== ok) e.preventDefault(); });
     document.body.append(d);
     d.showModal();
     ok.focus();
@@ -751,17 +766,25 @@
   });
 
   // ---- The end ----
-  function end() {
+  // A module that could not load or broke down ends the page the same way,
+  // saying so, and leaves the storage as it was (what it holds in memory
+  // may be nothing at all).
+  let failed = false, gameStarted = false;
+  function end(failure) {
+    if (ended) return;
     ended = true;
+    failed = !!failure;
     stopMusic();
     for (const id of [...boxes.keys()]) closeBox(id);
     document.getElementById('stage').hidden = true;
+    document.getElementById('loading').hidden = true;
+    if (failed) document.getElementById('endText').textContent = gameStarted ? 'Hra skončila chybou.' : 'Hru se nepodařilo načíst.';
     document.getElementById('ended').hidden = false;
     document.getElementById('again').focus();
-    persist();
+    if (!failed) persist();
   }
   document.getElementById('again').addEventListener('click', async () => {
-    await persist();
+    if (!failed) await persist();
     location.reload();
   });
 
@@ -826,7 +849,8 @@
         removeRunDependency('fumac-storage');
       });
     }],
-    onRuntimeInitialized: () => { document.getElementById('loading').hidden = true; },
+    onRuntimeInitialized: () => { gameStarted = true; document.getElementById('loading').hidden = true; },
+    onAbort: () => end(true),
     postRun: [() => persist()],
     print: (t) => console.log(t),
     printErr: (t) => console.warn(t),
@@ -836,7 +860,7 @@
     control, children, focus, blur, setText, openBox, boxOpen, waitBox, arm, menus,
     playSound, playMusic, stopMusic, dateText,
     windowShown: () => layout(),
-    ended: end,
+    ended: () => end(),
     // What tests and the curious read: every sound that reached Web Audio.
     get sounds() { return started.slice(); },
     // Whether every event handed to the game has been taken.
