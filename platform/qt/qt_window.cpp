@@ -301,16 +301,6 @@ void QtWindow::addMenuItem(Control& item, QWidget* container) {
     for (Control* k : item.children())
       if (k->kind() == Kind::Menu) addMenuItem(*k, menu);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [this, &item] { pf_.dispatch([&item] { input::openMenu(item); }); });
-    if (container == bar_) {
-      // A menu left by Escape leaves the menus altogether, as the game's keys
-      // have it: Qt would keep the bar in its keyboard mode, with no mark on
-      // screen, and the next Escape, Enter or arrow would go to the bar.
-      QObject::connect(menu, &QMenu::aboutToHide, menu, [this] {
-        QTimer::singleShot(0, top_, [this] {
-          if (!QApplication::activePopupWidget() && QApplication::focusWidget() == bar_) applyFocus();
-        });
-      });
-    }
     action = menu->menuAction();
   } else {
     action = new QAction(container);

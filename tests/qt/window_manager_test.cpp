@@ -170,7 +170,7 @@ TEST(WindowManager, AMenuLeftByEscapeLeavesTheNextKeyToTheGame) {
   ASSERT_TRUE(waitFor([] { return QApplication::activeWindow() == topLevel("Form2"); }));
   // A menu opened by its letter or by F10 and left by Escape: the next
   // Escape is the game's again and closes the mirror, as it does when no
-  // menu was opened at all.
+  // menu was opened at all (Qt's menu bar would keep it, showing nothing).
   for (const char* opens : {"alt+t", "F10"}) {
     SCOPED_TRACE(opens);
     xkeys({"alt+t", "z"});
@@ -187,6 +187,11 @@ TEST(WindowManager, AMenuLeftByEscapeLeavesTheNextKeyToTheGame) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     if (QWidget* open = QApplication::activePopupWidget()) open->close();
   }
+  // Alt pressed alone opens nothing and holds no key back.
+  xkeys({"alt+t", "z"});
+  ASSERT_TRUE(waitFor([&] { return game.home["zrcadlo"].visible(); }));
+  xkeys({"alt", "Escape"});
+  EXPECT_TRUE(waitFor([&] { return !game.home["zrcadlo"].visible(); }));
 }
 
 }  // namespace
