@@ -349,7 +349,9 @@
     scene.style.width = w + 'px';
     scene.style.height = h + 'px';
   }
-  window.addEventListener('resize', layout);
+  // The stage changes with the browser window and with the bar above it
+  // (a note there may take a line of its own on a narrow screen).
+  new ResizeObserver(() => layout()).observe(stage);
 
   // ---- Pointer ----
   function controlAt(target) {
