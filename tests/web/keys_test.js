@@ -193,10 +193,22 @@ async function main() {
       /^F1 Alt\+/.test(named.help || ''), `names and roles: ${JSON.stringify(named)}`);
     ok('names and roles from the model');
 
-    // Ctrl+Q ends the game.
-    await key('KeyQ', ['Control']);
+    // Ctrl+Q ends the game, by the letter the key types: on a French
+    // keyboard Q lies where the US keyboard has A, and Ctrl with the key at
+    // the US Q (typing A there) is no quitting.
+    const cdp = await page.createCDPSession();
+    const ctrlKey = async (letter, code) => {
+      for (const type of ['rawKeyDown', 'keyUp']) {
+        await cdp.send('Input.dispatchKeyEvent', { type, key: letter, code, modifiers: 2,
+          windowsVirtualKeyCode: letter.toUpperCase().charCodeAt(0) });
+      }
+      await idle();
+    };
+    await ctrlKey('a', 'KeyQ');
+    check(await page.$eval('#ended', (e) => e.hidden), 'Ctrl with the key typing A ended the game');
+    await ctrlKey('q', 'KeyA');
     await page.waitForSelector('#ended', { visible: true, timeout: 20000 });
-    ok('Ctrl+Q');
+    ok('Ctrl+Q, on a French keyboard too');
     check(!errors.length, 'page errors: ' + errors.join('; '));
   } catch (e) {
     console.log(`FAIL ${step}: ${e.message}`);

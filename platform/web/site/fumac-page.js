@@ -461,8 +461,12 @@
   // where they type (Enter as the field's default action) or move the caret.
   const NAMED = new Set(['Tab', 'Escape', 'F1', 'F10']);
   const MOVES = new Set(['Enter', ' ', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight']);
+  // The letter as the game reads it (platform/web/web_keys.cpp): the one the
+  // key types in the player's layout (Ctrl+Q is the key marked Q on an
+  // AZERTY keyboard too), else the key's place (Alt+ě is Alt+2).
   function keyText(e) {
-    const letter = /^Key[A-Z]$|^Digit[0-9]$/.test(e.code) ? e.code.slice(-1) : null;
+    const typed = /^[a-z0-9]$/i.test(e.key) ? e.key.toUpperCase() : null;
+    const letter = typed || (/^Key[A-Z]$|^Digit[0-9]$/.test(e.code) ? e.code.slice(-1) : null);
     return letter && (e.ctrlKey || e.altKey) ? (e.ctrlKey ? 'Ctrl+' : 'Alt+') + letter : null;
   }
   function shortcutOf(windowId, text) {
