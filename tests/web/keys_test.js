@@ -79,9 +79,10 @@ async function main() {
     ok('paste into the name field');
 
     // On a narrow screen the bar above the game takes the lines it needs:
-    // nothing of it cut off or lying over the game, which still fits.
-    await page.setViewport({ width: 360, height: 640 });
-    const narrow = await page.evaluate(() => {
+    // nothing of it cut off or lying over the game, which still fits, also
+    // when a note in the bar (here: no save in an empty slot) takes more room.
+    const fitted = () => page.evaluate(async () => {
+      await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));  // the page's layout after a resize
       const bar = document.getElementById('bar').getBoundingClientRect();
       const stage = document.getElementById('stage').getBoundingClientRect();
       const win = document.querySelector('[data-control="Uvod"]').getBoundingClientRect();
@@ -89,11 +90,20 @@ async function main() {
         const r = e.getBoundingClientRect();
         return r.top < bar.top || r.bottom > bar.bottom || r.right > bar.right || e.scrollWidth > e.clientWidth + 1;
       }).map((e) => e.id || e.textContent.trim());
-      return { cut, over: bar.bottom > stage.top + 1, fits: win.left >= stage.left && win.right <= stage.right &&
-        win.top >= stage.top && win.bottom <= stage.bottom };
+      return { width: innerWidth, cut, over: bar.bottom > stage.top + 1, fits: win.left >= stage.left &&
+        win.right <= stage.right && win.top >= stage.top && win.bottom <= stage.bottom };
     });
-    check(!narrow.cut.length && !narrow.over && narrow.fits, `the page at 360 pixels: ${JSON.stringify(narrow)}`);
+    await page.setViewport({ width: 640, height: 360 });
+    await page.select('#slot', 'sav3.dat');
+    await page.click('#download');
+    await page.waitForFunction(() => document.getElementById('note').textContent !== '', { timeout: 20000 });
+    const low = await fitted();
+    await page.setViewport({ width: 360, height: 640 });
+    const narrow = await fitted();
+    for (const m of [low, narrow]) check(!m.cut.length && !m.over && m.fits, `the page on a small screen: ${JSON.stringify(m)}`);
     await page.setViewport({ width: 1280, height: 900 });
+    await page.focus(sel('Uvod.Text1'));
+    await idle();
     ok('a narrow screen');
 
     // Tab on the intro as in tests/scenarios/keyboard-intro.scn: down the

@@ -49,9 +49,11 @@ async function main() {
       broken.on('request', (r) => (r.url().endsWith('.wasm') ? r.respond({ status: 404, body: '' }) : r.continue()));
       await broken.goto(server.url, { waitUntil: 'load' });
       await broken.waitForSelector('#ended', { visible: true, timeout: 20000 });
+      // Nor does it take a save file in or give one out: no storage was read.
       const said = await broken.evaluate(() => [document.getElementById('endText').textContent,
-        document.getElementById('loading').hidden]);
-      check(said[0] === 'Hru se nepodařilo načíst.' && said[1], `a missing module: ${JSON.stringify(said)}`);
+        document.getElementById('loading').hidden, document.getElementById('upload').disabled,
+        document.getElementById('download').disabled]);
+      check(said[0] === 'Hru se nepodařilo načíst.' && said.slice(1).every((x) => x), `a missing module: ${JSON.stringify(said)}`);
       await broken.close();
       ok('a missing module is reported');
     }

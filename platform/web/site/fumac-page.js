@@ -349,7 +349,9 @@
     scene.style.width = w + 'px';
     scene.style.height = h + 'px';
   }
-  window.addEventListener('resize', layout);
+  // The stage changes with the browser window and with the bar above it
+  // (a note there may take a line of its own on a narrow screen).
+  new ResizeObserver(() => layout()).observe(stage);
 
   // ---- Pointer ----
   function controlAt(target) {
@@ -849,7 +851,12 @@
         removeRunDependency('fumac-storage');
       });
     }],
-    onRuntimeInitialized: () => { gameStarted = true; document.getElementById('loading').hidden = true; },
+    onRuntimeInitialized: () => {
+      gameStarted = true;
+      document.getElementById('loading').hidden = true;
+      // A file loaded before the storage was read would be lost in the reading.
+      for (const id of ['download', 'upload']) document.getElementById(id).disabled = false;
+    },
     onAbort: () => end(true),
     postRun: [() => persist()],
     print: (t) => console.log(t),
