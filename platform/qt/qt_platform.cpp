@@ -22,6 +22,7 @@
 #endif
 
 #include "platform/process_setup.h"
+#include "platform/qt/qt_held_keys.h"
 #include "platform/qt/qt_menu_keys.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_settings.h"
@@ -53,6 +54,7 @@ QtPlatform::QtPlatform(const GameFolders& folders)
                          QStringLiteral("Helvetica")});
   QApplication::setFont(lettering);
   qt::menusByTheGamesKeys();
+  qt::pressOnceWhenHeld();
   // Sound gets ready while the player is still typing a name, so that the
   // first sound of the game starts as fast as every other.
   QTimer::singleShot(kSoundWarmUpMs, &context_, [this] {

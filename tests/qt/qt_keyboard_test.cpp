@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -161,6 +162,74 @@ TEST(QtKeyboard, AFightByKeys) {
   press(second, Qt::Key_Space, " ");
   EXPECT_EQ(boxes.said.back(), "Rychlím kopem přímo do kolene jsi ho srazil na zem.");
   EXPECT_EQ(game.s.fazeboje.num(), 22);
+}
+
+// A key held down, as the X server repeats it: the first press, repeats Qt
+// knows for repeats, and a release and press of one moment that it took for
+// two presses (as it does now and then on a real X display).
+void hold(QWidget* to, int code, const QString& text) {
+  QKeyEvent first(QEvent::KeyPress, code, Qt::NoModifier, text);
+  first.setTimestamp(1000);
+  QApplication::sendEvent(to, &first);
+  for (int i = 0; i < 3; ++i) {
+    QKeyEvent again(QEvent::KeyPress, code, Qt::NoModifier, text, true);
+    QApplication::sendEvent(to, &again);
+  }
+  for (quint64 at : {1500, 1540}) {
+    QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    up.setTimestamp(at);
+    QApplication::sendEvent(to, &up);
+    QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, text);
+    down.setTimestamp(at);
+    QApplication::sendEvent(to, &down);
+  }
+  QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, text);
+  up.setTimestamp(1600);
+  QApplication::sendEvent(to, &up);
+}
+
+TEST(QtKeyboard, AKeyHeldDownPressesOnce) {
+  fumac::hands::QtGame q;
+  auto& [dir, pf, game] = q;
+  ASSERT_TRUE(dir.isValid());
+  std::optional<BoxCloser> boxes(std::in_place);
+  enterByKeys(game);
+  QWidget* main = topLevel("Form2");
+  ASSERT_TRUE(main);
+  game.s.penize = 5000;
+  game.home["márnice"].setVisible(true);
+  pf.dispatch([&] { input::click(game.home["márnice"]); });
+  pf.dispatch([&] { input::click(game.home["promluvitsklukama"]); });
+  ASSERT_TRUE(game.home["kluk1"].visible());
+  boxes.reset();
+
+  // A long press on the boys' buy button buys one joint, by Space or by Enter.
+  pf.dispatch([&] { keys::focus(game.home["kupjoint2"]); });
+  const auto joints = game.s.jointy.num();
+  hold(main, Qt::Key_Space, " ");
+  EXPECT_EQ(game.s.jointy.num(), joints + 1);
+  hold(main, Qt::Key_Return, "\r");
+  EXPECT_EQ(game.s.jointy.num(), joints + 2);
+
+  // A box that comes up under a held Enter stays until Enter is pressed again.
+  bool stayed = false;
+  QTimer::singleShot(50, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box) return;
+    QWidget* to = box->focusWidget() ? box->focusWidget() : box;
+    for (int i = 0; i < 5; ++i) {
+      QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+      QApplication::sendEvent(to, &again);
+    }
+    QApplication::processEvents();
+    stayed = QApplication::activeModalWidget() == box;
+    if (stayed) key(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return, "\r");
+  });
+  QTimer::singleShot(3000, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  });
+  pf.messageBox("Koupil sis joint");
+  EXPECT_TRUE(stayed);
 }
 
 // The interfaces below a window's, depth first, as a screen reader walks them.
