@@ -177,6 +177,42 @@ async function main() {
     check(JSON.stringify(loaded) === JSON.stringify(saved), `loaded ${JSON.stringify(loaded)}, saved ${JSON.stringify(saved)}`);
     ok('reloaded, loaded the slot: name, day and money as saved');
 
+    // Two tabs of the game share the storage: a save in one takes nothing
+    // from the other's saves (here slot 3, saved after the second tab opened).
+    {
+      const { page: other } = await openPage(browser);
+      const otherBox = (starts) => confirmBox(other, starts);
+      const otherMenu = async (...names) => {
+        for (const n of names) await (await other.waitForSelector(sel(n), { visible: true, timeout: 30000 })).click();
+      };
+      const enterOther = async () => {
+        await other.goto(server.url, { waitUntil: 'load' });
+        await (await other.waitForSelector(sel('Uvod.Text1'), { visible: true, timeout: 30000 })).focus();
+        await other.keyboard.type('Eva');
+        await tabTo(other, 'Uvod.Text2');
+        await other.keyboard.type('20');
+        await other.keyboard.press('Enter');
+        await otherBox('Vítej v této hře!');
+      };
+      await enterOther();
+      await page.bringToFront();
+      await menu('Form2.hra', 'Form2.saveaload', 'Form2.pozice3', 'Form2.save3');
+      await (await visible('Form2.pozík')).type('Tady');
+      await (await visible('Form2.saveok')).click();
+      await box('Hra byla úspěšně uložena');
+      await other.bringToFront();
+      await otherMenu('Form2.hra', 'Form2.saveaload', 'Form2.pozice1', 'Form2.save');
+      await (await other.waitForSelector(sel('Form2.pozík'), { visible: true })).type('Tam');
+      await otherMenu('Form2.saveok');
+      await otherBox('Hra byla úspěšně uložena');
+      await enterOther();
+      await otherMenu('Form2.hra', 'Form2.saveaload', 'Form2.pozice3', 'Form2.load3');
+      await otherBox('Hra byla úspěšně načtena');
+      await other.close();
+      await page.bringToFront();
+      ok('two tabs: a save in one keeps the other\'s');
+    }
+
     // A slot's save file goes to disk and comes back into another slot, as a
     // player moves a game between the browser and the desktop.
     const downloads = fs.mkdtempSync(path.join(require('os').tmpdir(), 'fumac-download-'));

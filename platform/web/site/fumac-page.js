@@ -799,14 +799,32 @@
   // full storage (the transaction's error, or its abort when it commits)
   // fails the sync, so that a save says it could not be written instead of
   // waiting for ever or passing for written.
+  // Written back is only what this page changed since it last met the
+  // storage: another tab of the game writes its own saves there meanwhile,
+  // and a file this page never touched is no older copy of it to restore
+  // (as two desktop games share one folder: the last to write a file wins).
+  const synced = new Map();  // path -> its time when this page last read or wrote it
+  const time = (entry) => entry.timestamp.getTime();
   function reconcile(src, dst, callback) {
     const create = [], remove = [];
-    for (const key of Object.keys(src.entries)) {
-      const e2 = dst.entries[key];
-      if (!e2 || src.entries[key].timestamp.getTime() !== e2.timestamp.getTime()) create.push(key);
+    const toStorage = dst.type === 'remote';
+    if (toStorage) {
+      for (const key of Object.keys(src.entries)) if (synced.get(key) !== time(src.entries[key])) create.push(key);
+      for (const key of synced.keys()) if (!src.entries[key] && dst.entries[key]) remove.push(key);
+    } else {
+      for (const key of Object.keys(src.entries)) {
+        const e2 = dst.entries[key];
+        if (!e2 || time(src.entries[key]) !== time(e2)) create.push(key);
+      }
+      for (const key of Object.keys(dst.entries)) if (!src.entries[key]) remove.push(key);
     }
-    for (const key of Object.keys(dst.entries)) if (!src.entries[key]) remove.push(key);
-    if (!create.length && !remove.length) return callback(null);
+    const settled = () => {
+      if (!toStorage) for (const key of Object.keys(src.entries)) synced.set(key, time(src.entries[key]));
+      for (const key of create) synced.set(key, time(src.entries[key]));
+      for (const key of remove) synced.delete(key);
+      callback(null);
+    };
+    if (!create.length && !remove.length) return settled();
     let errored = false;
     const done = (err) => {
       if (err && !errored) {
@@ -824,7 +842,7 @@
     const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
     transaction.onerror = (e) => { done(transaction.error || e.target.error || new Error('IndexedDB')); e.preventDefault(); };
     transaction.onabort = () => done(transaction.error || new Error('IndexedDB: aborted'));
-    transaction.oncomplete = () => { if (!errored) callback(null); };
+    transaction.oncomplete = () => { if (!errored) settled(); };
     create.sort().forEach((path) => {
       if (dst.type === 'local') {
         IDBFS.loadRemoteEntry(store, path, (err, entry) => (err ? done(err) : IDBFS.storeLocalEntry(path, entry, done)));
