@@ -177,6 +177,15 @@ async function main() {
       check(inside[i] || !overlaps, `Tab reached ${r.n} under the mirror`);
     }
     check(underPanel.includes('Form2.x'), `Tab never reached the mirror's close button: ${underPanel}`);
+    // A held key presses once: the repeats of an Escape held down since
+    // something else leave the panel open.
+    for (const k of ['Escape', 'Enter']) {
+      await page.evaluate((name) => (document.activeElement || document.body).dispatchEvent(
+        new KeyboardEvent('keydown', { key: name, code: name, repeat: true, bubbles: true, cancelable: true })), k);
+    }
+    await idle();
+    check(await page.$eval(sel('Form2.zrcadlo'), (e) => getComputedStyle(e).display !== 'none' && !e.hidden),
+      'a held key\'s repeat closed the mirror');
     await key('Escape');
     await page.waitForSelector(sel('Form2.zrcadlo'), { hidden: true, timeout: 20000 });
     ok(`Tab over a panel (${underPanel.join(', ')}), Escape closed it`);

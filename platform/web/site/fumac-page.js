@@ -485,6 +485,16 @@
     if (MOVES.has(e.key) && !e.ctrlKey && !e.altKey) return !typing;
     return false;
   }
+  // A held Enter, Space or Escape presses once, as on the desktop: its
+  // repeats would buy again and again, or close a box not yet read. Space
+  // still repeats in a field being typed in.
+  window.addEventListener('keydown', (e) => {
+    if (!e.repeat || !['Enter', ' ', 'Escape'].includes(e.key)) return;
+    const here = document.activeElement;
+    if (e.key === ' ' && here && here.matches('input:not([readonly]), textarea:not([readonly])')) return;
+    e.preventDefault();
+    e.stopImmediatePropagation();
+  }, true);
   let spaceTaken = false;
   document.addEventListener('keydown', (e) => {
     if (ended || boxes.size || e.isComposing) return;
