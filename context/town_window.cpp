@@ -2,6 +2,8 @@
 
 #include "state/game_state.h"
 
+#include <stdexcept>
+
 namespace fumac {
 
 namespace {
@@ -28,6 +30,18 @@ std::string priced(const std::string& text, int price) {
   std::string out = text;
   if (const auto at = out.find("{}"); at != std::string::npos) out.replace(at, 2, std::to_string(price));
   return out;
+}
+
+void TownWindow::buildMenuBar(std::span<const MenuRow> rows) {
+  constexpr int kDeepest = 4;
+  Control* parents[kDeepest] = {};
+  for (const MenuRow& row : rows) {
+    if (row.level < 0 || row.level >= kDeepest || (row.level > 0 && !parents[row.level - 1]))
+      throw std::logic_error(std::string("menu row out of place: ") + row.name);
+    Control& item = menu(row.name, row.caption, row.level ? parents[row.level - 1] : nullptr);
+    item.setVisible(row.visible).setChecked(row.checked);
+    parents[row.level] = &item;
+  }
 }
 
 void TownWindow::buildStatusBar(const StatusBar& bar) {

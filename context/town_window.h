@@ -5,6 +5,7 @@
 // place.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "platform/control.h"
@@ -20,6 +21,18 @@ struct StatusBar {
   const char* place;    // the place label `p2`
 };
 
+// A row of a town window's menu bar: how deep it lies (0 on the bar itself,
+// 1 in a menu of the bar, and so on, under the last row one level up), name,
+// caption, shown at start and check mark. An item that sells something has no
+// caption here: the part that charges the price gives it one with the price.
+struct MenuRow {
+  int level;
+  const char* name;
+  const char* caption;
+  bool visible;
+  bool checked = false;
+};
+
 // The caption of an item that sells something: its name and the price it
 // charges, "Pivo (20Kč)". Built from the number the item charges, so the
 // price shown is always the price paid.
@@ -31,6 +44,9 @@ std::string priced(const std::string& text, int price);
 class TownWindow : public Window {
  public:
   TownWindow(std::string name, ControlObserver** observer) : Window(std::move(name), observer) {}
+
+  // Builds the menu bar from its rows, top to bottom.
+  void buildMenuBar(std::span<const MenuRow> rows);
 
   // Builds the status line `p` and the frames "Peníze" (`prašule`) and "Místo" (`p2`).
   void buildStatusBar(const StatusBar& bar);

@@ -9,16 +9,8 @@ namespace fumac {
 
 namespace {
 
-// The menu bar: level, name, caption, shown at start. An item that sells
-// something, or uses the first-aid kit, gets its caption from the part that
-// charges the price or gives the health.
-struct MenuRow {
-  int level;
-  const char* name;
-  const char* caption;
-  bool visible;
-};
-
+// The menu bar: level, name, caption, shown at start. The first-aid kit's item,
+// like a priced one, gets its caption from its part, with the health it gives.
 const MenuRow kMenus[] = {
     {0, "kampůjdeš", "Kam půjdeš?", true},
     {1, "nádraží", "Nádraží", true},
@@ -65,7 +57,7 @@ const PictureRow kPlacePictures[] = {
 
 SecondWindow::SecondWindow(Context& g, HomeActions& actions) : g_(g), actions_(actions) {
   buildFrame();
-  buildMenus();
+  g.second.buildMenuBar(kMenus);
   g.second.setBase("nádražíobrázek", "nanádraží");
   bindItems();
   // The window's rule tick, in its order; it starts with the first trip.
@@ -113,16 +105,6 @@ void SecondWindow::bindItems() {
   // "Hra": games are saved and loaded at home only.
   w["save"].setEnabled(false);
   w["load"].setEnabled(false);
-}
-
-void SecondWindow::buildMenus() {
-  Window& w = g_.second;
-  Control* parents[3] = {nullptr, nullptr, nullptr};
-  for (const auto& row : kMenus) {
-    Control& item = w.menu(row.name, row.caption, row.level ? parents[row.level - 1] : nullptr);
-    item.setVisible(row.visible);
-    parents[row.level] = &item;
-  }
 }
 
 }  // namespace fumac

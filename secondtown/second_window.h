@@ -22,7 +22,6 @@ class SecondWindow {
 
  private:
   void buildFrame();
-  void buildMenus();
   void bindItems();
   Context& g_;
   HomeActions& actions_;

@@ -10,17 +10,9 @@ namespace fumac {
 
 namespace {
 
-
-// The menu bar: level, name, caption, shown at start, check mark. An item that
-// sells something has no caption here: the part that charges the price gives
-// it one with the price; so does the first-aid kit's, with the health it gives.
-struct MenuRow {
-  int level;
-  const char* name;
-  const char* caption;
-  bool visible;
-  bool checked;
-};
+// The menu bar: level, name, caption, shown at start, check mark. The first-aid
+// kit's item, like a priced one, gets its caption from its part, with the health
+// it gives.
 
 const MenuRow kMenus[] = {
     {0, "kampůjdeš", "Kam půjdeš?", true, false},
@@ -155,12 +147,7 @@ void buildHomeWindow(Context& g) {
   }
   w.resolve("časovač").onTick = [&g] { g.s.sekundy += 1; };
 
-  Control* parents[4] = {nullptr, nullptr, nullptr, nullptr};
-  for (const auto& row : kMenus) {
-    Control& item = w.menu(row.name, row.caption, row.level ? parents[row.level - 1] : nullptr);
-    item.setVisible(row.visible).setChecked(row.checked);
-    parents[row.level] = &item;
-  }
+  w.buildMenuBar(kMenus);
 
   // A tick beside each place with an entry fee the money is over; below the
   // fee none, and exactly at it the tick stays as it was.

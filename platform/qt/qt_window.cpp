@@ -297,10 +297,12 @@ void QtWindow::addMenuItem(Control& item, QWidget* container) {
         showTip(menu->mapToGlobal(QPoint(indent, menu->height() + 2)), a->property(kModelTip).toString(), menu);
       });
     });
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [] { QToolTip::hideText(); });
     for (Control* k : item.children())
       if (k->kind() == Kind::Menu) addMenuItem(*k, menu);
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [this, &item] { pf_.dispatch([&item] { input::openMenu(item); }); });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this, &item] {
+      QToolTip::hideText();
+      pf_.dispatch([&item] { input::openMenu(item); });
+    });
     action = menu->menuAction();
   } else {
     action = new QAction(container);
