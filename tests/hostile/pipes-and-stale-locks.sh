@@ -17,10 +17,11 @@ for case in pipe lock-folder foreign-lock; do
     lock-folder) printf '[windows]\nUvod\\zoom=2\n' > "$conf"; mkdir "$conf.lock" ;;
     foreign-lock) printf '[windows]\nUvod\\zoom=2\n' > "$conf"; printf '4242\nfumac\nsome-other-machine\n' > "$conf.lock" ;;
   esac
-  (cd "$dir/work" && XDG_CONFIG_HOME="$dir/config" QT_QPA_PLATFORM=offscreen timeout --preserve-status -k 5 8 "$game" >/dev/null 2>&1)
+  (cd "$dir/work" && XDG_CONFIG_HOME="$dir/config" QT_QPA_PLATFORM=offscreen timeout --preserve-status -k 5 8 "$game" >/dev/null 2>"$dir/err")
   status=$?
   if [ "$status" -ne 0 ]; then
-    echo "$case: the game ended with status $status instead of ending in order on SIGTERM"
+    echo "$case: the game ended with status $status instead of ending in order on SIGTERM; it wrote:"
+    tail -40 "$dir/err"
     failed=1
   else
     echo "$case: the game started and ended in order"
