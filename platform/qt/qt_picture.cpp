@@ -1,16 +1,16 @@
 #include "platform/qt/qt_picture.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QtMath>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
-#include <QSet>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSet>
 #include <QSvgRenderer>
+#include <QtMath>
 
 namespace fumac::qt {
 

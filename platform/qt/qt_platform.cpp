@@ -6,13 +6,13 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QLocale>
+#include <QFont>
 #include <QGridLayout>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTime>
-#include <QFont>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>

@@ -138,22 +138,25 @@ void xkeys(const QStringList& keys) {
   }
 }
 
-// Into the game, its main window framed and settled and the one the X
-// server sends the keys to.
-void enterWithTheKeys(QtPlatform& pf, Game& game) {
-  game.start();
-  fumac::hands::enterTheGame(pf, game);
-  ASSERT_TRUE(settledPlace("Form2"));
-  QProcess::execute("xdotool", {"windowactivate", "--sync", QString::number(topLevel("Form2")->winId())});
-  ASSERT_TRUE(waitFor([] { return QApplication::activeWindow() == topLevel("Form2"); }));
-}
+// A game entered, its main window framed and settled and the one the X
+// server sends the keys to; every box is read and closed.
+class WindowManagerKeys : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(q.dir.isValid());
+    q.game.start();
+    fumac::hands::enterTheGame(q.pf, q.game);
+    ASSERT_TRUE(settledPlace("Form2"));
+    QProcess::execute("xdotool", {"windowactivate", "--sync", QString::number(topLevel("Form2")->winId())});
+    ASSERT_TRUE(waitFor([] { return QApplication::activeWindow() == topLevel("Form2"); }));
+  }
 
-TEST(WindowManager, AfterTheMenusByKeysTheKeysStillReachTheGame) {
   fumac::hands::QtGame q;
-  auto& [dir, pf, game] = q;
-  ASSERT_TRUE(dir.isValid());
+  Game& game = q.game;
   fumac::hands::BoxCloser closer;
-  ASSERT_NO_FATAL_FAILURE(enterWithTheKeys(pf, game));
+};
+
+TEST_F(WindowManagerKeys, AfterTheMenusByKeysTheKeysStillReachTheGame) {
   // Into the Rock Club and to the dealer by the menus' letters.
   xkeys({"alt+k", "Return"});
   ASSERT_TRUE(waitFor([&] { return game.home["Rockclub2"].visible(); }));
@@ -164,12 +167,7 @@ TEST(WindowManager, AfterTheMenusByKeysTheKeysStillReachTheGame) {
   EXPECT_TRUE(waitFor([&] { return !game.home["dealer1"].visible(); }));
 }
 
-TEST(WindowManager, AMenuLeftByEscapeLeavesTheNextKeyToTheGame) {
-  fumac::hands::QtGame q;
-  auto& [dir, pf, game] = q;
-  ASSERT_TRUE(dir.isValid());
-  fumac::hands::BoxCloser closer;
-  ASSERT_NO_FATAL_FAILURE(enterWithTheKeys(pf, game));
+TEST_F(WindowManagerKeys, AMenuLeftByEscapeLeavesTheNextKeyToTheGame) {
   // A menu opened by its letter or by F10 and left by Escape: the next
   // Escape is the game's again and closes the mirror, as it does when no
   // menu was opened at all (Qt's menu bar would keep it, showing nothing).
