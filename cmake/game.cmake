@@ -42,7 +42,7 @@ endfunction()
 set(control_sources
   platform/control.cpp platform/hit_test.cpp platform/input.cpp platform/text_input.cpp
   platform/keyboard.cpp platform/screen_order.cpp platform/mnemonics.cpp platform/after_event.cpp platform/accessible.cpp
-  platform/timer_scheduler.cpp platform/utf8.cpp platform/cp1250.cpp)
+  platform/timer_scheduler.cpp platform/utf8.cpp platform/cp1250.cpp platform/text.cpp)
 list(TRANSFORM control_sources PREPEND ${CMAKE_SOURCE_DIR}/)
 # The services are the rest of the folder: a new file lands in one of the two.
 fumac_sources(platform service_sources)

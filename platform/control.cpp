@@ -65,8 +65,18 @@ Control& Control::setChecked(bool v) {
   return *this;
 }
 
-Control& Control::setCaption(const std::string& s) {
-  update(caption_, s, DirtyCaption);
+bool Control::updateText(std::string& source, Text& text, const Text& value) {
+  std::string src = value.source();
+  if (src == source && value == text) return false;
+  source = std::move(src);
+  text = value;
+  return true;
+}
+
+Control& Control::setCaption(const std::string& s) { return setCaption(Text::verbatim(s)); }
+
+Control& Control::setCaption(const Text& t) {
+  if (updateText(caption_, captionText_, t)) changed(DirtyCaption);
   return *this;
 }
 
@@ -93,8 +103,10 @@ Control& Control::setForeColor(std::optional<Rgb> c) {
   return *this;
 }
 
-Control& Control::setTooltip(const std::string& s) {
-  update(tooltip_, s, DirtyMisc);
+Control& Control::setTooltip(const std::string& s) { return setTooltip(Text::verbatim(s)); }
+
+Control& Control::setTooltip(const Text& t) {
+  if (updateText(tooltip_, tooltipText_, t)) changed(DirtyMisc);
   return *this;
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
+
 namespace fumac {
 
 enum class Kind { Window, Menu, Panel, Frame, Label, TextField, Button, Picture, Line, Timer };
@@ -92,8 +94,14 @@ class Control {
   Control& setChecked(bool v);
 
   // Caption of a label, button, menu item, frame or window; text of a text field.
+  // A marked text (platform/text.h) is kept as the Czech it stands for,
+  // caption(), what the game compares, and shown in the language of the
+  // moment, shownCaption(); a plain string is shown as it stands.
   const std::string& caption() const { return caption_; }
   Control& setCaption(const std::string& s);
+  Control& setCaption(const Text& t);
+  const Text& captionText() const { return captionText_; }
+  std::string shownCaption() const { return captionText_.shown(); }
 
   double fontSize() const { return fontSize_; }
   bool bold() const { return bold_; }
@@ -110,6 +118,8 @@ class Control {
 
   const std::string& tooltip() const { return tooltip_; }
   Control& setTooltip(const std::string& s);
+  Control& setTooltip(const Text& t);
+  std::string shownTooltip() const { return tooltipText_.shown(); }
   const std::string& picture() const { return picture_; }
   Control& setPicture(const std::string& s);
 
@@ -163,6 +173,8 @@ class Control {
   // wins over the caption; a field may be named by the label beside it.
   const std::string& accessibleName() const { return accessibleName_; }
   Control& setAccessibleName(const std::string& s);
+  Control& setAccessibleName(const Text& t);
+  std::string shownAccessibleName() const { return accessibleText_.shown(); }
   Control* labelledBy() const { return labelledBy_; }
   Control& setLabelledBy(Control* label);
 
@@ -172,6 +184,8 @@ class Control {
 
  protected:
   void changed(std::uint32_t what);
+  // Sets a text property and its Czech source; true when either changed.
+  bool updateText(std::string& source, Text& text, const Text& value);
   template <typename T>
   void update(T& field, const T& value, std::uint32_t what) {
     if (field == value) return;
@@ -189,10 +203,12 @@ class Control {
   int x_ = 0, y_ = 0, w_ = 0, h_ = 0;
   bool visible_ = true, enabled_ = true, checked_ = false;
   std::string caption_;
+  Text captionText_;
   double fontSize_ = 8.25;
   bool bold_ = false, italic_ = false, condensed_ = false;
   std::optional<Rgb> back_, fore_;
   std::string tooltip_, picture_;
+  Text tooltipText_;
   int maxLength_ = 0;
   bool readOnly_ = false, multiline_ = false, border_ = false;
   Align align_ = Align::Left;
@@ -203,6 +219,7 @@ class Control {
   std::string shortcut_;
   Control* cancelAction_ = nullptr;
   std::string accessibleName_;
+  Text accessibleText_;
   Control* labelledBy_ = nullptr;
 };
 

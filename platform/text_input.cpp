@@ -38,8 +38,10 @@ Control& Control::setCancelAction(Control* c) {
   return *this;
 }
 
-Control& Control::setAccessibleName(const std::string& s) {
-  update(accessibleName_, s, DirtyMisc);
+Control& Control::setAccessibleName(const std::string& s) { return setAccessibleName(Text::verbatim(s)); }
+
+Control& Control::setAccessibleName(const Text& t) {
+  if (updateText(accessibleName_, accessibleText_, t)) changed(DirtyMisc);
   return *this;
 }
 
