@@ -4,7 +4,10 @@ namespace fumac {
 
 namespace {
 
-bool answersClicks(const Control& c) { return static_cast<bool>(c.onClick) || static_cast<bool>(c.onDblClick); }
+// The pointer-only spots are seen for what they show, not as buttons.
+bool answersClicks(const Control& c) {
+  return !c.pointerOnly() && (static_cast<bool>(c.onClick) || static_cast<bool>(c.onDblClick));
+}
 
 std::string trimmedLabel(std::string s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == ':')) s.pop_back();

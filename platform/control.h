@@ -177,6 +177,10 @@ class Control {
   std::string shownAccessibleName() const { return accessibleText_.shown(); }
   Control* labelledBy() const { return labelledBy_; }
   Control& setLabelledBy(Control* label);
+  // A spot in the artwork that answers the pointer only (a hidden shortcut):
+  // no Tab stop, no key presses it, and a screen reader sees the picture.
+  bool pointerOnly() const { return pointerOnly_; }
+  Control& setPointerOnly(bool v);
 
   // True when the control, its parents and its window are shown.
   bool shownOnScreen() const;
@@ -221,6 +225,7 @@ class Control {
   std::string accessibleName_;
   Text accessibleText_;
   Control* labelledBy_ = nullptr;
+  bool pointerOnly_ = false;
 };
 
 // A top-level window. It owns its controls and knows each by its name.

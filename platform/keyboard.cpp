@@ -164,6 +164,7 @@ std::optional<KeyPress> parse(std::string_view text) {
 bool takesTyping(const Control& c) { return c.kind() == Kind::TextField && !c.readOnly(); }
 
 bool focusable(const Control& c) {
+  if (c.pointerOnly()) return false;
   switch (c.kind()) {
     case Kind::Button: return true;
     case Kind::TextField:

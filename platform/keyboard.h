@@ -31,7 +31,8 @@ std::optional<KeyPress> parse(std::string_view text);
 
 // Whether the control takes the keyboard focus when it can be reached: a
 // button, a field the player can type into, and a label, picture or
-// read-only field that answers a click or a double click.
+// read-only field that answers a click or a double click; never a spot that
+// answers the pointer only.
 bool focusable(const Control& c);
 // Whether the keys type into it: a text field that is not read-only. The
 // toolkit's own focus goes there; any other control gets the backend's mark.
