@@ -53,6 +53,12 @@ void focus(Control& c);
 // could reach (a dialogue's first answer shown); returns whether one took it.
 bool focusFirst(const std::vector<Control*>& among);
 
+// The focus follows what shows: when the control holding it (or a panel
+// round it) hides, it goes on to the next control in order; a panel that
+// opens takes it on its first control. Both are settled once the event
+// that changed the screen has run its course. Called by Control::setVisible.
+void visibilityChanged(Control& c);
+
 // Moves the focus forward (Tab) or back (Shift+Tab) to the next reachable
 // control, round the end; returns whether any control took it.
 bool moveFocus(Window& w, bool forward);

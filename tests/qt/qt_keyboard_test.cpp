@@ -150,8 +150,8 @@ TEST(QtKeyboard, AFightByKeys) {
   pf.dispatch([&] { input::click(game.second["možnostcigi1"]); });
   ASSERT_TRUE(waitFor([&] { return game.second["hlava"].visible(); }));
 
-  press(second, Qt::Key_Tab, "\t");
-  EXPECT_TRUE(game.second["hlava"].focused());
+  // The answer went, and the focus went on to the first body part.
+  ASSERT_TRUE(waitFor([&] { return game.second["hlava"].focused(); }));
   EXPECT_EQ(game.second["textcigi"].caption(), "Udeřit ho rukou do hlavy");
   for (int i = 0; i < 4; ++i) press(second, Qt::Key_Down);
   ASSERT_TRUE(game.second["rozkrok"].focused());

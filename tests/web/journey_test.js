@@ -70,8 +70,8 @@ async function main() {
     // The fight, by keyboard: Tab and the arrows over the body, Enter and Space strike.
     await click('hra2.kampůjdeš', 'hra2.důmhrůzy', 'hra2.možnostcigi1');
     await box('Cikán zatím neví že se chceš rvát');
-    await key('Tab');
-    check(await focused() === 'hra2.hlava', `Tab went to ${await focused()}`);
+    // The answer went, and the focus went on to the first body part.
+    check(await focused() === 'hra2.hlava', `the focus went to ${await focused()}`);
     await key('Tab');
     for (let i = 0; i < 3; ++i) await key('ArrowDown');
     check(await focused() === 'hra2.rozkrok', `the arrows went to ${await focused()}`);
