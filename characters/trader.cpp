@@ -144,7 +144,8 @@ void Trader::build() {
                      .setCaption(t_.initialCount)
                      .font(kTextSize, true)
                      .setReadOnly(t_.countReadOnly)
-                     .setBorder(true);
+                     .setBorder(true)
+                     .setPointerOnly(true);  // it shows a number the tick rewrites: no Tab stop
     // A screen reader names each button and count by its good.
     row.buy->setAccessibleName("Koupit " + itemName(r.item));
     row.sell->setAccessibleName("Prodat " + itemName(r.item));

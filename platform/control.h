@@ -177,8 +177,9 @@ class Control {
   std::string shownAccessibleName() const { return accessibleText_.shown(); }
   Control* labelledBy() const { return labelledBy_; }
   Control& setLabelledBy(Control* label);
-  // A spot in the artwork that answers the pointer only (a hidden shortcut):
-  // no Tab stop, no key presses it, and a screen reader sees the picture.
+  // A control for the pointer only (a hidden shortcut in the artwork, a
+  // count the tick rewrites): no Tab stop, no key presses it, and a screen
+  // reader sees a picture or label for what it shows, not as a button.
   bool pointerOnly() const { return pointerOnly_; }
   Control& setPointerOnly(bool v);
 
