@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QPointer>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -170,6 +171,9 @@ QtWindow::QtWindow(QtPlatform& pf, Window& w) : pf_(pf), model_(w), top_(new Top
   buildControls(w, client_);
   mark_ = new FocusMark(client_);
   mark_->hide();
+  focusTip_ = new QTimer(top_);
+  focusTip_->setSingleShot(true);
+  QObject::connect(focusTip_, &QTimer::timeout, top_, [this] { showFocusTip(); });
   exposeWindow(top_, client_, model_, pf_);
   applyWindow(kAllProperties & ~DirtyVisible);
   refitAll();
@@ -251,6 +255,27 @@ void QtWindow::applyFocus() {
     if (auto it = f ? widgets_.find(f) : widgets_.end(); it != widgets_.end()) announceFocus(it->second);
   }
   scheduleMark();
+  scheduleFocusTip();
+}
+
+void QtWindow::scheduleFocusTip() {
+  if (focusTipShownFor_ && focusTipShownFor_ != model_.focus()) {
+    QToolTip::hideText();
+    focusTipShownFor_ = nullptr;
+  }
+  focusTip_->stop();
+  const Control* f = model_.focus();
+  if (f && !f->tooltip().empty() && f != focusTipShownFor_)
+    focusTip_->start(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
+}
+
+void QtWindow::showFocusTip() {
+  const Control* f = model_.focus();
+  const auto it = f ? widgets_.find(f) : widgets_.end();
+  if (!f || it == widgets_.end() || !it->second->isVisible() || !reachable(*f)) return;
+  QWidget* w = it->second;
+  showTip(w->mapToGlobal(QPoint(w->width() / 2, w->height())), qs(f->shownTooltip()), w);
+  focusTipShownFor_ = f;
 }
 
 void QtWindow::scheduleMark() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -78,6 +79,10 @@ class QtWindow {
   void applyFocus();
   void scheduleMark();
   void placeMark();
+  // The focused control's tip, shown as the pointer shows it: after the
+  // toolkit's tooltip delay, below the control, while it keeps the focus.
+  void scheduleFocusTip();
+  void showFocusTip();
 
   // A label whose text wraps onto more lines than its height holds grows
   // down to show all of it; what lies below it in the same container moves
@@ -98,6 +103,8 @@ class QtWindow {
   QWidget* client_ = nullptr;  // the scene, centred on the stage
   QWidget* mark_ = nullptr;    // the focus mark, over the scene
   bool markPending_ = false;
+  QTimer* focusTip_ = nullptr;                 // owned by top_
+  const Control* focusTipShownFor_ = nullptr;  // whose tip the focus brought up
   double scale_ = 1.0;
   double openScale_ = 1.0;  // the zoom it had when the player last closed it
   std::unordered_map<const Control*, QWidget*> widgets_;

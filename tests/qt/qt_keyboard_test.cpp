@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -162,6 +163,27 @@ TEST(QtKeyboard, AFightByKeys) {
   press(second, Qt::Key_Space, " ");
   EXPECT_EQ(boxes.said.back(), "Rychlím kopem přímo do kolene jsi ho srazil na zem.");
   EXPECT_EQ(game.s.fazeboje.num(), 22);
+}
+
+// The keyboard's focus shows a control's tip as the pointer does, after the
+// same delay, and takes it away as the focus moves on.
+TEST(QtKeyboard, TheFocusShowsTheTipAsThePointerDoes) {
+  fumac::hands::QtGame q;
+  auto& [dir, pf, game] = q;
+  ASSERT_TRUE(dir.isValid());
+  game.start();
+  QWidget* intro = topLevel("Uvod");
+  ASSERT_TRUE(intro);
+  QApplication::processEvents();
+  press(intro, Qt::Key_Tab, "\t");
+  press(intro, Qt::Key_Tab, "\t");
+  ASSERT_TRUE(game.intro["Image6"].focused());
+  EXPECT_FALSE(QToolTip::isVisible()) << "not at once";
+  ASSERT_TRUE(waitFor([] { return QToolTip::isVisible(); }));
+  EXPECT_TRUE(QToolTip::text().contains("vstoupit")) << QToolTip::text().toStdString();
+  press(intro, Qt::Key_Tab, "\t");
+  EXPECT_FALSE(game.intro["Image6"].focused());
+  EXPECT_TRUE(waitFor([] { return !QToolTip::isVisible(); }));
 }
 
 // A key held down, as the X server repeats it: the first press, repeats Qt
