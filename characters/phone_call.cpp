@@ -101,7 +101,7 @@ PhoneCall::PhoneCall(Context& g) : g_(g) {
   closeButton_ = &w.add(Kind::Button, "x4", panel_);
   closeButton_->geometry(7200, 60, 315, 315).setCaption("X").font(9.75, true).setVisible(false);
   closeButton_->onClick = [this] { close(); };
-  closeButton_->setAccessibleName("Zavřít");
+  closeButton_->setAccessibleName(tr(N_("Zavřít hovor")));
   panel_->setCancelAction(closeButton_);
 
   dialogue_ = std::make_unique<Dialogue>(g, w, "teltext", kReplies, kHovers, kReplyIdle, kReplyHovered);

@@ -73,6 +73,7 @@ void Trader::lockMenus(bool locked) const {
 void Trader::build() {
   const auto& c = t_.colour;
   panel_ = &w_.add(Kind::Panel, t_.panel);
+  panel_->setAccessibleName(Text::verbatim(t_.titleCaption));  // named after the trader
   panel_->geometry(t_.place.x, t_.place.y, t_.place.w, t_.place.h).setBackColor(c).setVisible(false);
   // A panel in the system's colours gets an edge, so it stands out from the picture beneath.
   panel_->setBorder(!c.has_value());
@@ -150,6 +151,8 @@ void Trader::build() {
     row.buy->setAccessibleName("Koupit " + itemName(r.item));
     row.sell->setAccessibleName("Prodat " + itemName(r.item));
     row.count->setAccessibleName("Počet " + itemName(r.item));
+    // A price is read with its good: "Cena Joint: 106 Kč" ("{}" stands for the caption).
+    row.price->setAccessibleName(tr(N_("Cena {1}: {2} Kč"), itemName(r.item), "{}"));
     const Good id = r.good;
     row.buy->onClick = [this, id] { buy(id); };
     row.sell->onClick = [this, id] { sell(id); };

@@ -50,8 +50,9 @@ std::string accessibleName(const Control& c) {
   }
   if (const Control* label = c.labelledBy()) return trimmedLabel(label->caption());
   switch (c.kind()) {
+    // A field's text is its value, a tooltip its description: neither names it.
     case Kind::TextField:
-    case Kind::Picture: return c.tooltip();
+    case Kind::Picture: return {};
     default: return c.caption();
   }
 }

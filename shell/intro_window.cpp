@@ -17,6 +17,7 @@ IntroWindow::IntroWindow(Context& g, std::function<void()> startGame, std::funct
     : g_(g), startGame_(std::move(startGame)), secondTown_(std::move(secondTown)) {
   Window& w = g.intro;
   w.setCaption(kTitle);
+  w.setAccessibleName(tr(N_("Fumač")));  // not the title bar's clock
   w.geometry(2385, 1515, 6990, 6030);
   w.setPicture("icon");
 

@@ -79,11 +79,16 @@ class ModelAccessible : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     if (!c_) return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
     if (t == QAccessible::Name) return qs(accessibleName(*c_));
-    if (t == QAccessible::Description) {
-      const std::string name = accessibleName(*c_);
-      return c_->tooltip() == name ? QString() : qs(c_->tooltip());
-    }
+    if (t == QAccessible::Description) return qs(c_->tooltip());
     return QAccessibleWidget::text(t);
+  }
+
+  // As the control is now: a label that had nothing to say when it was
+  // built may have a text since.
+  QAccessible::Role role() const override {
+    if (!c_) return QAccessibleWidget::role();
+    const Role r = accessibleRole(*c_);
+    return r == Role::None ? QAccessible::StaticText : qtRole(r);
   }
 
   QAccessible::State state() const override {
