@@ -61,6 +61,9 @@ class QtWindow {
  private:
   friend class Stage;
   QSize baseSize() const;
+  // Where the window goes so that all of it, frame included, lies on the
+  // screen's available area, as near `at` as may be.
+  QPoint onScreen(QPoint at) const;
   void rescale(double scale);
   void relabel(const Control* parent);
   // Makes the widgets of the shown children of `parent` that have none yet.
@@ -107,6 +110,7 @@ class QtWindow {
   const Control* focusTipShownFor_ = nullptr;  // whose tip the focus brought up
   double scale_ = 1.0;
   double openScale_ = 1.0;  // the zoom it had when the player last closed it
+  bool shrunkToFit_ = false;  // opened smaller than that, to fit the screen
   std::unordered_map<const Control*, QWidget*> widgets_;
   std::unordered_map<const Control*, QAction*> actions_;
   std::unordered_map<const Control*, int> growth_;  // pixels a widget is taller than its control

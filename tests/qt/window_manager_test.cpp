@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -125,6 +126,36 @@ TEST(WindowManager, TrainJourneysLeaveBothWindowsWherePlayerLeftThem) {
     ASSERT_TRUE(main);
     EXPECT_EQ(*main, *mainAt) << "main window at " << main->x() << "," << main->y();
   }
+}
+
+// Whether all of a window, frame included, lies on its screen's free area.
+bool wholeOnScreen(const char* name) {
+  QWidget* top = topLevel(name);
+  if (!top || !top->screen()) return false;
+  const QRect room = top->screen()->availableGeometry();
+  const QRect frame = top->frameGeometry();
+  EXPECT_TRUE(room.contains(frame)) << name << " at " << frame.x() << "," << frame.y() << " " << frame.width()
+                                    << "x" << frame.height() << " on " << room.width() << "x" << room.height();
+  return room.contains(frame);
+}
+
+// Run at twice the size (QT_SCALE_FACTOR=2, by the window_manager_200 test):
+// the windows open wholly on the screen, the main one shrunk to fit it, and
+// that shrink is not kept as the zoom the player chose.
+TEST(WindowManagerAt200, WindowsOpenOnTheScreenAndTheShrinkIsNotKept) {
+  if (qgetenv("QT_SCALE_FACTOR") != "2") GTEST_SKIP() << "for a run at 200 %";
+  fumac::hands::QtGame q;
+  auto& [dir, pf, game] = q;
+  ASSERT_TRUE(dir.isValid());
+  game.start();
+  ASSERT_TRUE(settledPlace("Uvod"));
+  EXPECT_TRUE(wholeOnScreen("Uvod"));
+  fumac::hands::BoxCloser closer;
+  fumac::hands::enterTheGame(pf, game);
+  ASSERT_TRUE(settledPlace("Form2"));
+  EXPECT_TRUE(wholeOnScreen("Form2"));
+  pf.dispatch([&] { game.home.setVisible(false); });
+  EXPECT_EQ(pf.rememberedScale("Form2"), 1.0) << "the shrink made to fit was kept";
 }
 
 // Keys as the X server sends them to the active window.
