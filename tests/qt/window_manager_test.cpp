@@ -184,7 +184,7 @@ class WindowManagerKeys : public ::testing::Test {
 
   fumac::hands::QtGame q;
   Game& game = q.game;
-  fumac::hands::BoxCloser closer;
+  std::optional<fumac::hands::BoxCloser> closer{std::in_place};
 };
 
 TEST_F(WindowManagerKeys, AfterTheMenusByKeysTheKeysStillReachTheGame) {
@@ -196,6 +196,30 @@ TEST_F(WindowManagerKeys, AfterTheMenusByKeysTheKeysStillReachTheGame) {
   // The menu bar gave the keys back: Escape closes his panel.
   xkeys({"Escape"});
   EXPECT_TRUE(waitFor([&] { return !game.home["dealer1"].visible(); }));
+}
+
+// Whether the X server shows the window (a minimised one it does not).
+bool xViewable(QWidget* w) {
+  const auto p = xPlace(w);
+  return p && p->viewable;
+}
+
+TEST_F(WindowManagerKeys, AMessageBoxMinimisedComesBackWithTheGame) {
+  closer.reset();
+  bool checked = false;
+  QTimer::singleShot(100, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(waitFor([&] { return xViewable(box); }));
+    QProcess::execute("xdotool", {"windowminimize", "--sync", QString::number(box->winId())});
+    EXPECT_TRUE(waitFor([&] { return xViewable(box) && xViewable(topLevel("Form2")); }))
+        << "the box or the game stays out of sight";
+    EXPECT_TRUE(box->isVisible());
+    checked = true;
+    box->close();
+  });
+  q.pf.dispatch([&] { game.box("Právě nastal nový den"); });
+  EXPECT_TRUE(checked);
 }
 
 TEST_F(WindowManagerKeys, AMenuLeftByEscapeLeavesTheNextKeyToTheGame) {
