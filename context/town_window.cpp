@@ -50,7 +50,8 @@ void TownWindow::buildStatusBar(const StatusBar& bar) {
                   .setCaption(bar.message)
                   .font(9.75, true)
                   .setForeColor(kLightGrey)
-                  .setBackColor(kBlack);
+                  .setBackColor(kBlack)
+                  .setAnnounced(true);  // what the game says here, a screen reader says too
   // Spoken with the frame's title ("{}" is the label's text).
   money_ = &statusFrame(*this, "Frame2", "Peníze", 4680, 2295, "prašule", 840, "300", kRed, "Peníze: {} Kč");
   place_ = &statusFrame(*this, "Frame1", "Místo", 7080, 2415, "p2", 480, bar.place, kGreen, "Místo: {}");

@@ -182,6 +182,10 @@ class Control {
   // reader sees a picture or label for what it shows, not as a button.
   bool pointerOnly() const { return pointerOnly_; }
   Control& setPointerOnly(bool v);
+  // A status line: a screen reader speaks each new text it shows, wherever
+  // the focus is.
+  bool announced() const { return announced_; }
+  Control& setAnnounced(bool v);
 
   // True when the control, its parents and its window are shown.
   bool shownOnScreen() const;
@@ -227,6 +231,7 @@ class Control {
   Text accessibleText_;
   Control* labelledBy_ = nullptr;
   bool pointerOnly_ = false;
+  bool announced_ = false;
 };
 
 // A top-level window. It owns its controls and knows each by its name.

@@ -50,6 +50,11 @@ Control& Control::setPointerOnly(bool v) {
   return *this;
 }
 
+Control& Control::setAnnounced(bool v) {
+  update(announced_, v, DirtyMisc);
+  return *this;
+}
+
 Control& Control::setLabelledBy(Control* label) {
   labelledBy_ = label;
   changed(DirtyMisc);

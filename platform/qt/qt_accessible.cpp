@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kControlProp = "fumacControl";
 constexpr const char* kPlatformProp = "fumacPlatform";
 constexpr const char* kClientProp = "fumacClient";
+constexpr const char* kAnnouncerProp = "fumacAnnouncer";
 
 Control* controlOf(const QObject* o) {
   const QVariant v = o->property(kControlProp);
@@ -138,6 +139,7 @@ QAccessibleInterface* factory(const QString&, QObject* o) {
   if (!o || !o->isWidgetType()) return nullptr;
   auto* w = static_cast<QWidget*>(o);
   if (w->property(kClientProp).isValid()) return new ModelAccessible(w, QAccessible::Pane, nullptr);
+  if (w->property(kAnnouncerProp).isValid()) return new QAccessibleWidget(w, QAccessible::Notification);
   Control* c = controlOf(o);
   if (!c || c->kind() == Kind::TextField) return nullptr;
   return new ModelAccessible(w, qtRole(accessibleRole(*c)), c);
@@ -168,6 +170,26 @@ void exposeWindow(QWidget* top, QWidget* client, Window& w, QtPlatform& pf) {
   install();
   exposeControl(top, w, pf);
   client->setProperty(kClientProp, true);
+}
+
+void announce(QWidget* window, const QString& text) {
+  if (!window || text.trimmed().isEmpty()) return;
+  install();
+  auto* announcer = window->findChild<QWidget*>(QStringLiteral("announcer"), Qt::FindDirectChildrenOnly);
+  if (!announcer) {
+    // Shown, but of no size and under everything: for the screen reader only.
+    announcer = new QWidget(window);
+    announcer->setObjectName(QStringLiteral("announcer"));
+    announcer->setProperty(kAnnouncerProp, true);
+    announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    announcer->setFocusPolicy(Qt::NoFocus);
+    announcer->setGeometry(0, 0, 0, 0);
+    announcer->lower();
+    announcer->show();
+  }
+  announcer->setAccessibleName(text);
+  QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
 }
 
 void announceFocus(QWidget* widget) {

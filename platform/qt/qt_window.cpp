@@ -435,6 +435,7 @@ void QtWindow::apply(Control& c, std::uint32_t what) {
   }
   if (auto it = widgets_.find(&c); it != widgets_.end()) {
     applyToWidget(pf_, c, it->second, what, scale_);
+    if ((what & DirtyCaption) && c.announced() && c.shownOnScreen()) announce(top_, qs(c.shownCaption()));
     if (what & (DirtyGeometry | DirtyFont | DirtyCaption | DirtyVisible)) refit(c);
   } else if ((what & DirtyVisible) && c.visible()) {
     buildShown(c);

@@ -419,6 +419,32 @@ TEST(QtAccessibility, WindowsAndPanelsAsAScreenReaderSeesThem) {
   expectAllNamed(main, "the mirror");
 }
 
+// What the status line says is spoken wherever the focus is: a notification
+// of the window shows with the text, as AT-SPI screen readers speak one.
+TEST(QtAccessibility, TheStatusLineIsSpoken) {
+  fumac::hands::QtGame q;
+  auto& [dir, pf, game] = q;
+  ASSERT_TRUE(dir.isValid());
+  BoxCloser boxes;
+  game.start();
+  enterTheGame(pf, game);
+  ASSERT_TRUE(waitFor([&] { return game.home.visible(); }));
+  game.s.telefon = 1;
+  pf.dispatch([&] { game.phone->use(); });
+  game.home["číslo"].setCaption("1");
+  pf.dispatch([&] { input::click(game.home["zavolej"]); });
+  ASSERT_EQ(game.home["p"].caption(), "Takové číslo neexistuje");
+  QWidget* main = topLevel("Form2");
+  ASSERT_TRUE(main);
+  QWidget* announcer = main->findChild<QWidget*>("announcer");
+  ASSERT_TRUE(announcer) << "nothing tells a screen reader";
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(announcer);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->role(), QAccessible::Notification);
+  EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8("Takové číslo neexistuje"));
+  EXPECT_FALSE(a->state().invisible);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) { return fumac::hands::runQtTests(argc, argv, "qt_keyboard", 90000); }
