@@ -5,11 +5,14 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "platform/game_folders.h"
 #include "platform/web/web_events.h"
 #include "platform/web/web_platform.h"
 #include "shell/game.h"
+#include "shell/save_slots.h"
+#include "shell/slot_names.h"
 
 int main() {
   // The web toolchain starts with every permission masked off, so files the
@@ -27,6 +30,18 @@ int main() {
   static fumac::WebPlatform platform(folders.data);
   static fumac::Game game(platform);
   fumac::web::attach(&platform);
+  fumac::web::attachSaves({
+      [](const std::string& path) { return fumac::SaveSlots::checkFile(path); },
+      [](int slot) { return game.s.slotName(slot).text(); },
+      [](int slot, const std::string& path, const std::string& name, std::string& error, std::string& nameError,
+         std::string& shown) {
+        const auto taken = game.saveSlots->takeFile(slot, path, name);
+        error = taken.error;
+        nameError = taken.nameError;
+        shown = taken.name;
+      },
+      [] { fumac::readSlotNames(game); },
+  });
   platform.dispatch([] { game.start(); });
   return 0;
 }
