@@ -59,6 +59,11 @@ set_tests_properties(web_timer_order PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
 add_test(NAME web_keys COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/run-node.sh keys_test.js ${FUMAC_SITE_DIR})
 set_tests_properties(web_keys PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
 
+# The player's saves: slots' names, files to and from disk, two tabs, the
+# warning before unsaved play is lost (tests/web/saves_test.js).
+add_test(NAME web_saves COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/run-node.sh saves_test.js ${FUMAC_SITE_DIR})
+set_tests_properties(web_saves PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+
 # From the intro to the second town and its fight (tests/web/journey_test.js).
 add_test(NAME web_journey COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/run-node.sh journey_test.js ${FUMAC_SITE_DIR})
 set_tests_properties(web_journey PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
