@@ -64,9 +64,16 @@ Game::Game(Platform& platform) : Context(platform) {
   // Every part has built its panels, in whatever order: now they are stacked.
   secondWindow->stackPanels();
   stackHomePanels(*this);
+  // Another language: every text of every window is drawn again in it.
+  pf.redrawTexts = [this] {
+    for (Window* w : windows()) {
+      w->notify(*w, DirtyCaption | DirtyMisc);
+      for (Control* c : w->all()) w->notify(*c, DirtyCaption | DirtyMisc);
+    }
+  };
 }
 
-Game::~Game() = default;
+Game::~Game() { pf.redrawTexts = nullptr; }
 
 void Game::start() {
   // A save cut short by a crash leaves its temporary file; the save itself is whole.
