@@ -15,6 +15,7 @@
 #include "secondtown/travel.h"
 #include "shell/home_window.h"
 #include "shell/intro_window.h"
+#include "shell/language_menu.h"
 #include "shell/music.h"
 #include "shell/program.h"
 #include "shell/save_slots.h"
@@ -61,6 +62,10 @@ Game::Game(Platform& platform) : Context(platform) {
   music = std::make_unique<Music>(*this);
   for (Window* w : windows())
     if (w->find("Skladba1")) music->bindMenu(*w);
+  // The language menu last on every window's menu bar.
+  languageMenu = std::make_unique<LanguageMenu>(*this);
+  for (Window* w : windows())
+    if (!w->menuBar().empty()) languageMenu->build(*w);
   // Every part has built its panels, in whatever order: now they are stacked.
   secondWindow->stackPanels();
   stackHomePanels(*this);
