@@ -13,6 +13,7 @@ namespace fumac {
 // Made by the build from po/*.po (cmake/catalogues.cmake).
 extern const CompiledCatalogue* const kCompiledCatalogues[];
 extern const unsigned kCompiledCatalogueCount;
+extern const char* const kVoices[];
 
 namespace {
 
@@ -117,6 +118,14 @@ const MoCatalogue* catalogueOf(std::string_view code) {
   for (const Loaded& l : loaded())
     if (l.code == n) return l.catalogue.get();
   return nullptr;
+}
+
+std::string voiceOf(std::string_view sound) {
+  if (shown() == kSourceLanguage) return {};
+  const std::string voice = shown() + "/" + std::string(sound);
+  for (const char* const* v = kVoices; *v != nullptr; ++v)
+    if (voice == *v) return voice;
+  return {};
 }
 
 std::vector<std::string> untranslatedTexts() {

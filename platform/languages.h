@@ -45,6 +45,10 @@ const std::string& shownLanguage();
 // The catalogue of a language, or nullptr (Czech, or one the game lacks).
 const MoCatalogue* catalogueOf(std::string_view code);
 
+// The sound in the language shown, "en/dealer1.wav", where the language has
+// a voice of its own for it (assets/sounds/<code>/); empty where it has none.
+std::string voiceOf(std::string_view sound);
+
 // The marked texts shown in the language of the moment with no translation
 // (they showed in Czech), in order, "context\x04text" where there is a
 // context; and forgetting them.
