@@ -15,24 +15,29 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_settings.h"
 #include "platform/qt/qt_translations.h"
+#include "platform/text.h"
 #include "shell/game.h"
 
 namespace {
 
 void printHelp(const fumac::GameFolders& folders) {
-  std::printf(
-      "Použití: fumac [VOLBA]\n"
-      "Fumač – dobrodružná a obchodní hra z malého města.\n"
-      "\n"
-      "  -h, --help      vypíše tuto nápovědu a skončí\n"
-      "  -v, --version   vypíše verzi a skončí\n"
-      "\n"
-      "Bez voleb spustí hru; přijímá i volby Qt (například -platform).\n"
-      "Návratový kód: 0 konec hry, 1 žádná obrazovka, 2 neznámá volba.\n");
-  if (folders.installed)
-    std::printf("Uložené hry a záznam spuštění: %s\n", folders.data.c_str());
-  else
-    std::printf("Uložené hry: %s\nZáznam spuštění: pracovní složka\n", (folders.data / "Data").c_str());
+  using fumac::tr;
+  std::fputs(fumac::Text(N_("Použití: fumac [VOLBA]\n"
+                            "Fumač – dobrodružná a obchodní hra z malého města.\n"
+                            "\n"
+                            "  -h, --help      vypíše tuto nápovědu a skončí\n"
+                            "  -v, --version   vypíše verzi a skončí\n"
+                            "\n"
+                            "Bez voleb spustí hru; přijímá i volby Qt (například -platform).\n"
+                            "Návratový kód: 0 konec hry, 1 žádná obrazovka, 2 neznámá volba.\n"))
+                 .shown()
+                 .c_str(),
+             stdout);
+  const fumac::Text where =
+      folders.installed
+          ? tr(N_("Uložené hry a záznam spuštění: {1}\n"), folders.data.string())
+          : tr(N_("Uložené hry: {1}\nZáznam spuštění: pracovní složka\n"), (folders.data / "Data").string());
+  std::fputs(where.shown().c_str(), stdout);
 }
 
 // The language shown: the one asked for on the command line, else the one
@@ -91,8 +96,11 @@ int main(int argc, char** argv) {
 
   const std::string unprepared = fumac::prepareDataFolder(folders);
   if (!unprepared.empty())
-    std::fprintf(stderr, "Fumač: složku pro uložené hry %s se nepodařilo připravit: %s\n",
-                 folders.data.c_str(), unprepared.c_str());
+    std::fputs(fumac::tr(N_("Fumač: složku pro uložené hry {1} se nepodařilo připravit: {2}\n"),
+                         folders.data.string(), unprepared)
+                   .shown()
+                   .c_str(),
+               stderr);
 
   fumac::QtPlatform platform(folders);
   platform.rememberWindowsIn(std::move(settings));

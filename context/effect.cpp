@@ -12,7 +12,7 @@ void applyTo(Control& c, const Effect& e) {
   switch (e.op) {
     case Effect::Show: c.setVisible(true); break;
     case Effect::Hide: c.setVisible(false); break;
-    case Effect::Caption: c.setCaption(e.text); break;
+    case Effect::Caption: c.setCaption(Text(e.caption)); break;
     case Effect::Enable: c.setEnabled(true); break;
     case Effect::Disable: c.setEnabled(false); break;
     default: break;

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace fumac {
@@ -30,7 +31,8 @@ struct Effect {
   Int16Var GameState::*int16 = nullptr;  // or a 16-bit one
   const char* control = nullptr;        // or a control of the window
   double amount = 0;
-  const char* text = nullptr;           // SetText, Caption
+  const char* text = nullptr;           // SetText: the variable's new text
+  Msg caption = {};                     // Caption: the text the control shows
 };
 
 using Effects = std::vector<Effect>;
@@ -42,8 +44,8 @@ inline Effect halve(Var GameState::*v) { return {Effect::Halve, v}; }
 inline Effect setText(Var GameState::*v, const char* text) { return {Effect::SetText, v, nullptr, nullptr, 0, text}; }
 inline Effect show(const char* control) { return {Effect::Show, nullptr, nullptr, control}; }
 inline Effect hide(const char* control) { return {Effect::Hide, nullptr, nullptr, control}; }
-inline Effect caption(const char* control, const char* text) {
-  return {Effect::Caption, nullptr, nullptr, control, 0, text};
+inline Effect caption(const char* control, Msg text) {
+  return {Effect::Caption, nullptr, nullptr, control, 0, nullptr, text};
 }
 inline Effect enable(const char* control) { return {Effect::Enable, nullptr, nullptr, control}; }
 inline Effect disable(const char* control) { return {Effect::Disable, nullptr, nullptr, control}; }

@@ -24,7 +24,7 @@ class Platform {
 
   // Modal box with one OK button and the title "Fumac". Returns when the
   // player has closed it; timers of all windows keep firing meanwhile.
-  virtual void messageBox(const std::string& text) = 0;
+  virtual void messageBox(const Text& text) = 0;
   // Starts a sound by its bare file name and returns at once; a new sound
   // stops the one playing. A missing file plays nothing.
   virtual void playSound(const std::string& file) = 0;

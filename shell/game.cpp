@@ -38,7 +38,7 @@ Game::Game(Platform& platform) : Context(platform) {
   homeless = std::make_unique<Homeless>(*this);
   dealer = std::make_unique<Dealer>(*this);
   bigDaddy = std::make_unique<BigDaddy>(*this, [this] {
-    home.setMessage("Jsi doma");
+    home.setMessage(N_("Jsi doma"));
     places->backAtBase("bigdaddyhopodnik");
   });
   mirror = std::make_unique<Mirror>(*this, home, true);

@@ -34,14 +34,14 @@ std::vector<std::string> saveFileLines(const GameState& s) {
   return lines;
 }
 
-std::string checkSaveFile(const std::vector<std::string>& lines) {
-  if (lines.size() < kSavedLineCount) return "soubor s uloženou hrou je neúplný";
+Text checkSaveFile(const std::vector<std::string>& lines) {
+  if (lines.size() < kSavedLineCount) return N_("soubor s uloženou hrou je neúplný");
   for (std::size_t i = 0; i < kSavedLineCount; ++i) {
     const SavedLine& l = saveFileLayout()[i];
     if (l.text || (l.mayBeEmpty && lines[i].empty())) continue;
     std::optional<double> v = parseNumber(lines[i]);
     if (!v || *v < l.lowest || *v > l.highest)
-      return "soubor s uloženou hrou je poškozený (řádek " + std::to_string(i + 1) + ")";
+      return tr(N_("soubor s uloženou hrou je poškozený (řádek {1})"), static_cast<int>(i + 1));
   }
   return {};
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
 #include "state/game_state.h"
 #include "state/variable_table.h"
 
@@ -24,7 +25,7 @@ std::vector<std::string> saveFileLines(const GameState& s);
 
 // "" when the lines hold a whole save (36 lines or more; more are ignored),
 // else the Czech reason why not.
-std::string checkSaveFile(const std::vector<std::string>& lines);
+Text checkSaveFile(const std::vector<std::string>& lines);
 
 // Puts checked lines into the state: text lines as they stand, numbers
 // rewritten in the state's own number format.

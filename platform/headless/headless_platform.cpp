@@ -34,10 +34,11 @@ void HeadlessPlatform::advance(std::int64_t ms) {
   scheduler_.runUntil(scheduler_.now() + ms, [this] { return !open_.empty() && !open_.back()->open; });
 }
 
-void HeadlessPlatform::messageBox(const std::string& text) {
+void HeadlessPlatform::messageBox(const Text& shown) {
   if (ended()) throw ProgramEnded{};
   auto box = std::make_unique<Box>();
-  box->text = text;
+  box->text = shown.shown();
+  const std::string& text = box->text;
   open_.push_back(box.get());
   try {
     while (box->open) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text.h"
+
 namespace fumac::qt {
 
 namespace {
@@ -56,14 +58,15 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
   }
   const std::string named = !envOr("WAYLAND_DISPLAY").empty() ? envOr("WAYLAND_DISPLAY") : envOr("DISPLAY");
   if (named.empty()) {
-    std::fprintf(stderr,
-                 "Fumač: nenašla se žádná obrazovka; hra potřebuje grafické prostředí (X11 nebo Wayland).\n"
-                 "Fumač: no display found; the game needs a graphical session (X11 or Wayland).\n");
+    // Said in English too: the player's language is not known this early.
+    std::fprintf(stderr, "%s\n%s\n",
+                 Text(N_("Fumač: nenašla se žádná obrazovka; hra potřebuje grafické prostředí (X11 nebo Wayland)."))
+                     .shown()
+                     .c_str(),
+                 "Fumač: no display found; the game needs a graphical session (X11 or Wayland).");
   } else {
-    std::fprintf(stderr,
-                 "Fumač: obrazovku %s se nepodařilo otevřít.\n"
-                 "Fumač: the display %s could not be opened.\n",
-                 named.c_str(), named.c_str());
+    std::fprintf(stderr, "%s\nFumač: the display %s could not be opened.\n",
+                 tr(N_("Fumač: obrazovku {1} se nepodařilo otevřít."), named).shown().c_str(), named.c_str());
     for (const auto& [t, text] : held) std::fprintf(stderr, "  %s\n", text.c_str());
     std::fprintf(stderr, "  %s\n", line.c_str());
   }
@@ -96,11 +99,8 @@ CommandLine readCommandLine(int argc, char** argv) {
 }
 
 void reportUnknownOption(const std::string& option) {
-  std::fprintf(stderr,
-               "fumac: neznámá volba %s\n"
-               "fumac: unknown option %s\n"
-               "Nápověda (help): fumac --help\n",
-               option.c_str(), option.c_str());
+  std::fprintf(stderr, "%s\nfumac: unknown option %s\n%s\n", tr(N_("fumac: neznámá volba {1}"), option).shown().c_str(),
+               option.c_str(), Text(N_("Nápověda (help): fumac --help")).shown().c_str());
 }
 
 NoDisplayGuard::NoDisplayGuard() { passedOver = qInstallMessageHandler(holdOrEnd); }

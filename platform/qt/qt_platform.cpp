@@ -125,9 +125,9 @@ void QtPlatform::guarded(F&& f) {
   } catch (const ProgramEnded&) {
     // The program has ended inside the handler; everything is already shut.
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "Fumač: chyba v obsluze události: %s\n", e.what());
+    std::fprintf(stderr, "%s\n", tr(N_("Fumač: chyba v obsluze události: {1}"), e.what()).shown().c_str());
   } catch (...) {
-    std::fprintf(stderr, "Fumač: neznámá chyba v obsluze události\n");
+    std::fprintf(stderr, "%s\n", Text(N_("Fumač: neznámá chyba v obsluze události")).shown().c_str());
   }
 }
 
@@ -178,9 +178,10 @@ void placeOver(QMessageBox& box, const QWidget& under) {
 
 }  // namespace
 
-void QtPlatform::messageBox(const std::string& text) {
+void QtPlatform::messageBox(const Text& text) {
   if (ended()) throw ProgramEnded{};
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Fumac"), qs(text), QMessageBox::Ok, boxParent());
+  QMessageBox box(QMessageBox::NoIcon, qs(Text(NC_("message box title", "Fumac")).shown()), qs(text.shown()),
+                  QMessageBox::Ok, boxParent());
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   // A title and a close box only: a box minimised out of sight would leave

@@ -62,7 +62,7 @@ class ControlEvents : public QObject {
       case QEvent::ToolTip:
         // The game's tip, shown whole.
         if (c_.tooltip().empty()) break;
-        showTip(static_cast<QHelpEvent*>(e)->globalPos(), qs(c_.tooltip()), widget);
+        showTip(static_cast<QHelpEvent*>(e)->globalPos(), qs(c_.shownTooltip()), widget);
         return true;
       case QEvent::KeyPress:
         if (c_.kind() == Kind::TextField && !c_.readOnly()) return keyPress(widget, *static_cast<QKeyEvent*>(e));
@@ -222,9 +222,9 @@ void applyColors(Control& c, QWidget* w) {
 
 void applyCaption(Control& c, QWidget* w) {
   switch (c.kind()) {
-    case Kind::Label: static_cast<QLabel*>(w)->setText(qs(c.caption())); break;
-    case Kind::Button: static_cast<QPushButton*>(w)->setText(literalCaption(c.caption())); break;
-    case Kind::Frame: static_cast<FrameWidget*>(w)->setTitle(qs(c.caption())); break;
+    case Kind::Label: static_cast<QLabel*>(w)->setText(qs(c.shownCaption())); break;
+    case Kind::Button: static_cast<QPushButton*>(w)->setText(literalCaption(c.shownCaption())); break;
+    case Kind::Frame: static_cast<FrameWidget*>(w)->setTitle(qs(c.shownCaption())); break;
     case Kind::TextField: {
       const QString text = qs(c.caption());
       if (auto* line = qobject_cast<QLineEdit*>(w)) {
@@ -243,7 +243,7 @@ void applyCaption(Control& c, QWidget* w) {
 }
 
 void applyMisc(QtPlatform& pf, Control& c, QWidget* w) {
-  w->setToolTip(qt::plainTip(c.tooltip()));
+  w->setToolTip(qt::plainTip(c.shownTooltip()));
   switch (c.kind()) {
     case Kind::Label: {
       auto* label = static_cast<QLabel*>(w);

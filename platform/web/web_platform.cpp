@@ -71,7 +71,7 @@ void WebPlatform::dispatch(const std::function<void()>& event) {
   } catch (const ProgramEnded&) {
     // The program has ended inside the handler; the page shows its end.
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "Fumač: chyba v obsluze události: %s\n", e.what());
+    std::fprintf(stderr, "%s\n", tr(N_("Fumač: chyba v obsluze události: {1}"), e.what()).shown().c_str());
   }
   if (!ended()) sendMenus();
   armHeartbeat();
@@ -164,11 +164,11 @@ void WebPlatform::armHeartbeat() {
   page_arm(static_cast<int>(std::min<std::int64_t>(*wake - realNow(), 1 << 30)));
 }
 
-void WebPlatform::messageBox(const std::string& text) {
+void WebPlatform::messageBox(const Text& text) {
   if (ended()) throw ProgramEnded{};
   noteShown();
   ++boxesOpened_;
-  const int box = page_open_box(text.c_str());
+  const int box = page_open_box(text.shown().c_str());
   boxes_.push_back(box);
   // The timers of every window go on firing while the box waits; the rest
   // of the page takes no input.
@@ -181,7 +181,7 @@ void WebPlatform::messageBox(const std::string& text) {
     } catch (const ProgramEnded&) {
       break;
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "Fumač: chyba v obsluze události: %s\n", e.what());
+      std::fprintf(stderr, "%s\n", tr(N_("Fumač: chyba v obsluze události: {1}"), e.what()).shown().c_str());
     }
   }
   boxes_.erase(std::remove(boxes_.begin(), boxes_.end(), box), boxes_.end());
