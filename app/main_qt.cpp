@@ -27,6 +27,8 @@ void printHelp(const fumac::GameFolders& folders) {
                             "\n"
                             "  -h, --help      vypíše tuto nápovědu a skončí\n"
                             "  -v, --version   vypíše verzi a skončí\n"
+                            "  --language KÓD  hra v jazyce KÓD (například en, cs); jinak ve zvoleném\n"
+                            "                  v menu Jazyk, jinak v jazyce systému\n"
                             "\n"
                             "Bez voleb spustí hru; přijímá i volby Qt (například -platform).\n"
                             "Návratový kód: 0 konec hry, 1 žádná obrazovka, 2 neznámá volba.\n"))
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
   auto settings = std::make_unique<fumac::SettingsFile>(fumac::SettingsFile::playerPath());
   const std::string language = chooseLanguage(commandLine.language, *settings);
   if (language.empty()) {
-    fumac::qt::reportUnknownOption("--language " + commandLine.language);
+    fumac::qt::reportUnknownOption("--language=" + commandLine.language);
     return fumac::qt::kExitBadOption;
   }
   fumac::showLanguage(language);
