@@ -369,6 +369,7 @@ const PropertyRow kProperties[] = {
     {"forecolor", [](const Control& c) { return c.foreColor() ? c.foreColor()->text() : std::string(); }, nullptr},
     {"interval", [](const Control& c) { return std::to_string(c.interval()); }, nullptr},
     {"tooltip", [](const Control& c) { return c.shownTooltip(); }, nullptr},
+    {"accessiblename", [](const Control& c) { return c.shownAccessibleName(); }, nullptr},
     {"focused", [](const Control& c) { return boolText(c.focused()); }, nullptr},
     {"selected", [](const Control& c) { return boolText(c.selected()); }, nullptr},
 };
@@ -775,6 +776,7 @@ void ScenarioRunner::dump(std::ostream& out) {
         out << (first ? "\n" : ",\n") << "    " << scenarioQuote(c->path()) << ": {\"kind\": \"" << kindName(c->kind())
             << "\", \"visible\": " << boolText(c->visible()) << ", \"enabled\": " << boolText(c->enabled())
             << ", \"caption\": " << scenarioQuote(c->caption());
+        if (const std::string shown = c->shownCaption(); shown != c->caption()) out << ", \"shown\": " << scenarioQuote(shown);
         if (c->checked()) out << ", \"checked\": true";
         if (c->backColor()) out << ", \"backcolor\": \"" << c->backColor()->text() << "\"";
         if (c->kind() == Kind::Timer) out << ", \"interval\": " << c->interval();
