@@ -80,11 +80,17 @@ CommandLine readCommandLine(int argc, char** argv) {
   CommandLine cl;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") return {CommandLine::Help, {}};
-    if (arg == "--version" || arg == "-v") return {CommandLine::Version, {}};
+    if (arg == "--help" || arg == "-h") return {CommandLine::Help, {}, cl.language};
+    if (arg == "--version" || arg == "-v") return {CommandLine::Version, {}, cl.language};
+    if (arg == "--language" || arg.starts_with("--language=")) {
+      if (arg.size() > 10) cl.language = std::string(arg.substr(11));
+      else if (i + 1 < argc) cl.language = argv[++i];
+      else if (cl.action == CommandLine::Play) cl = {CommandLine::Refuse, std::string(arg), {}};
+      continue;
+    }
     const QtOption* o = qtOption(arg);
     if (!o) {
-      if (cl.action == CommandLine::Play) cl = {CommandLine::Refuse, std::string(arg)};
+      if (cl.action == CommandLine::Play) cl = {CommandLine::Refuse, std::string(arg), {}};
       continue;
     }
     if (o->value && arg.find('=') == std::string_view::npos) ++i;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/after_event.h"
+#include "platform/languages.h"
 #include "platform/web/control_json.h"
 
 // The page script (site/fumac-page.js) keeps everything the browser does in
@@ -189,7 +190,9 @@ void WebPlatform::messageBox(const Text& text) {
 
 void WebPlatform::playSound(const std::string& file) {
   noteShown();
-  if (!ended()) page_sound(file.c_str());
+  // A spoken line in the shown language's own voice, where it has one.
+  const std::string voice = voiceOf(file);
+  if (!ended()) page_sound((voice.empty() ? file : voice).c_str());
 }
 
 void WebPlatform::playMusic(const std::string& file) {
