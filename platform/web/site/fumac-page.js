@@ -6,6 +6,46 @@
 'use strict';
 
 (function () {
+  // ---- The page's own texts ----
+  // Each is marked with N_ where it stands, so that the game's extractor
+  // finds it with the game's texts; "{1}" is filled in by number. The page's
+  // elements with a text carry data-text, the key of their text here.
+  const N_ = (czech) => czech;
+  const TEXTS = {
+    title: N_('Fumač'),
+    size: N_('Velikost'),
+    fit: N_('podle okna'),
+    slot: N_('Pozice'),
+    download: N_('Stáhnout uloženou hru'),
+    upload: N_('Nahrát uloženou hru ze souboru…'),
+    loading: N_('Načítám…'),
+    ended: N_('Hra skončila.'),
+    again: N_('Hrát znovu'),
+    close: N_('Zavřít'),
+    boxTitle: N_('Fumac'),
+    ok: N_('OK'),
+    noSave: N_('V této pozici není uložená hra.'),
+    tooLarge: N_('Soubor „{1}“ není uložená hra: je příliš velký. Pozice {2} zůstala beze změny.'),
+    unreadable: N_('Soubor „{1}“ se nepodařilo přečíst. Pozice {2} zůstala beze změny.'),
+    notASave: N_('Soubor „{1}“ není uložená hra: {2}. Pozice {3} zůstala beze změny.'),
+    replace: N_('V pozici {1} je uložená hra „{2}“. Nahradit ji hrou ze souboru „{3}“?'),
+    replaceYes: N_('Nahradit'),
+    replaceNo: N_('Ponechat'),
+    unchanged: N_('Pozice {1} zůstala beze změny.'),
+    notSaved: N_('Soubor se nepodařilo uložit: {1}. Pozice {2} zůstala beze změny.'),
+    uploaded: N_('Nahráno do pozice {1} („{2}“); načtěte ji v menu hry.'),
+    uploadedUnnamed: N_('Nahráno do pozice {1} („{2}“), ale jméno pozice se nepodařilo zapsat: {3}; načtěte ji v menu hry.'),
+    downloaded: N_('Staženo jako „{1}“. Hra na počítači ji načte ze své složky Data (~/.local/share/fumac/Data) pod jménem {2}; sem ji nahrajte tak, jak je.'),
+    storageUnwritten: N_('Fumač: hru se nepodařilo uložit do prohlížeče'),
+    failedGame: N_('Hra skončila chybou.'),
+    failedLoad: N_('Hru se nepodařilo načíst.'),
+    storageUnread: N_('Fumač: uložené hry se nepodařilo načíst'),
+  };
+  function pageText(key, ...args) {
+    return TEXTS[key].replace(/\{(\d)\}/g, (m, n) => String(args[n - 1] ?? ''));
+  }
+  for (const el of document.querySelectorAll('[data-text]')) el.textContent = pageText(el.dataset.text);
+
   const TWIPS = 15;  // twips per CSS pixel at 100 %
   const DATA = '/home/web_user/fumac';
   const els = new Map();    // control id -> element
@@ -111,8 +151,8 @@
     const close = document.createElement('button');
     close.className = 'fw-close';
     close.type = 'button';
-    close.title = 'Zavřít';
-    close.setAttribute('aria-label', 'Zavřít');
+    close.title = pageText('close');
+    close.setAttribute('aria-label', pageText('close'));
     close.textContent = '✕';
     // Out of Tab's way, as a title bar's close box is on the desktop.
     close.tabIndex = -1;
@@ -584,7 +624,7 @@
     d.setAttribute('data-box', '');
     const title = document.createElement('div');
     title.className = 'box-title';
-    title.textContent = 'Fumac';
+    title.textContent = pageText('boxTitle');
     title.id = `box${id}-title`;
     const p = document.createElement('p');
     p.setAttribute('data-box-text', '');
@@ -597,7 +637,7 @@
     const ok = document.createElement('button');
     ok.type = 'button';
     ok.setAttribute('data-box-ok', '');
-    ok.textContent = 'OK';
+    ok.textContent = pageText('ok');
     buttons.append(ok);
     d.append(title, p, buttons);
     const entry = { dialog: d, waiters: [], focusBack: document.activeElement };
@@ -639,7 +679,7 @@
       const title = document.createElement('div');
       title.className = 'box-title';
       title.id = 'question-title';
-      title.textContent = 'Fumač';
+      title.textContent = pageText('boxTitle');
       const p = document.createElement('p');
       p.setAttribute('data-box-text', '');
       p.id = 'question-text';
@@ -847,7 +887,7 @@
   }
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState !== 'hidden') return;
-    persist().then((err) => { if (err) console.warn('Fumač: hru se nepodařilo uložit do prohlížeče', err); });
+    persist().then((err) => { if (err) console.warn(pageText('storageUnwritten'), err); });
   });
   // The browser asks before a reload or a closed tab throws away play since
   // the last save.
@@ -917,13 +957,13 @@
   // sav3.dat) in its Data folder, and this page takes the name back.
   const FILE_NAME = /^(sav[23]?) – (.+?)(?: ?\(\d+\))?\.dat$/i;
   function fileNameOf(slotFile, name) {
-    const safe = name.replace(/[\\/:*?"<>|\x00-\x1f]/g, '_').trim();
+    const safe = name.replace(/[\\/:*?\u0022<>|\x00-\x1f]/g, '_').trim();
     return safe ? `${slotFile.replace(/\.dat$/, '')} – ${safe}.dat` : slotFile;
   }
   document.getElementById('download').addEventListener('click', async () => {
     const slotFile = slotSelect.value;
     let bytes;
-    try { bytes = FS.readFile(`${DATA}/Data/${slotFile}`); } catch (e) { say('V této pozici není uložená hra.'); return; }
+    try { bytes = FS.readFile(`${DATA}/Data/${slotFile}`); } catch (e) { say(pageText('noSave')); return; }
     const name = (await ask('fumac_slot_name', slotSelect.selectedIndex + 1)).name || '';
     const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
     const a = document.createElement('a');
@@ -933,8 +973,7 @@
     a.click();
     a.remove();
     setTimeout(() => URL.revokeObjectURL(url), 10000);
-    say(`Staženo jako „${a.download}“. Hra na počítači ji načte ze své složky Data ` +
-      `(~/.local/share/fumac/Data) pod jménem ${slotFile}; sem ji nahrajte tak, jak je.`);
+    say(pageText('downloaded', a.download, slotFile));
   });
   const upload = document.getElementById('uploadFile');
   document.getElementById('upload').addEventListener('click', () => upload.click());
@@ -946,29 +985,26 @@
     upload.value = '';
     if (!file) return;
     const slot = slotSelect.selectedIndex + 1, where = slotText();
-    const unchanged = `Pozice ${where} zůstala beze změny.`;
-    if (file.size > 64 * 1024) { say(`Soubor „${file.name}“ není uložená hra: je příliš velký. ${unchanged}`); return; }
+    if (file.size > 64 * 1024) { say(pageText('tooLarge', file.name, where)); return; }
     const temp = '/tmp/fumac-upload.dat';
     try {
       FS.writeFile(temp, new Uint8Array(await file.arrayBuffer()));
     } catch (e) {
-      say(`Soubor „${file.name}“ se nepodařilo přečíst. ${unchanged}`);
+      say(pageText('unreadable', file.name, where));
       return;
     }
     try {
       const checked = await ask('fumac_check_save', temp);
-      if (checked.error) { say(`Soubor „${file.name}“ není uložená hra: ${checked.error}. ${unchanged}`); return; }
+      if (checked.error) { say(pageText('notASave', file.name, checked.error, where)); return; }
       if (FS.analyzePath(`${DATA}/Data/${slotSelect.value}`).exists) {
         const held = (await ask('fumac_slot_name', slot)).name || '';
-        const replace = await question(`V pozici ${where} je uložená hra „${held}“. Nahradit ji hrou ze souboru „${file.name}“?`,
-          'Nahradit', 'Ponechat');
-        if (!replace) { say(unchanged); return; }
+        const replace = await question(pageText('replace', where, held, file.name), pageText('replaceYes'), pageText('replaceNo'));
+        if (!replace) { say(pageText('unchanged', where)); return; }
       }
       const named = FILE_NAME.exec(file.name);
       const taken = await ask('fumac_take_save', slot, temp, named ? named[2] : '');
-      if (taken.error) { say(`Soubor se nepodařilo uložit: ${taken.error}. ${unchanged}`); return; }
-      say(`Nahráno do pozice ${where} („${taken.name}“)` +
-        (taken.nameError ? `, ale jméno pozice se nepodařilo zapsat: ${taken.nameError}` : '') + '; načtěte ji v menu hry.');
+      if (taken.error) { say(pageText('notSaved', taken.error, where)); return; }
+      say(taken.nameError ? pageText('uploadedUnnamed', where, taken.name, taken.nameError) : pageText('uploaded', where, taken.name));
     } finally {
       try { FS.unlink(temp); } catch (e) { /* gone already */ }
     }
@@ -987,7 +1023,7 @@
     for (const id of [...boxes.keys()]) closeBox(id);
     document.getElementById('stage').hidden = true;
     document.getElementById('loading').hidden = true;
-    if (failed) document.getElementById('endText').textContent = gameStarted ? 'Hra skončila chybou.' : 'Hru se nepodařilo načíst.';
+    if (failed) document.getElementById('endText').textContent = pageText(gameStarted ? 'failedGame' : 'failedLoad');
     document.getElementById('ended').hidden = false;
     document.getElementById('again').focus();
     if (!failed) persist();
@@ -1073,7 +1109,7 @@
       FS.mount(IDBFS, {}, DATA);
       addRunDependency('fumac-storage');
       FS.syncfs(true, (err) => {
-        if (err) console.warn('Fumač: uložené hry se nepodařilo načíst', err);
+        if (err) console.warn(pageText('storageUnread'), err);
         removeRunDependency('fumac-storage');
       });
     }],
