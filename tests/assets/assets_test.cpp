@@ -125,9 +125,25 @@ TEST(Assets, AllTwentyTwoSoundsOfTheGameAreThere) {
   for (const auto& n : all) expectPlainWav(kSource / "assets" / "sounds" / fs::u8path(n));
 }
 
+// A language's own voices (sounds/<language>/) stand each for a sound of the
+// game, in the same plain format.
+TEST(Assets, EveryVoiceOfAnotherLanguageStandsForASoundOfTheGame) {
+  int voices = 0;
+  for (const auto& folder : fs::directory_iterator(kSource / "assets" / "sounds")) {
+    if (!folder.is_directory()) continue;
+    for (const auto& e : fs::directory_iterator(folder.path())) {
+      EXPECT_TRUE(fs::is_regular_file(kSource / "assets" / "sounds" / e.path().filename())) << e.path();
+      expectPlainWav(e.path());
+      ++voices;
+    }
+  }
+  EXPECT_GE(voices, 18);  // the English voices: every spoken line and the mugging
+}
+
 // A tail of digital silence, so that no player cuts off the sound itself.
 TEST(Assets, EverySoundEndsInATailOfSilence) {
-  for (const auto& e : fs::directory_iterator(kSource / "assets" / "sounds")) {
+  for (const auto& e : fs::recursive_directory_iterator(kSource / "assets" / "sounds")) {
+    if (!e.is_regular_file()) continue;
     sound::Pcm pcm;
     std::string why;
     ASSERT_TRUE(sound::loadWav(e.path().string(), pcm, why)) << e.path() << ": " << why;
