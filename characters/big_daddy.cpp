@@ -83,7 +83,6 @@ BigDaddy::BigDaddy(Context& g, std::function<void()> thrownOut) : Trader(g, kBig
   order2_ = &w["zakázka2"];
   firstMeeting_ = &w["poprve"];
   train_ = &w["vlak"];
-  findHim_ = &w["sehnatbigdaddyho"];
 
   scene_ = std::make_unique<ExecutionScene>(g, *this, std::move(thrownOut));
 }

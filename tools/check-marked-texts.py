@@ -31,7 +31,7 @@ SITE_SCRIPT = "platform/web/site/fumac-page.js"
 SITE_PAGE = "platform/web/site/index.html"
 KEYWORDS = ["--keyword=N_", "--keyword=NC_:1c,2", "--keyword=NP_:1,2,3"]
 # Texts for the programmer, not the player.
-NOT_FOR_PLAYERS = ["logic_error", "runtime_error", "invalid_argument", "out_of_range", "static_assert:2"]
+NOT_FOR_PLAYERS = ["logic_error", "runtime_error", "invalid_argument", "out_of_range", "static_assert:2", "misfit:2"]
 # Calls whose argument the player reads.
 ONE_ARGUMENT = r"(?:setCaption|setTooltip|setAccessibleName|box|messageBox|setMessage|setPlace|say)"
 TWO_ARGUMENTS = r"(?:caption|menu)"
@@ -75,6 +75,12 @@ def entries(pot):
     return found
 
 
+def thrown(root, loc):
+    path, line = loc.rsplit(":", 1)
+    with open(os.path.join(root, path), encoding="utf-8") as f:
+        return "throw " in f.read().splitlines()[int(line) - 1]
+
+
 def looks_like_text(s):
     if not LETTER.search(s):
         return False
@@ -97,6 +103,8 @@ def main():
     problems = []
     for loc, msgid in entries(xgettext(root, cpp, "C++", ["-a"])):
         if (loc, msgid) in marked or (loc, msgid) in developer or msgid in allow or msgid in contexts:
+            continue
+        if thrown(root, loc):  # a report of a fault in the program
             continue
         if looks_like_text(msgid):
             problems.append(f"{loc}: unmarked text \"{msgid}\"")
