@@ -48,10 +48,6 @@ class WebPlatform : public Platform, public ControlObserver {
 
   void controlChanged(Control& c, std::uint32_t what) override;
 
- protected:
-  // The page's own texts follow, and the player's choice is kept in the browser.
-  void languageShown(const std::string& code) override;
-
   // Hands an event of the page to the game (a call into platform/input.h).
   // Nothing runs once the program has ended.
   void dispatch(const std::function<void()>& event);
@@ -71,6 +67,8 @@ class WebPlatform : public Platform, public ControlObserver {
 
  protected:
   void onEnded() override;
+  // The page's own texts follow, and the player's choice is kept in the browser.
+  void languageShown(const std::string& code) override;
 
  private:
   void armHeartbeat();
