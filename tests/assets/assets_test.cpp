@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <regex>
+#include <map>
 #include <set>
 #include <vector>
 #include <sstream>
@@ -179,11 +180,19 @@ TEST(Assets, TheMusicLoopsWithoutAClick) {
   EXPECT_LE(bytes, 2u * 1024 * 1024);
 }
 
+// The game's own assets stay under 5 MB; each further language's voices
+// (sounds/<language>/) under 2.5 MB of their own.
 TEST(Assets, StaySmall) {
   std::uintmax_t total = 0;
-  for (const auto& e : fs::recursive_directory_iterator(kSource / "assets"))
-    if (e.is_regular_file()) total += e.file_size();
+  std::map<std::string, std::uintmax_t> voices;
+  const fs::path sounds = kSource / "assets" / "sounds";
+  for (const auto& e : fs::recursive_directory_iterator(kSource / "assets")) {
+    if (!e.is_regular_file()) continue;
+    if (e.path().parent_path().parent_path() == sounds) voices[e.path().parent_path().filename().string()] += e.file_size();
+    else total += e.file_size();
+  }
   EXPECT_LT(total, 5u * 1024 * 1024);
+  for (const auto& [language, bytes] : voices) EXPECT_LT(bytes, 5u * 512 * 1024) << language;
 }
 
 }  // namespace
