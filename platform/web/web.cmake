@@ -64,6 +64,10 @@ set_tests_properties(web_keys PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
 add_test(NAME web_saves COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/run-node.sh saves_test.js ${FUMAC_SITE_DIR})
 set_tests_properties(web_saves PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
 
+# The page in the player's language, switched on its bar (tests/web/language_test.js).
+add_test(NAME web_language COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/run-node.sh language_test.js ${FUMAC_SITE_DIR})
+set_tests_properties(web_language PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+
 # From the intro to the second town and its fight (tests/web/journey_test.js).
 add_test(NAME web_journey COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/run-node.sh journey_test.js ${FUMAC_SITE_DIR})
 set_tests_properties(web_journey PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)

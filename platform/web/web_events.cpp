@@ -77,6 +77,20 @@ using fumac::web::saves;
 
 extern "C" {
 
+// The player chose a language on the page's bar.
+EMSCRIPTEN_KEEPALIVE void fumac_language(const char* code) {
+  if (!pf) return;
+  const std::string chosen = code;
+  pf->dispatchInput([chosen] { pf->setLanguage(chosen); });
+}
+
+// One of the page's own texts, marked in its script, in the language shown.
+EMSCRIPTEN_KEEPALIVE const char* fumac_shown_text(const char* czech) {
+  static std::string shown;
+  shown = fumac::Text(fumac::Msg{nullptr, czech, nullptr, nullptr}).shown();
+  return shown.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void fumac_beat() {
   if (pf) pf->beat();
 }

@@ -28,6 +28,7 @@ EM_JS(int, page_box_open, (int box), { return FumacPage.boxOpen(box) ? 1 : 0; })
 EM_ASYNC_JS(void, page_wait_box, (int box, int ms), { await FumacPage.waitBox(box, ms); });
 EM_JS(void, page_arm, (int ms), { FumacPage.arm(ms); });
 EM_JS(void, page_sound, (const char* file), { FumacPage.playSound(UTF8ToString(file)); });
+EM_JS(void, page_language_shown, (const char* code), { FumacPage.languageShown(UTF8ToString(code), true); });
 EM_JS(void, page_music, (const char* file), { FumacPage.playMusic(UTF8ToString(file)); });
 EM_JS(void, page_stop_music, (), { FumacPage.stopMusic(); });
 EM_JS(void, page_ended, (), { FumacPage.ended(); });
@@ -190,6 +191,8 @@ void WebPlatform::messageBox(const Text& text) {
   boxes_.erase(std::remove(boxes_.begin(), boxes_.end(), box), boxes_.end());
   if (ended()) throw ProgramEnded{};
 }
+
+void WebPlatform::languageShown(const std::string& code) { page_language_shown(code.c_str()); }
 
 void WebPlatform::playSound(const std::string& file) {
   noteShown();

@@ -58,10 +58,12 @@ function check(cond, what) {
 
 const sel = (control) => `[data-control="${control}"]`;
 
-// A fresh page at the tests' size, the errors of its script collected.
-async function openPage(browser) {
+// A fresh page at the tests' size, the errors of its script collected; its
+// browser asks for these languages (a Czech player's unless told).
+async function openPage(browser, languages = ['cs-CZ', 'cs']) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 900 });
+  await page.evaluateOnNewDocument((l) => Object.defineProperty(navigator, 'languages', { get: () => l }), languages);
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   return { page, errors };

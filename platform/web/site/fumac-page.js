@@ -40,11 +40,51 @@
     failedGame: N_('Hra skončila chybou.'),
     failedLoad: N_('Hru se nepodařilo načíst.'),
     storageUnread: N_('Fumač: uložené hry se nepodařilo načíst'),
+    language: N_('Jazyk'),
   };
+  // In Czech until the game's catalogue is there; then in the language shown.
+  let catalogueReady = false;
   function pageText(key, ...args) {
-    return TEXTS[key].replace(/\{(\d)\}/g, (m, n) => String(args[n - 1] ?? ''));
+    const text = catalogueReady ? Module.ccall('fumac_shown_text', 'string', ['string'], [TEXTS[key]]) : TEXTS[key];
+    return text.replace(/\{(\d)\}/g, (m, n) => String(args[n - 1] ?? ''));
   }
-  for (const el of document.querySelectorAll('[data-text]')) el.textContent = pageText(el.dataset.text);
+  function showPageTexts() {
+    for (const el of document.querySelectorAll('[data-text]')) el.textContent = pageText(el.dataset.text);
+  }
+  showPageTexts();
+
+  // ---- The language ----
+  // The game picks it at start from what it is given: the one asked for
+  // (?lang=en, or the player's choice kept in the browser), else the
+  // browser's languages in order. The bar switches it while playing.
+  const languageSelect = document.getElementById('language');
+  function keptLanguage() {
+    try { return localStorage.getItem('fumac.language') || ''; } catch (e) { return ''; }
+  }
+  function startArguments() {
+    const asked = new URLSearchParams(location.search).get('lang') || keptLanguage();
+    const wanted = ['--languages', (navigator.languages || [navigator.language || '']).join(',')];
+    return asked ? ['--language', asked, ...wanted] : wanted;
+  }
+  // The languages the game has, each named as it calls itself, and the one shown.
+  function offerLanguages(list, shown) {
+    languageSelect.textContent = '';
+    for (const [code, name] of list) {
+      const option = document.createElement('option');
+      option.value = code;
+      option.textContent = name;
+      languageSelect.append(option);
+    }
+    languageShown(shown, false);
+  }
+  function languageShown(code, chosen) {
+    catalogueReady = true;
+    languageSelect.value = code;
+    document.documentElement.lang = code;
+    showPageTexts();
+    if (chosen) try { localStorage.setItem('fumac.language', code); } catch (e) { /* kept for this visit only */ }
+  }
+  languageSelect.addEventListener('change', () => call('fumac_language', languageSelect.value));
 
   const TWIPS = 15;  // twips per CSS pixel at 100 %
   const DATA = '/home/web_user/fumac';
@@ -797,7 +837,7 @@
   function buffer(folder, file) {
     const key = folder + '/' + file;
     if (!audio.buffers.has(key)) {
-      audio.buffers.set(key, fetch(folder + '/' + encodeURIComponent(file))
+      audio.buffers.set(key, fetch(folder + '/' + file.split('/').map(encodeURIComponent).join('/'))
         .then((r) => (r.ok ? r.arrayBuffer() : null))
         .then((b) => (b ? decode(new Uint8Array(b)) : null))
         .catch(() => null));
@@ -1097,6 +1137,7 @@
   }
 
   window.Module = {
+    arguments: startArguments(),
     preRun: [() => {
       IDBFS.reconcile = reconcile;
       IDBFS.storeRemoteEntry = (store, path, entry, callback) => {
@@ -1129,7 +1170,7 @@
     control, children, focus, blur, setText, openBox, boxOpen, waitBox, arm, menus, leaveGame,
     answer: (a) => { answered = a; },
     refused: (text) => say(text),
-    playSound, playMusic, stopMusic, dateText,
+    playSound, playMusic, stopMusic, dateText, offerLanguages, languageShown,
     windowShown: () => layout(),
     ended: () => end(),
     // What tests and the curious read: every sound that reached Web Audio.
