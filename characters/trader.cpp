@@ -1,6 +1,7 @@
 #include "characters/trader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -37,6 +38,7 @@ Effects takenBack(const Effects& markups) {
 
 Trader::Trader(Context& g, const TraderTable& table)
     : g_(g), t_(table), w_(g.*table.town), markDown_(takenBack(table.markups)) {
+  if (t_.openMenu) w_.menu(t_.openItem, t_.openCaption, &w_.resolve(t_.openMenu));
   build();
   for (const char* m : t_.lockedMenus) menus_.push_back(&w_.resolve(m));
   w_.resolve(t_.openItem).onClick = [this] { open(); };
@@ -158,9 +160,38 @@ void Trader::build() {
   close_->setAccessibleName(N_("Zavřít"));
   panel_->setCancelAction(close_);
 
-  tick_ = w_.find(t_.tick);
-  if (!tick_) tick_ = &w_.timer(t_.tick);
+  if (const TraderWords& s = t_.words; s.name) {
+    words_ = &w_.add(s.textBox ? Kind::TextField : Kind::Label, s.name, panel_);
+    words_->geometry(s.box.x, s.box.y, s.box.w, s.box.h).setCaption(s.greeting).font(s.size, true);
+    if (s.textBox) words_->setMultiline(true).setReadOnly(true);
+    if (s.ink) words_->setForeColor(s.ink);
+    if (s.onPanelColour) words_->setBackColor(c);
+  }
+
+  tick_ = &w_.timer(t_.tick);
   tick_->onTick = [this] { refresh(); };
+}
+
+std::vector<std::string> withTraderPanels(std::vector<std::string> order, TownWindow Context::*town) {
+  for (const CastRow& row : moreTraders()) {
+    const TraderTable& t = *row.table;
+    if (t.town != town) continue;
+    auto at = t.stackUnder ? std::find(order.begin(), order.end(), t.stackUnder) : order.begin();
+    order.insert(at, t.panel);
+  }
+  return order;
+}
+
+void Trader::greet() {
+  rollPrices();
+  if (t_.greetingSound) g_.sound(t_.greetingSound);
+  if (words_) words_->setCaption(t_.words.greeting);
+}
+
+void Trader::rollPrice(const PriceRoll& r) { g_.s.*good(r.good).price = std::floor(r.range * g_.rnd()) + r.offset; }
+
+void Trader::rollPrices() {
+  for (const PriceRoll& r : t_.rolls) rollPrice(r);
 }
 
 void Trader::markUp() {
