@@ -43,7 +43,7 @@ Game::Game(Platform& platform) : Context(platform) {
   });
   mirror = std::make_unique<Mirror>(*this, home, true);
   saveSlots = std::make_unique<SaveSlots>(*this);
-  ruleTick = std::make_unique<RuleTick>(*this, [this] { rockClubDoor->tick(); });
+  ruleTick = std::make_unique<RuleTick>(*this, [this] { rockClubDoor->tick(); }, [this] { places->showKnown(); });
   places = std::make_unique<Places>(*this, home, homePlaces(), kHomeTown);
   rockClubDoor = std::make_unique<RockClubDoor>(*this, *places);
   shops = std::make_unique<Shops>(*this);
