@@ -40,14 +40,12 @@ Trader::Trader(Context& g, const TraderTable& table)
     : g_(g), t_(table), w_(g.*table.town), markDown_(takenBack(table.markups)) {
   if (t_.openMenu) w_.menu(t_.openItem, t_.openCaption, &w_.resolve(t_.openMenu));
   build();
-  for (const char* m : t_.lockedMenus) menus_.push_back(&w_.resolve(m));
   w_.resolve(t_.openItem).onClick = [this] { open(); };
   close_->onClick = [this] { close(); };
 }
 
 void Trader::open() {
-  panel_->setVisible(true);
-  lockMenus(true);
+  session_->show();
   startTick();
   greet();
   markUp();
@@ -55,14 +53,8 @@ void Trader::open() {
 
 void Trader::close() {
   markDown();
-  panel_->setVisible(false);
-  lockMenus(false);
+  session_->hide();
   stopTick();
-  if (t_.closingCostsMood) g_.s.nalada -= 1;
-}
-
-void Trader::lockMenus(bool locked) const {
-  for (Control* m : menus_) m->setEnabled(!locked);
 }
 
 void Trader::build() {
@@ -71,6 +63,7 @@ void Trader::build() {
   panel_->geometry(t_.place.x, t_.place.y, t_.place.w, t_.place.h).setBackColor(c).setVisible(false);
   // A panel in the system's colours gets an edge, so it stands out from the picture beneath.
   panel_->setBorder(!c.has_value());
+  session_ = std::make_unique<Panel>(g_, *panel_, t_.lockedMenus, t_.closingCostsMood ? 1 : 0);
 
   w_.add(Kind::Picture, t_.picture, panel_)
       .geometry(t_.pictureBox.x, t_.pictureBox.y, t_.pictureBox.w, t_.pictureBox.h)
@@ -155,10 +148,8 @@ void Trader::build() {
     cover_ = &w_.add(Kind::Panel, t_.cover, panel_);
     cover_->geometry(a.x, a.y, a.w, a.h).setBackColor(c);
   }
-  close_ = &w_.add(Kind::Button, t_.closeButton, panel_);
-  close_->geometry(t_.place.w - kMargin - 255, 120, 255, 255).setCaption(NC_("close button", "X")).setBackColor(c);
-  close_->setAccessibleName(N_("Zavřít"));
-  panel_->setCancelAction(close_);
+  close_ = &session_->closeBox(t_.closeButton);
+  close_->geometry(t_.place.w - kMargin - 255, 120, 255, 255).setBackColor(c);
 
   if (const TraderWords& s = t_.words; s.name) {
     words_ = &w_.add(s.textBox ? Kind::TextField : Kind::Label, s.name, panel_);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "characters/trader_table.h"
+#include "context/panel.h"
 
 namespace fumac {
 
@@ -68,7 +69,6 @@ class Trader {
     Control *price, *buy, *sell, *count;
   };
   void build();
-  void lockMenus(bool locked) const;
   const TraderTable& t_;
   Window& w_;
   Control* panel_ = nullptr;
@@ -78,7 +78,7 @@ class Trader {
   Control* words_ = nullptr;
   Effects markDown_;  // the markups taken back
   std::vector<Row> rows_;
-  std::vector<Control*> menus_;
+  std::unique_ptr<Panel> session_;  // shown with its menus locked
 };
 
 }  // namespace fumac
