@@ -2,8 +2,10 @@
 // naming and loading a game at home.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "context/panel.h"
 #include "platform/text_files.h"
 
 namespace fumac {
@@ -36,9 +38,9 @@ class SaveSlots {
   Taken takeFile(int slot, const std::string& path, const std::string& name);
 
  private:
-  void lockMenus(bool locked);
   void closePanel();
   Context& g_;
+  std::unique_ptr<Panel> panel_;  // the naming panel, the menus locked while it shows
   TextFiles::Snapshot before_;  // the slot's file before this save
   std::string nameBefore_;      // and the naming field's text
 };
