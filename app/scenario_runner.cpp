@@ -1,5 +1,7 @@
 #include "app/scenario_runner.h"
 
+#include "app/scenario_steps.h"
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -13,6 +15,7 @@
 #include "platform/hit_test.h"
 #include "platform/input.h"
 #include "platform/keyboard.h"
+#include "platform/languages.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "shell/game.h"
@@ -21,24 +24,7 @@ namespace fumac {
 
 namespace fs = std::filesystem;
 
-std::string scenarioQuote(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else if (c == '\b') out += "\\b";
-    else out += c;
-  }
-  return out + "\"";
-}
-
 namespace {
-
-struct Failure {
-  int line;
-  std::string reason;
-};
 
 fs::path makeTempDir(const char* prefix) {
   static std::mt19937_64 rng{std::random_device{}()};
@@ -66,58 +52,6 @@ void ScenarioRunner::fail(const Line& l, const std::string& reason) const {
 }
 
 void ScenarioRunner::parse(const std::string& text) { lines_ = parseLines(text); }
-
-std::vector<ScenarioRunner::Line> ScenarioRunner::parseLines(const std::string& text) {
-  std::vector<Line> lines;
-  std::istringstream in(text);
-  std::string raw;
-  int number = 0;
-  while (std::getline(in, raw)) {
-    ++number;
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    Line l{number, {}, {}, {}, 0};
-    std::size_t i = 0;
-    while (i < raw.size()) {
-      char c = raw[i];
-      if (c == ' ' || c == '\t') {
-        ++i;
-        continue;
-      }
-      if (c == '#') break;
-      if (c == '"') {
-        std::string word;
-        ++i;
-        bool closed = false;
-        while (i < raw.size()) {
-          char d = raw[i++];
-          if (d == '\\' && i < raw.size()) {
-            char e = raw[i++];
-            if (e == 'b') word += '\b';
-            else if (e == 'n') word += '\n';
-            else if (e == 'r') word += '\r';
-            else word += e;
-          } else if (d == '"') {
-            closed = true;
-            break;
-          } else {
-            word += d;
-          }
-        }
-        if (!closed) throw Failure{number, "unterminated string"};
-        l.words.push_back(word);
-        l.quoted.push_back(true);
-      } else {
-        std::size_t j = i;
-        while (j < raw.size() && raw[j] != ' ' && raw[j] != '\t') ++j;
-        l.words.push_back(raw.substr(i, j - i));
-        l.quoted.push_back(false);
-        i = j;
-      }
-    }
-    if (!l.words.empty()) lines.push_back(std::move(l));
-  }
-  return lines;
-}
 
 namespace {
 
@@ -156,6 +90,10 @@ ScenarioResult ScenarioRunner::runText(const std::string& text, std::ostream& lo
     execNext();
   };
   game_.reset();
+  // Every file starts in Czech, with nothing shown yet.
+  showLanguage(kSourceLanguage);
+  forgetUntranslatedTexts();
+  languageLine_ = 0;
   ended_ = false;
   cursor_ = 0;
   lastRandomLine_ = 0;
@@ -172,6 +110,12 @@ ScenarioResult ScenarioRunner::runText(const std::string& text, std::ostream& lo
     // A draw the game never took means the script expected a roll that did not come.
     if (const std::size_t left = platform_->random().queued())
       throw Failure{lastRandomLine_, std::to_string(left) + " queued random draw(s) were never used"};
+    // Played in another language, every text shown had its translation.
+    if (const std::vector<std::string> missing = untranslatedTexts(); !missing.empty()) {
+      std::string names;
+      for (const std::string& m : missing) names += " " + scenarioQuote(m);
+      throw Failure{languageLine_, std::to_string(missing.size()) + " text(s) shown untranslated:" + names};
+    }
   } catch (const Failure& f) {
     result = {false, f.line, f.reason};
   } catch (const std::exception& e) {
@@ -180,6 +124,7 @@ ScenarioResult ScenarioRunner::runText(const std::string& text, std::ostream& lo
   }
   game_.reset();
   platform_.reset();
+  showLanguage(kSourceLanguage);
   fs::remove_all(programDir_, ec);
   fs::remove_all(workDir_, ec);
   return result;
@@ -343,9 +288,11 @@ const PropertyRow kProperties[] = {
      [](Control& c, const std::string& v) { c.setEnabled(v == "true"); }},
     {"checked", [](const Control& c) { return boolText(c.checked()); },
      [](Control& c, const std::string& v) { c.setChecked(v == "true"); }},
-    {"caption", [](const Control& c) { return c.caption(); },
+    // Texts as the player reads them: in the language shown (the state and
+    // the saves keep the Czech).
+    {"caption", [](const Control& c) { return c.shownCaption(); },
      [](Control& c, const std::string& v) { c.setCaption(v); }},
-    {"text", [](const Control& c) { return c.caption(); }, [](Control& c, const std::string& v) { c.setCaption(v); }},
+    {"text", [](const Control& c) { return c.shownCaption(); }, [](Control& c, const std::string& v) { c.setCaption(v); }},
     {"fontsize", [](const Control& c) { return fontText(c.fontSize()); }, nullptr},
     {"bold", [](const Control& c) { return boolText(c.bold()); }, nullptr},
     {"italic", [](const Control& c) { return boolText(c.italic()); }, nullptr},
@@ -354,7 +301,8 @@ const PropertyRow kProperties[] = {
     {"backcolor", [](const Control& c) { return c.backColor() ? c.backColor()->text() : std::string(); }, nullptr},
     {"forecolor", [](const Control& c) { return c.foreColor() ? c.foreColor()->text() : std::string(); }, nullptr},
     {"interval", [](const Control& c) { return std::to_string(c.interval()); }, nullptr},
-    {"tooltip", [](const Control& c) { return c.tooltip(); }, nullptr},
+    {"tooltip", [](const Control& c) { return c.shownTooltip(); }, nullptr},
+    {"accessiblename", [](const Control& c) { return c.shownAccessibleName(); }, nullptr},
     {"focused", [](const Control& c) { return boolText(c.focused()); }, nullptr},
     {"selected", [](const Control& c) { return boolText(c.selected()); }, nullptr},
 };
@@ -426,268 +374,6 @@ fs::path ScenarioRunner::runPath(const Line& l) const {
   return platform_->files().resolve(runPlace(l.words[1], l), l.words[1]);
 }
 
-namespace {
-
-// When in a run a command may come.
-enum class When {
-  BeforeStart,  // settings the program reads as it starts
-  Any,          // before, during or after the program's life
-  Running,      // the program has started and not ended
-  Started,      // the program has started, and may have ended since
-};
-
-bool readWallClock(const std::string& text, std::tm& t) {
-  return std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
-                     &t.tm_sec) == 6;
-}
-
-std::string quotedList(const std::vector<std::string>& items) {
-  std::string out;
-  for (const auto& s : items) out += " " + scenarioQuote(s);
-  return out.empty() ? " none" : out;
-}
-
-}  // namespace
-
-// Every command: its name, the number of words it takes after its name (most
-// -1: any number from the least), when it may come, and what it does. The
-// words are counted and the time checked before the handler runs, so a
-// handler may take its words as given. A text of several words must be
-// quoted: unquoted, its words would count as arguments and the line is refused.
-struct ScenarioRunner::Command {
-  const char* name;
-  int least, most;
-  When when;
-  void (*run)(ScenarioRunner& r, const Line& l);
-  // A step by the pointer, or typing into a field by name, closes the menus
-  // the keys dropped down, as a click elsewhere does.
-  bool pointer = false;
-};
-
-const ScenarioRunner::Command* ScenarioRunner::command(const std::string& name) {
-  using R = ScenarioRunner;
-  static const Command kCommands[] = {
-      {"decimal", 1, 1, When::BeforeStart,
-       [](R& r, const Line& l) {
-         if (l.words[1].size() != 1) r.fail(l, "the separator is one character");
-         r.platform_->setDecimalSeparator(l.words[1][0]);
-       }},
-      {"clock", 1, 1, When::BeforeStart,
-       [](R& r, const Line& l) {
-         std::tm t{};
-         if (!readWallClock(l.words[1], t)) r.fail(l, "clock wants \"YYYY-MM-DD hh:mm:ss\"");
-         r.platform_->setWallClock(WallClock{t.tm_year, t.tm_mon, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec});
-       }},
-      {"random", 1, -1, When::Any,
-       [](R& r, const Line& l) {
-         for (std::size_t i = 1; i < l.words.size(); ++i) {
-           auto d = parseNumber(l.words[i]);
-           if (!d || *d < 0 || *d >= 1) r.fail(l, "a draw lies in [0, 1): " + l.words[i]);
-           r.platform_->random().queue(*d);
-         }
-         r.lastRandomLine_ = l.number;
-       }},
-      {"file", 1, -1, When::Any,
-       [](R& r, const Line& l) {
-         const Place place = r.runPlace(l.words[1], l);
-         const std::vector<std::string> content(l.words.begin() + 2, l.words.end());
-         const std::string err = r.platform_->files().writeLines(place, l.words[1], content);
-         if (!err.empty()) r.fail(l, "cannot write " + l.words[1] + ": " + err);
-       }},
-      {"touch", 2, 2, When::Any,
-       [](R& r, const Line& l) {
-         // A file's time, read as UTC: touch "Data/sav.dat" "2026-12-12 04:05:00".
-         const fs::path p = r.runPath(l);
-         std::tm t{};
-         if (!readWallClock(l.words[2], t)) r.fail(l, "touch wants \"YYYY-MM-DD hh:mm:ss\"");
-         t.tm_year -= 1900;
-         t.tm_mon -= 1;
-         if (!setFileWriteTime(p, timegm(&t))) r.fail(l, "cannot touch " + l.words[1] + ": " + std::strerror(errno));
-       }},
-      {"delete", 1, 1, When::Any,
-       [](R& r, const Line& l) {
-         std::error_code ec;
-         fs::remove_all(r.runPath(l), ec);
-         if (ec) r.fail(l, "cannot delete " + l.words[1] + ": " + ec.message());
-       }},
-      {"call", 1, -1, When::Any, [](R& r, const Line& l) { r.call(l); }},
-      {"start", 0, 0, When::Any,
-       [](R& r, const Line& l) {
-         if (r.game_) r.fail(l, "the program has already started");
-         r.startGame(l);
-       }},
-      {"newgame", 2, 2, When::Any,
-       [](R& r, const Line& l) {
-         if (!r.game_) r.startGame(l);
-         Control& name = r.control("Uvod.Text1", l);
-         Control& age = r.control("Uvod.Text2", l);
-         input::typeText(name, l.words[1]);
-         input::typeText(age, l.words[2]);
-         r.pending_.push_back(Line{l.number, {"box-starts", "Vítej v této hře!"}, {false, true}, l.origin, l.depth});
-         Control& enter = r.control("Uvod.Image6", l);
-         r.requireReachable(enter, l);
-         input::click(enter);
-         if (!r.pending_.empty()) r.fail(l, "the welcome box did not come");
-       }},
-      {"type", 2, 2, When::Running,
-       [](R& r, const Line& l) {
-         Control& c = r.control(l.words[1], l);
-         r.requireReachable(c, l);
-         if (c.kind() != Kind::TextField) r.fail(l, l.words[1] + " is not a text field");
-         input::typeText(c, l.words[2]);
-       },
-       true},
-      {"paste", 2, 2, When::Running,
-       [](R& r, const Line& l) {
-         Control& c = r.control(l.words[1], l);
-         r.requireReachable(c, l);
-         if (c.kind() != Kind::TextField) r.fail(l, l.words[1] + " is not a text field");
-         input::paste(c, l.words[2]);
-       },
-       true},
-      {"click", 1, 1, When::Running,
-       [](R& r, const Line& l) {
-         Control& c = r.control(l.words[1], l);
-         r.requireReachable(c, l);
-         if (c.kind() == Kind::Menu && c.parent()) {
-           r.openMenusAbove(c);
-           r.requireReachable(c, l);
-         }
-         input::click(c);
-       },
-       true},
-      {"dblclick", 1, 1, When::Running,
-       [](R& r, const Line& l) {
-         Control& c = r.control(l.words[1], l);
-         r.requireReachable(c, l);
-         input::doubleClick(c);
-       },
-       true},
-      {"hover", 1, 1, When::Running,
-       [](R& r, const Line& l) {
-         Control& c = r.control(l.words[1], l);
-         r.requireReachable(c, l);
-         input::hover(c);
-       },
-       true},
-      {"open", 1, 1, When::Running,
-       [](R& r, const Line& l) {
-         Control& c = r.control(l.words[1], l);
-         r.requireReachable(c, l);
-         bool submenu = false;
-         for (const Control* k : c.children()) submenu = submenu || k->kind() == Kind::Menu;
-         if (c.kind() != Kind::Menu || (c.parent() && !submenu)) r.fail(l, l.words[1] + " is not a menu that opens");
-         // The player opens the menus on the way down, each telling the game it opens.
-         r.openMenusAbove(c);
-         r.requireReachable(c, l);
-         input::openMenu(c);
-       },
-       true},
-      {"close", 1, 1, When::Running,
-       [](R& r, const Line& l) {
-         Control& c = r.control(l.words[1], l);
-         if (c.kind() != Kind::Window) r.fail(l, l.words[1] + " is not a window");
-         r.requireReachable(c, l);
-         input::closeBox(static_cast<Window&>(c));
-       },
-       true},
-      {"key", 1, 1, When::Running, [](R& r, const Line& l) { r.pressKey(l.words[1], l); }},
-      {"wait", 1, 1, When::Running,
-       [](R& r, const Line& l) {
-         auto ms = parseNumber(l.words[1]);
-         if (!ms || *ms < 0) r.fail(l, "wait wants milliseconds");
-         if (*ms > static_cast<double>(kLongestWaitMs))
-           r.fail(l, "a wait covers at most " + std::to_string(kLongestWaitMs) + " ms; set the time instead");
-         r.platform_->advance(static_cast<std::int64_t>(*ms));
-       }},
-      {"box", 1, 1, When::Running,
-       [](R& r, const Line& l) {
-         if (!r.platform_->boxOpen()) r.fail(l, "no message box is open (expected " + scenarioQuote(l.words[1]) + ")");
-         const std::string& text = r.platform_->boxes().back()->text;
-         if (text != l.words[1]) r.fail(l, "the message box says " + scenarioQuote(text) + ", expected " + scenarioQuote(l.words[1]));
-         r.platform_->closeTopBox();
-       }},
-      {"box-starts", 1, 1, When::Running,
-       [](R& r, const Line& l) {
-         if (l.words[1].empty()) r.fail(l, "box-starts needs the beginning of a text; \"\" matches any box");
-         if (!r.platform_->boxOpen()) r.fail(l, "no message box is open (expected " + scenarioQuote(l.words[1]) + ")");
-         const std::string& text = r.platform_->boxes().back()->text;
-         if (text.rfind(l.words[1], 0) != 0)
-           r.fail(l, "the message box says " + scenarioQuote(text) + ", expected " + scenarioQuote(l.words[1]));
-         r.platform_->closeTopBox();
-       }},
-      {"set", 2, 2, When::Running,
-       [](R& r, const Line& l) {
-         if (l.words[1].find('.') != std::string::npos) r.setProperty(l.words[1], l.words[2], l);
-         else if (!r.game_->s.setText(l.words[1], l.words[2])) r.fail(l, "no variable " + l.words[1]);
-       }},
-      {"expect", 2, 2, When::Started,
-       [](R& r, const Line& l) {
-         std::string actual;
-         if (l.words[1].find('.') != std::string::npos) actual = r.property(l.words[1], l);
-         else if (!r.game_->s.getText(l.words[1], actual)) r.fail(l, "no variable " + l.words[1]);
-         if (actual != l.words[2]) r.fail(l, l.words[1] + " is " + scenarioQuote(actual) + ", expected " + scenarioQuote(l.words[2]));
-       }},
-      {"sounds", 0, -1, When::Any,
-       [](R& r, const Line& l) {
-         // The sounds started since the last mark, in order; a bare `sounds`
-         // only marks where the next check starts counting.
-         const std::vector<std::string> got = r.platform_->takeSounds();
-         const std::vector<std::string> want(l.words.begin() + 1, l.words.end());
-         if (!want.empty() && got != want) r.fail(l, "sounds played:" + quotedList(got));
-       }},
-      {"no-sounds", 0, 0, When::Any,
-       [](R& r, const Line& l) {
-         const std::vector<std::string> got = r.platform_->takeSounds();
-         if (!got.empty()) r.fail(l, "sounds played:" + quotedList(got));
-       }},
-      {"music", 1, 1, When::Any,
-       [](R& r, const Line& l) {
-         const std::string& now = r.platform_->music();
-         if (now != l.words[1]) r.fail(l, "music playing: " + (now.empty() ? std::string("none") : scenarioQuote(now)));
-       }},
-      {"no-music", 0, 0, When::Any,
-       [](R& r, const Line& l) {
-         if (!r.platform_->music().empty()) r.fail(l, "music playing: " + scenarioQuote(r.platform_->music()));
-       }},
-      {"expect-file", 1, -1, When::Any,
-       [](R& r, const Line& l) {
-         const std::vector<std::string> lines = r.readRunFile(l);
-         if (lines != std::vector<std::string>(l.words.begin() + 2, l.words.end()))
-           r.fail(l, l.words[1] + " holds:" + quotedList(lines));
-       }},
-      {"expect-line", 3, 3, When::Any,
-       [](R& r, const Line& l) {
-         const std::vector<std::string> lines = r.readRunFile(l);
-         auto n = parseNumber(l.words[2]);
-         if (!n || *n < 1) r.fail(l, "line numbers start at 1");
-         if (*n > static_cast<double>(lines.size()))
-           r.fail(l, l.words[1] + " has only " + std::to_string(lines.size()) + " lines");
-         const std::string& got = lines[static_cast<std::size_t>(*n) - 1];
-         if (got != l.words[3]) r.fail(l, l.words[1] + " line " + l.words[2] + " is " + scenarioQuote(got));
-       }},
-      {"expect-lines", 2, 2, When::Any,
-       [](R& r, const Line& l) {
-         const std::vector<std::string> lines = r.readRunFile(l);
-         if (std::to_string(lines.size()) != l.words[2])
-           r.fail(l, l.words[1] + " has " + std::to_string(lines.size()) + " lines");
-       }},
-      {"expect-no-file", 1, 1, When::Any,
-       [](R& r, const Line& l) {
-         std::error_code ec;
-         if (fs::exists(fs::symlink_status(r.runPath(l), ec))) r.fail(l, l.words[1] + " exists");
-       }},
-      {"ended", 0, 0, When::Any,
-       [](R& r, const Line& l) {
-         if (!r.ended_) r.fail(l, "the program has not ended");
-       }},
-      {"dump", 0, 0, When::Any, [](R& r, const Line&) { r.dump(*r.log_); }},
-  };
-  for (const Command& row : kCommands)
-    if (name == row.name) return &row;
-  return nullptr;
-}
-
 std::vector<std::string> ScenarioRunner::readRunFile(const Line& l) const {
   const ReadResult r = TextFiles::readPath(runPath(l));
   if (!r.ok) fail(l, "cannot read " + l.words[1] + ": " + czechReason(r));
@@ -756,6 +442,7 @@ void ScenarioRunner::dump(std::ostream& out) {
         out << (first ? "\n" : ",\n") << "    " << scenarioQuote(c->path()) << ": {\"kind\": \"" << kindName(c->kind())
             << "\", \"visible\": " << boolText(c->visible()) << ", \"enabled\": " << boolText(c->enabled())
             << ", \"caption\": " << scenarioQuote(c->caption());
+        if (const std::string shown = c->shownCaption(); shown != c->caption()) out << ", \"shown\": " << scenarioQuote(shown);
         if (c->checked()) out << ", \"checked\": true";
         if (c->backColor()) out << ", \"backcolor\": \"" << c->backColor()->text() << "\"";
         if (c->kind() == Kind::Timer) out << ", \"interval\": " << c->interval();

@@ -59,9 +59,10 @@ class ScenarioRunner {
     std::string origin;  // inside a called file: "parts/x.inc:7"; else empty
     int depth = 0;       // how many calls deep
   };
-  // One row of the command table (scenario_runner.cpp): the command's name,
+  // One row of the command table (scenario_commands.cpp): the command's name,
   // how many words it takes, when in a run it may come, and its handler.
   struct Command;
+  struct Handlers;
   static const Command* command(const std::string& name);
 
   static std::vector<Line> parseLines(const std::string& text);
@@ -93,6 +94,7 @@ class ScenarioRunner {
   std::vector<Line> pending_;  // steps a compound command still has to take
   std::size_t cursor_ = 0;
   std::unique_ptr<HeadlessPlatform> platform_;
+  int languageLine_ = 0;  // the last "language" step
   std::unique_ptr<Game> game_;
   bool ended_ = false;
   int lastRandomLine_ = 0;  // the last line that queued random draws

@@ -8,27 +8,25 @@ namespace {
 
 using S = GameState;
 
-const char* const kHello = "Zdravím tě";
-
 // The answers: label, caption, place and size.
 struct AnswerLabel {
   const char* name;
-  const char* caption;
+  Msg caption;
   int y, w, h;
 };
 const AnswerLabel kAnswers[] = {
-    {"možnosthoum1", "Co mi můžeš říct o Šluknově?", 4440, 4215, 495},
-    {"možnosthoum2", "Táhni někam dědku!", 4920, 4095, 375},
+    {"možnosthoum1", N_("Co mi můžeš říct o Šluknově?"), 4440, 4215, 495},
+    {"možnosthoum2", N_("Táhni někam dědku!"), 4920, 4095, 375},
 };
 
 const std::vector<ChoiceRow> kChoices = {
     {"možnosthoum1",
-     "Šluknov moc neznám, ale rozhodně bys tam měl navštívit hernu, taky ti můžu říct, že Šluknov "
-     "ovládají cikáni",
+     N_("Šluknov moc neznám, ale rozhodně bys tam měl navštívit hernu, taky ti můžu říct, že Šluknov "
+     "ovládají cikáni"),
      nullptr, nullptr,
-     nullptr, {hide("možnosthoum1"), hide("možnosthoum2"), set(&S::tipsluknov, 1)}},
-    {"možnosthoum2", "Tak mě nevotravuj, když nic nechceš!", nullptr, nullptr,
-     nullptr, {hide("možnosthoum1"), hide("možnosthoum2"), disable("promluvitshoumlesem")}},
+     {}, {hide("možnosthoum1"), hide("možnosthoum2"), set(&S::tipsluknov, 1)}},
+    {"možnosthoum2", N_("Tak mě nevotravuj, když nic nechceš!"), nullptr, nullptr,
+     {}, {hide("možnosthoum1"), hide("možnosthoum2"), disable("promluvitshoumlesem")}},
 };
 
 const std::vector<HoverRow> kHovers = {
@@ -42,7 +40,6 @@ const std::vector<HoverRow> kHovers = {
 Homeless::Homeless(Context& g) : Trader(g, kHomelessTable) {
   Window& w = window();
   Control& panel = this->panel();
-  w.add(Kind::Label, "texthoum", &panel).geometry(240, 3360, 3975, 2175).setCaption(kHello).font(9.75, true);
   for (const AnswerLabel& a : kAnswers)
     w.add(Kind::Label, a.name, &panel).geometry(120, a.y, a.w, a.h).setCaption(a.caption).font(12, true);
   dialogue_ = std::make_unique<Dialogue>(g, w, "texthoum", kChoices, kHovers, 14, 12);
@@ -52,7 +49,7 @@ Homeless::Homeless(Context& g) : Trader(g, kHomelessTable) {
 
 void Homeless::greet() {
   const double told = g_.s.tipsluknov;
-  dialogue_->say(kHello);
+  dialogue_->say(table().words.greeting);
   if (told == 0) {
     answer1_->setVisible(true);
     answer2_->setVisible(true);

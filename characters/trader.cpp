@@ -1,6 +1,7 @@
 #include "characters/trader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -22,13 +23,6 @@ constexpr int kCountW = 855;
 constexpr int kCountH = 315;
 constexpr double kTextSize = 9.75;
 
-// The item's name without the colons its label ends with, for the buttons' tooltips.
-std::string itemName(const char* caption) {
-  std::string s = caption;
-  while (!s.empty() && (s.back() == ':' || s.back() == ' ')) s.pop_back();
-  return s;
-}
-
 // The effects that take a markup back: the same additions, negative. Only an
 // addition can be taken back, so a trader's table holds nothing else.
 Effects takenBack(const Effects& markups) {
@@ -44,15 +38,14 @@ Effects takenBack(const Effects& markups) {
 
 Trader::Trader(Context& g, const TraderTable& table)
     : g_(g), t_(table), w_(g.*table.town), markDown_(takenBack(table.markups)) {
+  if (t_.openMenu) w_.menu(t_.openItem, t_.openCaption, &w_.resolve(t_.openMenu));
   build();
-  for (const char* m : t_.lockedMenus) menus_.push_back(&w_.resolve(m));
   w_.resolve(t_.openItem).onClick = [this] { open(); };
   close_->onClick = [this] { close(); };
 }
 
 void Trader::open() {
-  panel_->setVisible(true);
-  lockMenus(true);
+  session_->show();
   startTick();
   greet();
   markUp();
@@ -60,23 +53,18 @@ void Trader::open() {
 
 void Trader::close() {
   markDown();
-  panel_->setVisible(false);
-  lockMenus(false);
+  session_->hide();
   stopTick();
-  if (t_.closingCostsMood) g_.s.nalada -= 1;
-}
-
-void Trader::lockMenus(bool locked) const {
-  for (Control* m : menus_) m->setEnabled(!locked);
 }
 
 void Trader::build() {
   const auto& c = t_.colour;
   panel_ = &w_.add(Kind::Panel, t_.panel);
-  panel_->setAccessibleName(Text::verbatim(t_.titleCaption));  // named after the trader
+  panel_->setAccessibleName(t_.titleCaption);  // named after the trader
   panel_->geometry(t_.place.x, t_.place.y, t_.place.w, t_.place.h).setBackColor(c).setVisible(false);
   // A panel in the system's colours gets an edge, so it stands out from the picture beneath.
   panel_->setBorder(!c.has_value());
+  session_ = std::make_unique<Panel>(g_, *panel_, t_.lockedMenus, t_.closingCostsMood ? 1 : 0);
 
   w_.add(Kind::Picture, t_.picture, panel_)
       .geometry(t_.pictureBox.x, t_.pictureBox.y, t_.pictureBox.w, t_.pictureBox.h)
@@ -119,6 +107,7 @@ void Trader::build() {
     const int y = top + i * pitch;
     auto middle = [&](int h) { return y + (pitch - h) / 2; };
     const int itemH = lineHeight(kTextSize), priceH = lineHeight(t_.priceSize);
+    const Text name(r.name.id ? r.name : r.item);
     w_.add(Kind::Label, p + "_položka" + std::to_string(i + 1), panel_)
         .geometry(itemX, middle(itemH), itemW, itemH)
         .setCaption(r.item)
@@ -127,32 +116,32 @@ void Trader::build() {
     Row row{&good(r.good), nullptr, nullptr, nullptr, nullptr};
     row.price = &w_.add(Kind::Label, r.priceLabel, panel_)
                      .geometry(priceX, middle(priceH), priceW, priceH)
-                     .setCaption(t_.initialPrice)
+                     .setCaption(std::string(t_.initialPrice))
                      .font(t_.priceSize, true)
                      .setBackColor(c);
     row.buy = &w_.add(Kind::Button, r.buy, panel_)
                    .geometry(buyX, middle(t_.buttonH), t_.buttonW, t_.buttonH)
                    .setBackColor(c)
-                   .setTooltip("Kup: " + itemName(r.item))
+                   .setTooltip(tr(N_("Kup: {1}"), name))
                    .setVisible(t_.buttonsShownAtStart);
     row.sell = &w_.add(Kind::Button, r.sell, panel_)
                     .geometry(sellX, middle(t_.buttonH), t_.buttonW, t_.buttonH)
                     .setBackColor(c)
-                    .setTooltip("Prodej: " + itemName(r.item))
+                    .setTooltip(tr(N_("Prodej: {1}"), name))
                     .setVisible(t_.buttonsShownAtStart);
     row.count = &w_.add(Kind::TextField, r.count, panel_)
                      .geometry(countX, middle(kCountH), kCountW, kCountH)
-                     .setCaption(t_.initialCount)
+                     .setCaption(std::string(t_.initialCount))
                      .font(kTextSize, true)
                      .setReadOnly(t_.countReadOnly)
                      .setBorder(true)
                      .setPointerOnly(true);  // it shows a number the tick rewrites: no Tab stop
     // A screen reader names each button and count by its good.
-    row.buy->setAccessibleName("Koupit " + itemName(r.item));
-    row.sell->setAccessibleName("Prodat " + itemName(r.item));
-    row.count->setAccessibleName("Počet " + itemName(r.item));
+    row.buy->setAccessibleName(tr(N_("Koupit {1}"), name));
+    row.sell->setAccessibleName(tr(N_("Prodat {1}"), name));
+    row.count->setAccessibleName(tr(N_("Počet {1}"), name));
     // A price is read with its good: "Cena Joint: 106 Kč" ("{}" stands for the caption).
-    row.price->setAccessibleName(tr(N_("Cena {1}: {2} Kč"), itemName(r.item), "{}"));
+    row.price->setAccessibleName(tr(N_("Cena {1}: {2} Kč"), name, "{}"));
     const Good id = r.good;
     row.buy->onClick = [this, id] { buy(id); };
     row.sell->onClick = [this, id] { sell(id); };
@@ -163,14 +152,41 @@ void Trader::build() {
     cover_ = &w_.add(Kind::Panel, t_.cover, panel_);
     cover_->geometry(a.x, a.y, a.w, a.h).setBackColor(c);
   }
-  close_ = &w_.add(Kind::Button, t_.closeButton, panel_);
-  close_->geometry(t_.place.w - kMargin - 255, 120, 255, 255).setCaption("X").setBackColor(c);
-  close_->setAccessibleName("Zavřít");
-  panel_->setCancelAction(close_);
+  close_ = &session_->closeBox(t_.closeButton);
+  close_->geometry(t_.place.w - kMargin - 255, 120, 255, 255).setBackColor(c);
 
-  tick_ = w_.find(t_.tick);
-  if (!tick_) tick_ = &w_.timer(t_.tick);
+  if (const TraderWords& s = t_.words; s.name) {
+    words_ = &w_.add(s.textBox ? Kind::TextField : Kind::Label, s.name, panel_);
+    words_->geometry(s.box.x, s.box.y, s.box.w, s.box.h).setCaption(s.greeting).font(s.size, true);
+    if (s.textBox) words_->setMultiline(true).setReadOnly(true);
+    if (s.ink) words_->setForeColor(s.ink);
+    if (s.onPanelColour) words_->setBackColor(c);
+  }
+
+  tick_ = &w_.timer(t_.tick);
   tick_->onTick = [this] { refresh(); };
+}
+
+std::vector<std::string> withTraderPanels(std::vector<std::string> order, TownWindow Context::*town) {
+  for (const CastRow& row : moreTraders()) {
+    const TraderTable& t = *row.table;
+    if (t.town != town) continue;
+    auto at = t.stackUnder ? std::find(order.begin(), order.end(), t.stackUnder) : order.begin();
+    order.insert(at, t.panel);
+  }
+  return order;
+}
+
+void Trader::greet() {
+  rollPrices();
+  if (t_.greetingSound) g_.sound(t_.greetingSound);
+  if (words_) words_->setCaption(t_.words.greeting);
+}
+
+void Trader::rollPrice(const PriceRoll& r) { g_.s.*good(r.good).price = std::floor(r.range * g_.rnd()) + r.offset; }
+
+void Trader::rollPrices() {
+  for (const PriceRoll& r : t_.rolls) rollPrice(r);
 }
 
 void Trader::markUp() {

@@ -17,10 +17,12 @@ packages=(
   qt6-translations-l10n       # Qt's own texts in Czech
   desktop-file-utils appstream
   lintian                     # the .deb's test looks it over
+  gettext python3             # the check that every text the player sees is marked (xgettext)
   pulseaudio pulseaudio-utils
   emscripten nodejs           # the web build, and Node to run its scenario runner
   chromium                    # the browser test drives the page in headless Chromium
   fonts-liberation2           # the web page's lettering (Liberation Sans, shipped with the site)
+  fonts-liberation            # and its narrow face (Liberation Sans Narrow) for the fight's labels
 )
 
 missing=()

@@ -22,6 +22,15 @@ const PlaceRow& Places::place(const char* item) const {
   throw std::logic_error(std::string("no place ") + item);
 }
 
+void Places::showKnown() {
+  for (const PlaceRow& p : rows_) {
+    if (!p.known) continue;
+    const double known = g_.s.*p.known;
+    if (known == 1) town_.resolve(p.item).setVisible(true);
+    if (known == 0 && p.forgettable) town_.resolve(p.item).setVisible(false);
+  }
+}
+
 void Places::enter(const PlaceRow& place) {
   GameState& s = g_.s;
   const double mood = s.nalada, sober = s.strizlivost;
@@ -37,7 +46,7 @@ void Places::enter(const PlaceRow& place) {
 void Places::goIn(const PlaceRow& place, int seconds, int mood) {
   GameState& s = g_.s;
   town_.setMessage(place.entryText);
-  if (place.boxFirst) g_.box(priced(place.boxText, place.fee));
+  if (place.boxFirst) g_.box(tr(place.boxText, place.fee));
   town_.showPlace(place.picture, place.menu);
   if (!style_.whereToAfterBox) town_.hideWhereTo();
   if (style_.fees) s.penize -= place.fee;
@@ -45,7 +54,7 @@ void Places::goIn(const PlaceRow& place, int seconds, int mood) {
   s.nalada -= mood;
   town_.setPlace(place.placeName);
   if (*place.sound) g_.sound(place.sound);
-  if (!place.boxFirst) g_.box(priced(place.boxText, place.fee));
+  if (!place.boxFirst) g_.box(tr(place.boxText, place.fee));
   if (style_.whereToAfterBox) town_.hideWhereTo();
 }
 

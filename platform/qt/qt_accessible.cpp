@@ -80,7 +80,7 @@ class ModelAccessible : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     if (!c_) return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
     if (t == QAccessible::Name) return qs(accessibleName(*c_));
-    if (t == QAccessible::Description) return qs(c_->tooltip());
+    if (t == QAccessible::Description) return qs(c_->shownTooltip());
     return QAccessibleWidget::text(t);
   }
 
@@ -163,7 +163,7 @@ void exposeControl(QWidget* widget, Control& c, QtPlatform& pf) {
 
 void nameField(QWidget* widget, const Control& field) {
   widget->setAccessibleName(qs(accessibleName(field)));
-  widget->setAccessibleDescription(qs(field.tooltip()));
+  widget->setAccessibleDescription(qs(field.shownTooltip()));
 }
 
 void exposeWindow(QWidget* top, QWidget* client, Window& w, QtPlatform& pf) {

@@ -36,7 +36,7 @@ class WebPlatform : public Platform, public ControlObserver {
   explicit WebPlatform(std::filesystem::path dataDir);
   ~WebPlatform() override;
 
-  void messageBox(const std::string& text) override;
+  void messageBox(const Text& text) override;
   void playSound(const std::string& file) override;
   void playMusic(const std::string& file) override;
   void stopMusic() override;
@@ -67,6 +67,8 @@ class WebPlatform : public Platform, public ControlObserver {
 
  protected:
   void onEnded() override;
+  // The page's own texts follow, and the player's choice is kept in the browser.
+  void languageShown(const std::string& code) override;
 
  private:
   void armHeartbeat();

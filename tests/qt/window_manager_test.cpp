@@ -218,7 +218,7 @@ TEST_F(WindowManagerKeys, AMessageBoxMinimisedComesBackWithTheGame) {
     checked = true;
     box->close();
   });
-  q.pf.dispatch([&] { game.box("Právě nastal nový den"); });
+  q.pf.dispatch([&] { game.box(N_("Právě nastal nový den")); });
   EXPECT_TRUE(checked);
 }
 

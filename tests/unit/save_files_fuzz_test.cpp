@@ -29,7 +29,9 @@ std::vector<std::string> stateTexts(Game& g) {
 
 TEST(SaveFiles, AnyFileLoadsWholeOrNotAtAll) {
   std::mt19937 rng(20261213);
-  fs::path dir = fs::temp_directory_path() / ("fumac-fuzz-" + std::to_string(rng()));
+  // A folder of this run's own: the draws below are the same in every run,
+  // and two runs at once (two checkouts' tests) must not share one.
+  fs::path dir = fs::temp_directory_path() / ("fumac-fuzz-" + std::to_string(std::random_device{}()));
   fs::create_directories(dir / "Data");
   HeadlessPlatform pf(dir, dir);
   std::vector<std::string> boxes;
@@ -73,7 +75,7 @@ TEST(SaveFiles, AnyFileLoadsWholeOrNotAtAll) {
       // Every one of the 36 values is the file's: text lines as they stand,
       // numbers the same number (written in this system's format).
       const std::vector<std::string> lines = decodeLines(bytes);
-      for (std::size_t i = 0; i < kSavedLineCount; ++i) {
+      for (std::size_t i = 0; i < saveFileLayout().size(); ++i) {
         const SavedLine& l = saveFileLayout()[i];
         const std::string& now = (game.s.*l.var).text();
         if (l.text || lines[i].empty()) {
