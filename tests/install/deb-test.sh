@@ -101,6 +101,7 @@ if command -v lintian > /dev/null; then
   lintian --display-info --tag-display-limit 0 "$deb" > "$tmp/lintian.log" 2>&1 || true
   cat "$tmp/lintian.log"
   check "lintian finds no error or warning" test -z "$(grep -E '^[EW]: ' "$tmp/lintian.log")"
+  check "lintian's notes too are mended or overridden with a reason" test -z "$(grep -E '^I: ' "$tmp/lintian.log")"
   check "lintian's overrides all still apply" bash -c "! grep -q unused-override '$tmp/lintian.log'"
 else
   echo "skip lintian: not installed"
