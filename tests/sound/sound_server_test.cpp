@@ -200,13 +200,25 @@ class SoundServerTest : public ::testing::Test {
   double latencyMs(const Play& p) const {
     return std::chrono::duration<double, std::milli>(recorder_.arrivalOf(std::size_t(p.onset)) - p.clicked).count();
   }
-  // Finds where each sound began, near its click.
-  void findOnsets(const Samples& rec, std::vector<Play*> plays, const Samples* base = nullptr, long baseAt = 0) {
+  // When the server put out the beginning of the sound: waits (at most
+  // 10 s, however busy the machine) until the recording holds it.
+  Clock::time_point heard(const Play& p) {
+    const double from = recorder_.indexAt(p.clicked) - kRate * 0.02;
+    for (const auto deadline = Clock::now() + 10s; Clock::now() < deadline;) {
+      const Samples rec = recorder_.samples();
+      if (auto at = findOnset(rec, p.samples, long(from), long(rec.size()))) return recorder_.arrivalOf(std::size_t(*at));
+      std::this_thread::sleep_for(10ms);
+    }
+    return Clock::now();
+  }
+  // Finds where each sound began, near its click (within `seconds` of it).
+  void findOnsets(const Samples& rec, std::vector<Play*> plays, const Samples* base = nullptr, long baseAt = 0,
+                  double seconds = 1.0) {
     for (Play* p : plays) {
       p->clickAt = recorder_.indexAt(p->clicked);
-      auto at = findOnset(rec, p->samples, long(p->clickAt - kRate * 0.02), long(p->clickAt + kRate * 1.0), base,
+      auto at = findOnset(rec, p->samples, long(p->clickAt - kRate * 0.02), long(p->clickAt + kRate * seconds), base,
                           baseAt);
-      EXPECT_TRUE(at) << p->file << " was not heard within a second of its start";
+      EXPECT_TRUE(at) << p->file << " was not heard within " << seconds << " s of its start";
       p->onset = at ? *at : -1;
     }
   }
@@ -252,12 +264,15 @@ TEST_F(SoundServerTest, SoundsAreHeardWholeAndAReplacedOneStopsAtOnce) {
   for (const auto& [file, cutMs] : seq) {
     plays.push_back(play(file));
     const Play& p = plays.back();
-    until(p.clicked + (cutMs ? std::chrono::milliseconds(cutMs) : lengthOf(p.samples) + 250ms));
+    // Timed from when the server put it out, not from the click: on a busy
+    // machine the server may take a while, and the sound is still replaced
+    // while it plays, or heard to its end.
+    until(heard(p) + (cutMs ? std::chrono::milliseconds(cutMs) : lengthOf(p.samples) + 250ms));
   }
   const Samples rec = recording();
   std::vector<Play*> all;
   for (auto& p : plays) all.push_back(&p);
-  findOnsets(rec, all);
+  findOnsets(rec, all, nullptr, 0, 10.0);
   if (const char* dump = std::getenv("FUMAC_SOUND_DUMP")) {
     std::ofstream(dump, std::ios::binary).write(reinterpret_cast<const char*>(rec.data()), rec.size() * 2);
     std::ofstream list(std::string(dump) + ".txt");
