@@ -436,9 +436,21 @@ enum class When {
   Started,      // the program has started, and may have ended since
 };
 
+// A moment a calendar has: "YYYY-MM-DD hh:mm:ss", nothing after it, the
+// day within its month (29 February in leap years only), the year 1..9999.
 bool readWallClock(const std::string& text, std::tm& t) {
-  return std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
-                     &t.tm_sec) == 6;
+  int end = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour,
+                  &t.tm_min, &t.tm_sec, &end) != 6 ||
+      static_cast<std::size_t>(end) != text.size())
+    return false;
+  const int y = t.tm_year;
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (y < 1 || t.tm_mon < 1 || t.tm_mon > 12) return false;
+  const int days = kDays[t.tm_mon - 1] + (t.tm_mon == 2 && leap ? 1 : 0);
+  return t.tm_mday >= 1 && t.tm_mday <= days && t.tm_hour >= 0 && t.tm_hour <= 23 && t.tm_min >= 0 &&
+         t.tm_min <= 59 && t.tm_sec >= 0 && t.tm_sec <= 59;
 }
 
 std::string quotedList(const std::vector<std::string>& items) {

@@ -5,6 +5,7 @@
 #include "context/context.h"
 #include "platform/number_text.h"
 #include "state/save_file.h"
+#include "state/saved_text.h"
 
 namespace fumac {
 
@@ -33,7 +34,7 @@ std::string slotPreview(Context& g, const std::string& file) {
   if (!r.ok) return "Uloženou hru nelze přečíst: " + czechReason(r) + ".";
   if (std::string flaw = checkSaveFile(r.lines); !flaw.empty())
     return "Uloženou hru nelze načíst: " + flaw + ".";
-  const std::string name = lineOf(r.lines, "jmeno");
+  const std::string name = savedText(lineOf(r.lines, "jmeno")).text;
   std::string text = "Hráč: " + (name.empty() ? std::string("(beze jména)") : name) + "\n";
   text += "Den: " + numberText(g, lineOf(r.lines, "den")) + "\n";
   text += "Peníze: " + numberText(g, lineOf(r.lines, "penize")) + " Kč";

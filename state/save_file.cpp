@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "platform/number_text.h"
+#include "platform/text.h"
+#include "state/saved_text.h"
 
 namespace fumac {
 
@@ -38,6 +40,8 @@ std::string checkSaveFile(const std::vector<std::string>& lines) {
   if (lines.size() < kSavedLineCount) return "soubor s uloženou hrou je neúplný";
   for (std::size_t i = 0; i < kSavedLineCount; ++i) {
     const SavedLine& l = saveFileLayout()[i];
+    if (l.text && !savedText(lines[i]).ok)
+      return tr(N_("text na řádku {1} má písmena, která hra neumí zapsat"), static_cast<int>(i + 1)).source();
     if (l.text || (l.mayBeEmpty && lines[i].empty())) continue;
     std::optional<double> v = parseNumber(lines[i]);
     if (!v || *v < l.lowest || *v > l.highest)
@@ -50,7 +54,9 @@ void loadSaveFile(GameState& s, const std::vector<std::string>& lines) {
   for (std::size_t i = 0; i < kSavedLineCount; ++i) {
     const SavedLine& l = saveFileLayout()[i];
     Var& v = s.*l.var;
-    if (l.text || lines[i].empty())
+    if (l.text)
+      v.setText(savedText(lines[i]).text);
+    else if (lines[i].empty())
       v.setText(lines[i]);
     else
       v = parseNumber(lines[i]).value_or(0.0);

@@ -62,6 +62,13 @@ TEST(ScenarioRunner, RefusesMistakesAtTheirLine) {
       {"start\ndecimal \".\"\n", 2, "decimal must come before start"},
       {"start\nclock \"2026-12-12 04:05:00\"\n", 2, "clock must come before start"},
       {"clock \"yesterday\"\n", 1, "clock wants"},
+      {"clock \"9999-99-99 99:99:99\"\n", 1, "clock wants"},
+      {"clock \"2026-02-29 12:00:00\"\n", 1, "clock wants"},
+      {"clock \"2026-04-31 12:00:00\"\n", 1, "clock wants"},
+      {"clock \"2026-12-12 24:00:00\"\n", 1, "clock wants"},
+      {"clock \"2026-12-12 04:05:00 tomorrow\"\n", 1, "clock wants"},
+      {"touch \"x.txt\" \"2026-13-01 00:00:00\"\n", 1, "touch wants"},
+      {"clock \"2028-02-29 23:59:59\"\nstart\n", 0, ""},
       {"expect penize 300\n", 1, "the program has not been started"},
       {"wait 10\n", 1, "the program has not been started"},
       // What passes.
