@@ -1,5 +1,7 @@
 #include "app/scenario_runner.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -521,6 +523,31 @@ const ScenarioRunner::Command* ScenarioRunner::command(const std::string& name) 
          std::error_code ec;
          fs::remove_all(r.runPath(l), ec);
          if (ec) r.fail(l, "cannot delete " + l.words[1] + ": " + ec.message());
+       }},
+      {"fifo", 1, 1, When::Any,
+       [](R& r, const Line& l) {
+         // A named pipe where a file of the game's belongs.
+         const fs::path p = r.runPath(l);
+         std::error_code ec;
+         fs::create_directories(p.parent_path(), ec);
+         if (::mkfifo(p.c_str(), 0644) != 0) r.fail(l, "cannot make the pipe " + l.words[1] + ": " + std::strerror(errno));
+       }},
+      {"link", 2, 2, When::Any,
+       [](R& r, const Line& l) {
+         // A symbolic link, pointing (from its own folder) to a name that
+         // stays inside the run's folders; it may lead nowhere, or to itself.
+         const fs::path p = r.runPath(l);
+         r.runPlace(l.words[2], l);
+         std::error_code ec;
+         fs::create_directories(p.parent_path(), ec);
+         fs::create_symlink(l.words[2], p, ec);
+         if (ec) r.fail(l, "cannot make the link " + l.words[1] + ": " + ec.message());
+       }},
+      {"signal", 0, 0, When::Running,
+       [](R& r, const Line&) {
+         // The system asks the program to end (SIGTERM, SIGINT, SIGHUP),
+         // taken between events as the program takes it.
+         input::runHandler([&r] { r.game_->endOnRequest(); });
        }},
       {"call", 1, -1, When::Any, [](R& r, const Line& l) { r.call(l); }},
       {"start", 0, 0, When::Any,

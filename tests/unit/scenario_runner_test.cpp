@@ -151,6 +151,9 @@ TEST(ScenarioRunner, KeepsFilesInsideTheRunsFolders) {
       {"file \"Data/x.txt\" \"a\"\nexpect-lines \"Data/./../Data/x.txt\" 1\n", 2, "stays inside"},
       {"file \"x.txt\" \"a\"\nexpect-no-file \"/nonexistent-fumac-file\"\n", 2, "not from the root"},
       {"file \"x.txt\" \"a\"\nexpect-no-file \"..\"\n", 2, "stays inside"},
+      {"link \"Data/sav.dat\" \"../../x.txt\"\n", 1, "stays inside"},
+      {"link \"Data/sav.dat\" \"/etc/passwd\"\n", 1, "not from the root"},
+      {"fifo \"../x\"\n", 1, "stays inside"},
       // Names that only look like a way out are files of the run.
       {"file \"Data/..x\" \"a\"\nexpect-file \"Data/..x\" \"a\"\nfile \"x..\" \"b\"\nexpect-line \"x..\" 1 \"b\"\n"
        "delete \"x..\"\nexpect-no-file \"x..\"\n",
