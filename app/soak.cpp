@@ -66,20 +66,47 @@ bool Soak::playLife() {
   last_ = Last::Other;
   openMenu_ = nullptr;
   watched_ = nullptr;
-  stepsLeft_ = std::uniform_int_distribution<int>(300, 3000)(rng_);
+  way_.clear();
+  wayTries_ = 0;
+  shown_.assign(soakPlaces().size(), false);
+  clicked_ = nullptr;
 
-  queued_.push_back("# fumac-soak life " + std::to_string(figures_.lives));
+  // The first lives start from each prepared game in turn, so that every
+  // part of the game is reached whatever the seed; later every other life.
+  const std::vector<PreparedLife>& prepared = preparedLives();
+  const PreparedLife* life = nullptr;
+  if (figures_.lives <= prepared.size())
+    life = &prepared[figures_.lives - 1];
+  else if (figures_.lives % 2 == 0)
+    life = &pick(prepared);
+  stepsLeft_ = life ? std::uniform_int_distribution<int>(150, 800)(rng_)
+                    : std::uniform_int_distribution<int>(300, 3000)(rng_);
+
+  queued_.push_back("# fumac-soak life " + std::to_string(figures_.lives) + (life ? std::string(": ") + life->name : ""));
   if (chance(0.3)) queued_.push_back("decimal \".\"");
   char clock[64];
   std::snprintf(clock, sizeof clock, "clock \"2026-%02d-%02d %02d:%02d:%02d\"", 1 + int(rng_() % 12),
                 1 + int(rng_() % 28), int(rng_() % 24), int(rng_() % 60), int(rng_() % 60));
   queued_.push_back(clock);
   bool quietStart = true;
-  while (chance(0.3)) {
+  if (life) {
+    // A save a player could have, loaded the player's way.
+    ++figures_.preparedLives;
+    const int slot = 1 + static_cast<int>(rng_() % 3);
+    std::string file = "file " + scenarioQuote(slotFile(slot));
+    for (const std::string& l : preparedSave(*life)) file += " " + scenarioQuote(l);
+    queued_.push_back(file);
+    queued_.push_back("newgame \"Petr\" \"15\"");
+    way_.push_back(std::string("click Form2.load") + (slot > 1 ? std::to_string(slot) : ""));
+    way_.push_back("wait 20");
+    way_.insert(way_.end(), life->way.begin(), life->way.end());
+  }
+  while (!life && chance(0.3)) {
     for (std::string& l : fileFault()) queued_.push_back(std::move(l));
     quietStart = false;  // a bad names file may speak before the welcome
   }
-  if (quietStart && chance(0.5)) {
+  if (life) {
+  } else if (quietStart && chance(0.5)) {
     queued_.push_back("newgame " + scenarioQuote(kNames[rng_() % std::size(kNames)]) + " " +
                       scenarioQuote(std::to_string(rng_() % 100)));
   } else {
@@ -101,6 +128,7 @@ bool Soak::playLife() {
 std::optional<std::string> Soak::next() {
   std::optional<std::string> line;
   if (!failure_.empty()) return std::nullopt;
+  if (runner_.game() && !runner_.ended()) countPlaces(std::string());
   if (!queued_.empty()) {
     line = queued_.front();
     queued_.pop_front();
@@ -112,6 +140,7 @@ std::optional<std::string> Soak::next() {
   if (runner_.platform()) lifeMs_ = runner_.platform()->now();
   if (line) {
     lastClick_ = line->rfind("click ", 0) == 0 || line->rfind("close ", 0) == 0 ? *line : std::string();
+    if (runner_.game() && !runner_.ended()) countPlaces(*line);
     replay_ << *line << "\n";
     replay_.flush();  // a sanitizer stops the program where it stands
     ++figures_.steps;
@@ -153,11 +182,13 @@ std::optional<std::string> Soak::choose() {
   last_ = Last::Other;
   if (pf->boxOpen()) {
     ++figures_.boxes;
-    if (chance(0.85)) return "box " + scenarioQuote(pf->boxes().back()->text);
+    if (!way_.empty() || chance(0.85)) return "box " + scenarioQuote(pf->boxes().back()->text);
     last_ = Last::Wait;
     return "wait " + std::to_string(10 + rng_() % 3000);
   }
   if (--stepsLeft_ <= 0) return std::nullopt;
+  if (!way_.empty())
+    if (std::optional<std::string> step = followWay()) return step;
 
   if (openMenu_) {
     Control* menu = openMenu_;
@@ -213,6 +244,91 @@ std::optional<std::string> Soak::choose() {
   }
   last_ = Last::Wait;
   return "wait " + std::to_string(kWaits[rng_() % std::size(kWaits)]);
+}
+
+Control* Soak::controlAt(const std::string& path) {
+  const std::size_t dot = path.find('.');
+  Window* w = dot == std::string::npos ? nullptr : runner_.game()->window(path.substr(0, dot));
+  return w ? w->find(path.substr(dot + 1)) : nullptr;
+}
+
+std::optional<std::string> Soak::followWay() {
+  const std::string step = way_.front();
+  if (step.rfind("wait ", 0) == 0) {
+    way_.pop_front();
+    last_ = Last::Wait;
+    return step;
+  }
+  const bool dial = step.rfind("dial ", 0) == 0;
+  const std::string path = dial ? "Form2.číslo" : step.substr(step.find(' ') + 1);
+  Control* c = controlAt(path);
+  if (!c || !c->shownOnScreen() || !c->enabledOnScreen() || (takesPointer(*c) && !reachablePoint(*c))) {
+    // Not there (yet): a while to settle, then the way is given up.
+    if (++wayTries_ > 10) {
+      way_.clear();
+      return std::nullopt;
+    }
+    last_ = Last::Wait;
+    return "wait 50";
+  }
+  way_.pop_front();
+  wayTries_ = 0;
+  if (dial) {
+    // The player types the number over whatever the field holds.
+    const GameState& s = runner_.game()->s;
+    const std::string number = (step == "dial $dealer" ? s.cislodealera : s.cislobigdaddyho).text();
+    ++figures_.typed;
+    return "type " + path + " " + scenarioQuote(std::string(20, '\b') + number);
+  }
+  ++figures_.clicks;
+  if (savesOrLoads(*c)) {
+    last_ = Last::Load;
+    lastSlot_ = slotOf(*c);
+    ++figures_.loads;
+  }
+  return step;
+}
+
+// Called before each step is played (the places the last one reached are
+// counted) and with the step itself (a click is noted to be judged after it).
+void Soak::countPlaces(const std::string& step) {
+  const std::vector<SoakPlace>& rows = soakPlaces();
+  GameState& s = runner_.game()->s;
+  if (!step.empty()) {
+    if (step.rfind("box ", 0) == 0) {
+      const std::string& text = runner_.platform()->boxes().back()->text;
+      for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].box && text == rows[i].box) ++figures_.places[i];
+    }
+    clicked_ = nullptr;
+    beforeClick_.clear();
+    if (step.rfind("click ", 0) == 0 || step.rfind("dblclick ", 0) == 0) {
+      clicked_ = controlAt(step.substr(step.find(' ') + 1));
+      for (const SoakPlace& row : rows)
+        for (Var GameState::*v : row.changes) beforeClick_.push_back((s.*v).text());
+    }
+    return;
+  }
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const SoakPlace& row = rows[i];
+    if (row.shown) {
+      Control* c = controlAt(row.shown);
+      const bool shown = c && c->shownOnScreen();
+      if (shown && !shown_[i]) ++figures_.places[i];
+      shown_[i] = shown;
+    }
+    if (row.panel && clicked_ && clicked_->name().rfind(row.clicked, 0) == 0) {
+      Control* panel = controlAt(row.panel);
+      bool inside = false;
+      for (Control* c = clicked_; c && !inside; c = c->parent()) inside = c == panel;
+      bool changed = false;
+      for (std::size_t k = 0; k < row.changes.size(); ++k) changed = changed || (s.*row.changes[k]).text() != beforeClick_[at + k];
+      if (inside && changed) ++figures_.places[i];
+    }
+    at += row.changes.size();
+  }
+  clicked_ = nullptr;
 }
 
 std::vector<Control*> Soak::reachable(bool (*wanted)(const Control&)) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/scenario_runner.h"
+#include "app/soak_lives.h"
 
 namespace fumac {
 
@@ -27,6 +28,8 @@ class Game;
 struct SoakFigures {
   std::uint64_t lives = 0, steps = 0, clicks = 0, keys = 0, typed = 0, boxes = 0, saves = 0, loads = 0, faults = 0;
   std::int64_t virtualMs = 0;
+  std::vector<std::uint64_t> places = std::vector<std::uint64_t>(soakPlaces().size());  // as soakPlaces() lists them
+  std::uint64_t preparedLives = 0;
 };
 
 class Soak {
@@ -39,11 +42,16 @@ class Soak {
   bool playLife();
   const std::string& failure() const { return failure_; }
   const SoakFigures& figures() const { return figures_; }
+  // Has every prepared life been played at least once?
+  bool playedEveryPreparedLife() const { return figures_.lives >= preparedLives().size(); }
 
  private:
   std::optional<std::string> next();
   std::optional<std::string> choose();
   std::optional<std::string> checkInvariants();
+  std::optional<std::string> followWay();
+  void countPlaces(const std::string& step);
+  Control* controlAt(const std::string& path);
   std::string clickSomething(bool savesAndLoads);
   std::string typeSomething(bool paste);
   std::vector<std::string> fileFault();
@@ -71,6 +79,14 @@ class Soak {
   std::int64_t lifeMs_ = 0;       // virtual time of the life so far
   std::string lastClick_;         // the last step, when it was a click or a close
   std::set<std::string> enders_;  // steps that have ended a life: taken rarely
+  // A prepared life's way into its part, still to go; steps tried in vain.
+  std::deque<std::string> way_;
+  int wayTries_ = 0;
+  // What the place counters watch: the panels open after the last step, and
+  // the control the last step clicked with the variables as they were.
+  std::vector<bool> shown_;
+  Control* clicked_ = nullptr;
+  std::vector<std::string> beforeClick_;
 };
 
 
