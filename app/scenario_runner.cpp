@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "app/disk_full.h"
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -158,6 +160,7 @@ ScenarioResult ScenarioRunner::runText(const std::string& text, std::ostream& lo
     execNext();
   };
   game_.reset();
+  emptyDisk();  // every run starts with room on the disk
   ended_ = false;
   cursor_ = 0;
   lastRandomLine_ = 0;
@@ -182,6 +185,7 @@ ScenarioResult ScenarioRunner::runText(const std::string& text, std::ostream& lo
   }
   game_.reset();
   platform_.reset();
+  emptyDisk();
   fs::remove_all(programDir_, ec);
   fs::remove_all(workDir_, ec);
   return result;
@@ -542,6 +546,14 @@ const ScenarioRunner::Command* ScenarioRunner::command(const std::string& name) 
          fs::create_directories(p.parent_path(), ec);
          fs::create_symlink(l.words[2], p, ec);
          if (ec) r.fail(l, "cannot make the link " + l.words[1] + ": " + ec.message());
+       }},
+      {"disk-full", 1, 1, When::Any,
+       [](R& r, const Line& l) {
+         // "on": every write below the program's folder fails as on a full
+         // disk, the script's own files too; "off": there is room again.
+         if (l.words[1] == "off") return emptyDisk();
+         if (l.words[1] != "on") r.fail(l, "disk-full wants \"on\" or \"off\"");
+         if (!fillDisk(r.platform_->files().programDir())) r.fail(l, "a full disk cannot be made here");
        }},
       {"signal", 0, 0, When::Running,
        [](R& r, const Line&) {

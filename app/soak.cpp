@@ -1,6 +1,10 @@
 #include "app/soak.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <sstream>
 
@@ -51,11 +55,35 @@ int slotOf(const Control& c) {
   return last >= '2' && last <= '9' ? last - '0' : 1;
 }
 
+// The system's request to end, as the game takes it: noted, and what it
+// interrupts goes on (SA_RESTART). One that comes while none is expected
+// is someone ending the soak.
+volatile std::sig_atomic_t signalExpected = 0, signalCame = 0;
+
+void onEndSignal(int sig) {
+  if (!signalExpected) {
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+    return;
+  }
+  signalCame = 1;
+}
+
 }  // namespace
 
 
 Soak::Soak(ScenarioRunner& runner, std::uint64_t seed, std::string replay)
-    : runner_(runner), rng_(seed), replayPath_(std::move(replay)) {}
+    : runner_(runner), rng_(seed), replayPath_(std::move(replay)) {
+  struct sigaction sa {};
+  sa.sa_handler = onEndSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  ::sigaction(SIGTERM, &sa, nullptr);
+}
+
+Soak::~Soak() {
+  if (signaller_.joinable()) signaller_.join();
+}
 
 bool Soak::playLife() {
   ++figures_.lives;
@@ -70,6 +98,8 @@ bool Soak::playLife() {
   wayTries_ = 0;
   shown_.assign(soakPlaces().size(), false);
   clicked_ = nullptr;
+  diskFullSteps_ = 0;
+  signalNextSave_ = endRequested_ = false;
 
   // The first lives start from each prepared game in turn, so that every
   // part of the game is reached whatever the seed; later every other life.
@@ -102,7 +132,7 @@ bool Soak::playLife() {
     way_.insert(way_.end(), life->way.begin(), life->way.end());
   }
   while (!life && chance(0.3)) {
-    for (std::string& l : fileFault()) queued_.push_back(std::move(l));
+    for (std::string& l : fileFault(false)) queued_.push_back(std::move(l));
     quietStart = false;  // a bad names file may speak before the welcome
   }
   if (life) {
@@ -127,6 +157,15 @@ bool Soak::playLife() {
 
 std::optional<std::string> Soak::next() {
   std::optional<std::string> line;
+  if (signaller_.joinable()) {
+    signaller_.join();
+    signalExpected = 0;
+    if (signalCame) {
+      ++figures_.signals;
+      endRequested_ = true;
+      queued_.push_front("# the system asked the game to end while it saved");
+    }
+  }
   if (!failure_.empty()) return std::nullopt;
   if (runner_.game() && !runner_.ended()) countPlaces(std::string());
   if (!queued_.empty()) {
@@ -144,6 +183,18 @@ std::optional<std::string> Soak::next() {
     replay_ << *line << "\n";
     replay_.flush();  // a sanitizer stops the program where it stands
     ++figures_.steps;
+    if (signalNextSave_ && last_ == Last::Save) {
+      // The signal comes within the few milliseconds the save takes.
+      signalNextSave_ = false;
+      signalCame = 0;
+      signalExpected = 1;
+      const pthread_t game = ::pthread_self();
+      const auto delay = std::chrono::microseconds(rng_() % 3000);
+      signaller_ = std::thread([game, delay] {
+        std::this_thread::sleep_for(delay);
+        ::pthread_kill(game, SIGTERM);
+      });
+    }
   }
   return line;
 }
@@ -186,6 +237,12 @@ std::optional<std::string> Soak::choose() {
     last_ = Last::Wait;
     return "wait " + std::to_string(10 + rng_() % 3000);
   }
+  if (endRequested_) {
+    // The game takes the request once the event it was in has ended.
+    endRequested_ = false;
+    return "signal";
+  }
+  if (diskFullSteps_ > 0 && --diskFullSteps_ == 0) return "disk-full \"off\"";
   if (--stepsLeft_ <= 0) return std::nullopt;
   if (!way_.empty())
     if (std::optional<std::string> step = followWay()) return step;
@@ -211,6 +268,7 @@ std::optional<std::string> Soak::choose() {
           const bool save = c->name().rfind("save", 0) == 0;
           last_ = save ? Last::Save : Last::Load;
           lastSlot_ = slotOf(*c);
+          signalNextSave_ = save && chance(0.1);
           ++(save ? figures_.saves : figures_.loads);
         }
         return "click " + c->path();
@@ -219,13 +277,13 @@ std::optional<std::string> Soak::choose() {
   }
 
   const double roll = std::uniform_real_distribution<double>(0, 1)(rng_);
-  if (roll < 0.5) return clickSomething(false);
+  if (roll < 0.5) return clickSomething(diskFullSteps_ > 0);
   if (roll < 0.58) return clickSomething(true);
   if (roll < 0.68) return typeSomething(false);
   if (roll < 0.71) return typeSomething(true);
-  if (roll < 0.73) {
+  if (roll < 0.73 && diskFullSteps_ == 0) {
     ++figures_.faults;
-    std::vector<std::string> lines = fileFault();
+    std::vector<std::string> lines = fileFault(true);
     for (std::size_t i = lines.size(); i-- > 1;) queued_.push_front(lines[i]);
     return lines[0];
   }
@@ -399,11 +457,11 @@ std::string Soak::typeSomething(bool paste) {
   return std::string(paste ? "paste " : "type ") + pick(fields)->path() + " " + scenarioQuote(randomText(paste));
 }
 
-std::vector<std::string> Soak::fileFault() {
+std::vector<std::string> Soak::fileFault(bool running) {
   const int slot = 1 + static_cast<int>(rng_() % 3);
   const std::string path = slotFile(slot);
   const std::string remove = "delete " + scenarioQuote(path);
-  switch (rng_() % 6) {
+  switch (rng_() % (running ? 9 : 8)) {
     case 0: {  // a save with a flaw or two, or none
       std::string line = "file " + scenarioQuote(path);
       static const char* const numbers[] = {"0", "1", "2", "100", "300", "7,5", "-20", "400"};
@@ -427,6 +485,16 @@ std::vector<std::string> Soak::fileFault() {
       for (int i = 0; i < 3; ++i) line += " " + scenarioQuote(std::string(rng_() % 200, 'N'));
       return {line};
     }
+    case 5:  // a named pipe
+      return {remove, "fifo " + scenarioQuote(path)};
+    case 6: {  // a link: round in a circle, to another slot, to the names, nowhere
+      static const char* const targets[] = {"", "sav2.dat", "loa.dat", "nikam.dat"};
+      const std::string target = rng_() % 4 == 0 ? path.substr(5) : targets[rng_() % std::size(targets)];
+      return {remove, "link " + scenarioQuote(path) + " " + scenarioQuote(target.empty() ? "sav3.dat" : target)};
+    }
+    case 8:  // the disk fills up for a few steps, saves are tried meanwhile
+      diskFullSteps_ = 3 + static_cast<int>(rng_() % 20);
+      return {"disk-full \"on\""};
     default:  // the slot is cleared again
       return {remove};
   }

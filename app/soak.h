@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <thread>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -30,12 +31,14 @@ struct SoakFigures {
   std::int64_t virtualMs = 0;
   std::vector<std::uint64_t> places = std::vector<std::uint64_t>(soakPlaces().size());  // as soakPlaces() lists them
   std::uint64_t preparedLives = 0;
+  std::uint64_t signals = 0;  // requests to end that came while the game saved
 };
 
 class Soak {
  public:
   // replay: where the current life's lines are written as they are played.
   Soak(ScenarioRunner& runner, std::uint64_t seed, std::string replay);
+  ~Soak();
 
   // Plays one life: from a fresh program to its end, or to a few thousand
   // steps. False when a step failed or an invariant broke (see failure()).
@@ -54,7 +57,7 @@ class Soak {
   Control* controlAt(const std::string& path);
   std::string clickSomething(bool savesAndLoads);
   std::string typeSomething(bool paste);
-  std::vector<std::string> fileFault();
+  std::vector<std::string> fileFault(bool running);
   std::vector<Control*> reachable(bool (*wanted)(const Control&));
   std::string randomText(bool wild);
   template <class T>
@@ -87,6 +90,13 @@ class Soak {
   std::vector<bool> shown_;
   Control* clicked_ = nullptr;
   std::vector<std::string> beforeClick_;
+  // The disk is full for this many more steps (0: there is room).
+  int diskFullSteps_ = 0;
+  // A signal sent to the game while it saves (from another thread, as the
+  // system sends one), and whether it came: the game then ends on request.
+  bool signalNextSave_ = false;
+  std::thread signaller_;
+  bool endRequested_ = false;
 };
 
 

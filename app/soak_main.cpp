@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   std::cout << "soak: " << f.lives << " lives, " << f.steps << " steps (" << f.clicks << " clicks, " << f.keys << " keys, " << f.typed
             << " typings, " << f.boxes << " boxes, " << f.saves << " saves, " << f.loads << " loads, " << f.faults
             << " file faults), " << f.virtualMs / 3600000.0 << " virtual hours, " << f.preparedLives
-            << " lives from prepared games" << std::endl;
+            << " lives from prepared games, " << f.signals << " signals while saving" << std::endl;
   std::string missed;
   std::cout << "soak: reached:";
   for (std::size_t i = 0; i < fumac::soakPlaces().size(); ++i) {
