@@ -28,6 +28,14 @@ struct RuleTickRow {
 };
 const RuleTickRow kRuleTicks[] = {{"Form2", "Timer1", "prašule"}, {"hra2", "Timer1", "prašule"}};
 
+// Pipes, links, a full disk and signals are the desktop's: the page keeps
+// its files in memory, and a web build's soak leaves them out.
+#ifdef __EMSCRIPTEN__
+constexpr bool kSystemFaults = false;
+#else
+constexpr bool kSystemFaults = true;
+#endif
+
 const char* const kNames[] = {"Petr", "Jiří", "Ž", "Anna Nováková", "x", "Čenda 2", "\"uvozovky\""};
 const int kWaits[] = {10, 10, 50, 100, 500, 1000, 1000, 2000, 5000, 30000, 121000};
 
@@ -268,7 +276,7 @@ std::optional<std::string> Soak::choose() {
           const bool save = c->name().rfind("save", 0) == 0;
           last_ = save ? Last::Save : Last::Load;
           lastSlot_ = slotOf(*c);
-          signalNextSave_ = save && chance(0.1);
+          signalNextSave_ = kSystemFaults && save && chance(0.1);
           ++(save ? figures_.saves : figures_.loads);
         }
         return "click " + c->path();
@@ -461,7 +469,7 @@ std::vector<std::string> Soak::fileFault(bool running) {
   const int slot = 1 + static_cast<int>(rng_() % 3);
   const std::string path = slotFile(slot);
   const std::string remove = "delete " + scenarioQuote(path);
-  switch (rng_() % (running ? 9 : 8)) {
+  switch (rng_() % (!kSystemFaults ? 5 : running ? 9 : 8)) {
     case 0: {  // a save with a flaw or two, or none
       std::string line = "file " + scenarioQuote(path);
       static const char* const numbers[] = {"0", "1", "2", "100", "300", "7,5", "-20", "400"};
