@@ -21,11 +21,11 @@ measure() {
   local label=$1 out=$2
   shift 2
   find "$build" -name '*.gcda' -delete
-  "$@" || echo "($label ended with a failure; the lines it reached count all the same)"
+  "$@" | tail -3 || echo "($label ended with a failure; the lines it reached count all the same)"
   python3 bench/coverage_report.py "$build" "$label" > "$build/$out"
   echo "== $label: $build/$out"
   sed -n '/^Per folder/,/^$/p' "$build/$out"
 }
 measure "the soak alone, $minutes min, seed $seed" coverage-soak.txt \
   "$build/fumac-soak" --seconds $((minutes * 60)) --seed "$seed" --replay "$build/coverage-soak-replay.scn"
-measure "the scenario suite" coverage-scenarios.txt "$build/fumac-scenario" tests/scenarios
+measure "the scenario suite" coverage-scenarios.txt "$build/fumac-scenario" tests/scenarios tests/scenarios/desktop

@@ -15,6 +15,7 @@ FOLDERS = ["state", "context", "rules", "town", "characters", "secondtown", "she
 
 
 def gcov_json(gcda):
+    gcda = os.path.abspath(gcda)
     out = subprocess.run(["gcov", "--json-format", "--stdout", "-o", os.path.dirname(gcda), gcda],
                          capture_output=True, text=True, check=False, cwd=os.path.dirname(gcda))
     for chunk in out.stdout.splitlines():
@@ -52,7 +53,8 @@ def main():
                 continue
             for report in gcov_json(os.path.join(objdir, name)):
                 for f in report.get("files", []):
-                    path = os.path.relpath(os.path.realpath(os.path.join(objdir, f["file"])), root)
+                    cwd = report.get("current_working_directory", objdir)
+                    path = os.path.relpath(os.path.realpath(os.path.join(cwd, f["file"])), root)
                     if path.split("/")[0] not in FOLDERS or not path.endswith(".cpp"):
                         continue
                     for l in f["lines"]:
@@ -61,7 +63,6 @@ def main():
                     for fn in f.get("functions", []):
                         key = fn.get("demangled_name", fn["name"])
                         functions[path][key] = functions[path].get(key, 0) + fn["execution_count"]
-    # Files no counter was written for (never linked or never run) count as unreached.
     print(f"Lines reached by {label}\n")
     per_folder = defaultdict(lambda: [0, 0])
     rows = []
