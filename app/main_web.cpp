@@ -21,7 +21,7 @@ int main() {
   folders.data = folders.work = "/home/web_user/fumac";
   const std::string unprepared = fumac::prepareDataFolder(folders);
   if (!unprepared.empty())
-    std::fprintf(stderr, "Fumač: složku pro uložené hry se nepodařilo připravit: %s\n", unprepared.c_str());
+    std::fprintf(stderr, "%s\n", fumac::tr(N_("Fumač: složku pro uložené hry se nepodařilo připravit: {1}"), unprepared).shown().c_str());
 
   // They live as long as the page: the page's events reach them after main returns.
   static fumac::WebPlatform platform(folders.data);

@@ -523,7 +523,7 @@ std::optional<std::string> Soak::checkInvariants() {
     ReadResult r = pf->files().readLines(Place::Program, slotFile(lastSlot_));
     if (!r.ok || !checkSaveFile(r.lines).empty()) {
       failure_ = "the slot " + std::to_string(lastSlot_) + " does not load after a save that went through";
-      return "expect-lines " + scenarioQuote(slotFile(lastSlot_)) + " 36";
+      return "expect-lines " + scenarioQuote(slotFile(lastSlot_)) + " " + std::to_string(saveFileLayout().size());
     }
     GameState back;
     back.setDecimalSeparator(s.decimalSeparator());

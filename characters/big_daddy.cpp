@@ -7,18 +7,18 @@ namespace fumac {
 
 namespace {
 
-const char* const kFirstOffer =
-    "Nazdar, z toho co si viděl si nic nedělej. Ale jestli chceš obchodovat, tak si tě musím "
+constexpr Msg kFirstOffer =
+    N_("Nazdar, z toho co si viděl si nic nedělej. Ale jestli chceš obchodovat, tak si tě musím "
     "nejdřív proklepnout. Mám tady zakázku na 100ks hašiše. Když mi to seženeš, tak ti dám "
-    "30000Kč a můžeš začít obchodovat. Bereš?";
-const char* const kGotIt = "Už to máš?";
-const char* const kComeBack = "Tak dobře, vrať se až to budeš mít";
-const char* const kGetOut = "Tak Vypadni! A už se nevracej!";
-const char* const kSecondOffer =
-    "Dobře dík, ale mám tady ještě jednu věc. Potřebuju nutně 100 000Kč. Přines mi je a budem "
-    "obchodovat. Samozřejmě že ti je později vrátím.";
-const char* const kTrading =
-    "OK, myslím že můžem obchodovat. Ještě ti poradím, že bys měl zajít za dealerem.";
+    "30000Kč a můžeš začít obchodovat. Bereš?");
+constexpr Msg kGotIt = N_("Už to máš?");
+constexpr Msg kComeBack = N_("Tak dobře, vrať se až to budeš mít");
+constexpr Msg kGetOut = N_("Tak Vypadni! A už se nevracej!");
+constexpr Msg kSecondOffer =
+    N_("Dobře dík, ale mám tady ještě jednu věc. Potřebuju nutně 100 000Kč. Přines mi je a budem "
+    "obchodovat. Samozřejmě že ti je později vrátím.");
+constexpr Msg kTrading =
+    N_("OK, myslím že můžem obchodovat. Ještě ti poradím, že bys měl zajít za dealerem.");
 
 // What an order asks for and pays.
 constexpr int kHashishOrder = 100;
@@ -30,9 +30,9 @@ constexpr double kChoiceBig = 18, kChoiceSmall = 12;
 // "Beru" (or "Ne" while an order is open), "Neberu", "Ano mám. Tady to je.":
 // what each says and does; the orders are his own code (accept, deliver).
 const std::vector<ChoiceRow> kChoices = {
-    {"možnostdaddyobchod1", kComeBack, nullptr, "bigdaddy5.wav", nullptr,
+    {"možnostdaddyobchod1", kComeBack, nullptr, "bigdaddy5.wav", {},
      {hide("možnostdaddyobchod1"), hide("možnostdaddyobchod2"), hide("možnostdaddyobchod3")}},
-    {"možnostdaddyobchod2", kGetOut, nullptr, "bigdaddy4.wav", nullptr,
+    {"možnostdaddyobchod2", kGetOut, nullptr, "bigdaddy4.wav", {},
      // Not to be found again for the rest of this run.
      {hide("sehnatbigdaddyho"), hide("možnostdaddyobchod1"), hide("možnostdaddyobchod2")}},
     {.choice = "možnostdaddyobchod3", .effects = {}},
@@ -55,19 +55,19 @@ BigDaddy::BigDaddy(Context& g, std::function<void()> thrownOut) : Trader(g, kBig
   // longest speech reads whole without a scroll bar.
   w.add(Kind::TextField, "bigdaddytext", &panel)
       .geometry(120, 3540, 3855, 1380)
-      .setCaption("Text8")
+      .setCaption(Text::verbatim("Text8"))
       .font(8.25, true)
       .setMultiline(true)
       .setReadOnly(true)
       .setBackColor(colour);
   w.add(Kind::Label, "daddytext", &panel).geometry(0, 4920, 3855, 1455).setBackColor(colour);
   choice1_ = &w.add(Kind::Label, "možnostdaddyobchod1", &panel);
-  choice1_->geometry(120, 5160, 1935, 375).setCaption("Beru").font(kChoiceSmall, true).setBackColor(colour);
+  choice1_->geometry(120, 5160, 1935, 375).setCaption(N_("Beru")).font(kChoiceSmall, true).setBackColor(colour);
   choice2_ = &w.add(Kind::Label, "možnostdaddyobchod2", &panel);
-  choice2_->geometry(120, 5640, 1935, 375).setCaption("Neberu").font(kChoiceSmall, true).setBackColor(colour);
+  choice2_->geometry(120, 5640, 1935, 375).setCaption(N_("Neberu")).font(kChoiceSmall, true).setBackColor(colour);
   choice3_ = &w.add(Kind::Label, "možnostdaddyobchod3", &panel);
   choice3_->geometry(120, 5640, 1935, 375)
-      .setCaption("Ano mám. Tady to je.")
+      .setCaption(N_("Ano mám. Tady to je."))
       .font(kChoiceSmall, true)
       .setBackColor(colour)
       .setVisible(false);
@@ -83,7 +83,6 @@ BigDaddy::BigDaddy(Context& g, std::function<void()> thrownOut) : Trader(g, kBig
   order2_ = &w["zakázka2"];
   firstMeeting_ = &w["poprve"];
   train_ = &w["vlak"];
-  findHim_ = &w["sehnatbigdaddyho"];
 
   scene_ = std::make_unique<ExecutionScene>(g, *this, std::move(thrownOut));
 }
@@ -97,14 +96,14 @@ void BigDaddy::greet() {
   // pays out without looking at the stock or the money.
   bool orderOpen = false, delivered = false;
   if (order1_->visible()) {
-    dialogue_->apply({caption("možnostdaddyobchod1", "Ne")});
+    dialogue_->apply({caption("možnostdaddyobchod1", N_("Ne"))});
     dialogue_->say(kGotIt);
     choice1_->setVisible(true);
     orderOpen = true;
     if (s.hasis > kHashishOrder - 1) delivered = true;
   }
   if (order2_->visible()) {
-    dialogue_->apply({caption("možnostdaddyobchod1", "Ne")});
+    dialogue_->apply({caption("možnostdaddyobchod1", N_("Ne"))});
     dialogue_->say(kGotIt);
     choice1_->setVisible(true);
     orderOpen = true;
@@ -148,7 +147,7 @@ void BigDaddy::deliver() {
     s.hasis -= kHashishOrder;
     choice1_->setVisible(true);
     choice2_->setVisible(true);
-    dialogue_->apply({caption("možnostdaddyobchod1", "Beru")});
+    dialogue_->apply({caption("možnostdaddyobchod1", N_("Beru"))});
     choice3_->setVisible(false);
   }
   if (order2_->visible()) {

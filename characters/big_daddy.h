@@ -31,7 +31,7 @@ class BigDaddy : public Trader {
   std::unique_ptr<Dialogue> dialogue_;
   std::unique_ptr<ExecutionScene> scene_;
   Control *choice1_, *choice2_, *choice3_;
-  Control *order1_, *order2_, *firstMeeting_, *train_, *findHim_;
+  Control *order1_, *order2_, *firstMeeting_, *train_;
 };
 
 }  // namespace fumac

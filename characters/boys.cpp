@@ -8,10 +8,10 @@ namespace fumac {
 
 namespace {
 
-const char* const kGreeting =
-    "Ahoj člověče, vítej do našeho doupěte, jetli chceš můžeme začít obchodovat. Víš, my tady "
-    "čucháme toulen. Možná bych ti i mohl něco prodat, tak jdem se podívat co máš...";
-const char* const kShortGreeting = "Nazdar";
+constexpr Msg kGreeting =
+    N_("Ahoj člověče, vítej do našeho doupěte, jetli chceš můžeme začít obchodovat. Víš, my tady "
+    "čucháme toulen. Možná bych ti i mohl něco prodat, tak jdem se podívat co máš...");
+constexpr Msg kShortGreeting = N_("Nazdar");
 
 // Their re-roll, one price a step: floor(range × r) + 1; the last step is the greeting.
 struct RerollStep {

@@ -10,45 +10,44 @@ namespace {
 
 using S = GameState;
 
-const char* const kBack = "Tak koukám, že už jsi zpátky. Myslím, že můžeme obchodovat.";
-const char* const kGreeting =
-    "Zdar, ty seš tady novej? Že jsem tě tady ještě neviděl, mě říkají prostě dealer. A jak se "
-    "jmenuješ ty?";
-const char* const kPhone = "Koukám že máš telefon, to je dobrá zpráva. Moje číslo je ";
-const char* const kPhoneEnd = ", kdyžtak mi někdy brnkni";
-const char* const kToluene =
-    "Super, vidím že to máš! Domluvíme se takhle: když mi ho dáš, tak ti dám kontakt na Big Daddyho.";
-const char* const kStation = "Zdárec, možná že by sis chtěl vydělat víc. Tak zajdi na nádraží!";
-const char* const kRefuseHandOver = "To určitě, tvrdě jsem to scháněl a teď ti to dám.";
-const char* const kTooDear = "To se mi zdá moc předražený, najdu si něco lepšího.";
+constexpr Msg kBack = N_("Tak koukám, že už jsi zpátky. Myslím, že můžeme obchodovat.");
+constexpr Msg kGreeting =
+    N_("Zdar, ty seš tady novej? Že jsem tě tady ještě neviděl, mě říkají prostě dealer. A jak se "
+    "jmenuješ ty?");
+constexpr Msg kPhone = N_("Koukám že máš telefon, to je dobrá zpráva. Moje číslo je {1}, kdyžtak mi někdy brnkni");
+constexpr Msg kToluene =
+    N_("Super, vidím že to máš! Domluvíme se takhle: když mi ho dáš, tak ti dám kontakt na Big Daddyho.");
+constexpr Msg kStation = N_("Zdárec, možná že by sis chtěl vydělat víc. Tak zajdi na nádraží!");
+constexpr Msg kRefuseHandOver = N_("To určitě, tvrdě jsem to scháněl a teď ti to dám.");
+constexpr Msg kTooDear = N_("To se mi zdá moc předražený, najdu si něco lepšího.");
 
 // The choices: label, caption at start, place.
 struct ChoiceLabel {
   const char* name;
-  const char* caption;
+  Msg caption;
   int y;
 };
 const ChoiceLabel kChoiceLabels[] = {
-    {"možnost1", "Moje jméno není důležitý, ale zajímalo by mě, co nabízíš...", 4320},
-    {"možnost2", "Co tě to zajímá? Kašlu na tebe, najdu si někoho lepšího.", 4800},
-    {"možnost3", "To se mi zdá fér, beru tady máš 200Kč", 4320},
-    {"možnost4", "Tady to máš", 4320},
+    {"možnost1", N_("Moje jméno není důležitý, ale zajímalo by mě, co nabízíš..."), 4320},
+    {"možnost2", N_("Co tě to zajímá? Kašlu na tebe, najdu si někoho lepšího."), 4800},
+    {"možnost3", N_("To se mi zdá fér, beru tady máš 200Kč"), 4320},
+    {"možnost4", N_("Tady to máš"), 4320},
 };
 
 const std::vector<ChoiceRow> kChoices = {
     {"možnost1",
-     "OK, tak to vypadá, že asi nemáš moc peněz. Tak bych ti pro začátek mohl prodat tyhle "
-     "semínka za 150Kč a naučit tě balit Jointy za 50Kč, bereš?",
+     N_("OK, tak to vypadá, že asi nemáš moc peněz. Tak bych ti pro začátek mohl prodat tyhle "
+     "semínka za 150Kč a naučit tě balit Jointy za 50Kč, bereš?"),
      nullptr, "dealer3.wav",
-     nullptr, {hide("možnost1"), caption("možnost2", kTooDear), show("možnost3"), add(&S::nalada, -5)}},
-    {"možnost2", "To je tvoje chyba, já myslel, že si chceš vydělat. Tak sbohem", nullptr, "dealer4.wav",
-     nullptr, {hide("možnost1"), hide("možnost2"), hide("možnost3"), hide("sehnatdealera"), add(&S::nalada, -25)}},
-    {"možnost3", "Tak dobře, vrať se až to budeš mít ubalený.", nullptr, "dealer5.wav",
-     nullptr, {hide("možnost1"), hide("možnost2"), hide("možnost3"), add(&S::penize, -200), add(&S::marianka, 15), add(&S::nalada, 3)}},
+     {}, {hide("možnost1"), caption("možnost2", kTooDear), show("možnost3"), add(&S::nalada, -5)}},
+    {"možnost2", N_("To je tvoje chyba, já myslel, že si chceš vydělat. Tak sbohem"), nullptr, "dealer4.wav",
+     {}, {hide("možnost1"), hide("možnost2"), hide("možnost3"), hide("sehnatdealera"), add(&S::nalada, -25)}},
+    {"možnost3", N_("Tak dobře, vrať se až to budeš mít ubalený."), nullptr, "dealer5.wav",
+     {}, {hide("možnost1"), hide("možnost2"), hide("možnost3"), add(&S::penize, -200), add(&S::marianka, 15), add(&S::nalada, 3)}},
     {"možnost4",
-     "Super, dík. Takže je to velkej pán a všichni mu přezdívaj Big Daddy. Tady máš jeho číslo, je to ",
+     N_("Super, dík. Takže je to velkej pán a všichni mu přezdívaj Big Daddy. Tady máš jeho číslo, je to {1}"),
      &GameState::cislobigdaddyho, "dealer10.wav",
-     nullptr, {hide("možnost4"), hide("možnost2"), set(&S::toluen, 0)}},
+     {}, {hide("možnost4"), hide("možnost2"), set(&S::toluen, 0)}},
 };
 
 const std::vector<HoverRow> kHovers = {
@@ -74,7 +73,7 @@ Dealer::Dealer(Context& g) : Trader(g, kDealerTable) {
   const Rgb colour = *kDealerTable.colour;
   w.add(Kind::TextField, "text", &panel)
       .geometry(120, 3240, 6855, 975)
-      .setCaption("Text8")
+      .setCaption(Text::verbatim("Text8"))
       .font(9.75, true)
       .setMultiline(true)
       .setReadOnly(true)  // his words, to read as Big Daddy's are
@@ -126,7 +125,7 @@ void Dealer::greet() {
     choice1_->setVisible(true);
     choice2_->setVisible(true);
   }
-  if (phone) dialogue_->say(kPhone + s.cislodealera.text() + kPhoneEnd);
+  if (phone) dialogue_->say(tr(kPhone, s.cislodealera.text()));
   if (s.toluen > 0) {
     dialogue_->say(kToluene);
     g_.sound("dealer9.wav");

@@ -37,7 +37,7 @@ Dialogue::Dialogue(Context& g, Window& w, const char* speaker, const std::vector
   }
 }
 
-void Dialogue::say(const std::string& words) {
+void Dialogue::say(const Text& words) {
   speaker_->setCaption(words);
   offerAnswers();
 }
@@ -73,9 +73,9 @@ void Dialogue::apply(const Effects& effects) {
 
 void Dialogue::choose(Answer& a) {
   const ChoiceRow& row = *a.row;
-  if (row.says) say(std::string(row.says) + (row.saysAlso ? (g_.s.*row.saysAlso).text() : std::string()));
+  if (row.says.id) say(row.saysAlso ? tr(row.says, (g_.s.*row.saysAlso).text()) : Text(row.says));
   if (row.sound) g_.sound(row.sound);
-  if (row.box) g_.box(row.box);
+  if (row.box.id) g_.box(row.box);
   fumac::apply(g_, w_, row.effects);
   for (const Effect& e : row.effects) {
     if (e.op == Effect::Caption) {

@@ -19,10 +19,10 @@ class Context;
 
 struct ChoiceRow {
   const char* choice;                  // the answer clicked
-  const char* says = nullptr;          // the speaker's words become this; null: unchanged
-  Var GameState::*saysAlso = nullptr;  // a value read out after the words (a phone number)
+  Msg says = {};                       // the speaker's words become this; none: unchanged
+  Var GameState::*saysAlso = nullptr;  // a value read out in the words, their "{1}" (a phone number)
   const char* sound = nullptr;         // null: none
-  const char* box = nullptr;           // a message box after the words; null: none
+  Msg box = {};                        // a message box after the words; none: none
   Effects effects;                     // then these, in order
 };
 
@@ -46,7 +46,7 @@ class Dialogue {
 
   // The speaker's words; once the player's event is over, the keyboard's
   // focus goes to the first answer shown, so Enter gives it.
-  void say(const std::string& words);
+  void say(const Text& words);
   // Applies effects outside a choice (a character's opening); captions refit.
   void apply(const Effects& effects);
   // The label sizes itself to its text (no wider than maxWidth) whenever the

@@ -10,39 +10,39 @@ namespace {
 const Rgb kBigDaddyInk{255, 255, 128};
 const Rgb kWaiterInk{128, 255, 128};
 
-const char* const kIntoTheBasement =
-    "Hledal si Big Daddyho a ani sis nevšimnul, že si zašel do suterénu. Spatřil jsi tuhle scénu:";
-const char* const kGetLost =
-    "Big Daddy: Nech mě bejt! Kdo vůbec jsi? Kliď se odtud a ať už tě tady nikdy nevidim !";
-const char* const kThrownOut = "Vyrazili tě z Big Daddyho podniku a zlámali ti obě nohy. Nemůžeš chodit";
+constexpr Msg kIntoTheBasement =
+    N_("Hledal si Big Daddyho a ani sis nevšimnul, že si zašel do suterénu. Spatřil jsi tuhle scénu:");
+constexpr Msg kGetLost =
+    N_("Big Daddy: Nech mě bejt! Kdo vůbec jsi? Kliď se odtud a ať už tě tady nikdy nevidim !");
+constexpr Msg kThrownOut = N_("Vyrazili tě z Big Daddyho podniku a zlámali ti obě nohy. Nemůžeš chodit");
 
 struct Line {
   const char* name;
-  const char* text;
+  Msg text;
   int y, h;
   double size;
   Rgb ink;
 };
 // Big Daddy's first line may grow to two lines once the waiter's answer is gone.
 const Line kLines[] = {
-    {"daddydialog1", "Big Daddy: Byl jsi dobrej číšník, ale ty prachy si mi krást nemusel", 3840, 720, 12,
+    {"daddydialog1", N_("Big Daddy: Byl jsi dobrej číšník, ale ty prachy si mi krást nemusel"), 3840, 720, 12,
      kBigDaddyInk},
-    {"číšníkdialog1", "Číšník: Ale já jsem ty prachy opravdu neukrad, věř mi!", 4200, 360, 12, kWaiterInk},
-    {"daddydialog2", "Big Daddy: Je mi líto", 4560, 360, 12, kBigDaddyInk},
-    {"číšníkdialog2", "Číšník: Néé", 4920, 360, 12, kWaiterInk},
+    {"číšníkdialog1", N_("Číšník: Ale já jsem ty prachy opravdu neukrad, věř mi!"), 4200, 360, 12, kWaiterInk},
+    {"daddydialog2", N_("Big Daddy: Je mi líto"), 4560, 360, 12, kBigDaddyInk},
+    {"číšníkdialog2", N_("Číšník: Néé"), 4920, 360, 12, kWaiterInk},
 };
 
 struct SceneButton {
   const char* name;
-  const char* caption;
+  Msg caption;
   int y;
   bool shown;
 };
 const SceneButton kButtons[] = {
-    {"možnostdaddy1", "Vyčkávej", 960, true},
-    {"možnostdaddy2", "Zasáhni", 1680, true},
-    {"možnostdaddy3", "Pokračuj...", 1320, false},
-    {"možnostdaddy4", "Pokračuj...", 1320, false},
+    {"možnostdaddy1", N_("Vyčkávej"), 960, true},
+    {"možnostdaddy2", N_("Zasáhni"), 1680, true},
+    {"možnostdaddy3", N_("Pokračuj..."), 1320, false},
+    {"možnostdaddy4", N_("Pokračuj..."), 1320, false},
 };
 
 }  // namespace

@@ -8,27 +8,27 @@ namespace {
 
 using S = GameState;
 
-const char* const kHello = "Zdravím tě";
+constexpr Msg kHello = N_("Zdravím tě");
 
 // The answers: label, caption, place and size.
 struct AnswerLabel {
   const char* name;
-  const char* caption;
+  Msg caption;
   int y, w, h;
 };
 const AnswerLabel kAnswers[] = {
-    {"možnosthoum1", "Co mi můžeš říct o Šluknově?", 4440, 4215, 495},
-    {"možnosthoum2", "Táhni někam dědku!", 4920, 4095, 375},
+    {"možnosthoum1", N_("Co mi můžeš říct o Šluknově?"), 4440, 4215, 495},
+    {"možnosthoum2", N_("Táhni někam dědku!"), 4920, 4095, 375},
 };
 
 const std::vector<ChoiceRow> kChoices = {
     {"možnosthoum1",
-     "Šluknov moc neznám, ale rozhodně bys tam měl navštívit hernu, taky ti můžu říct, že Šluknov "
-     "ovládají cikáni",
+     N_("Šluknov moc neznám, ale rozhodně bys tam měl navštívit hernu, taky ti můžu říct, že Šluknov "
+     "ovládají cikáni"),
      nullptr, nullptr,
-     nullptr, {hide("možnosthoum1"), hide("možnosthoum2"), set(&S::tipsluknov, 1)}},
-    {"možnosthoum2", "Tak mě nevotravuj, když nic nechceš!", nullptr, nullptr,
-     nullptr, {hide("možnosthoum1"), hide("možnosthoum2"), disable("promluvitshoumlesem")}},
+     {}, {hide("možnosthoum1"), hide("možnosthoum2"), set(&S::tipsluknov, 1)}},
+    {"možnosthoum2", N_("Tak mě nevotravuj, když nic nechceš!"), nullptr, nullptr,
+     {}, {hide("možnosthoum1"), hide("možnosthoum2"), disable("promluvitshoumlesem")}},
 };
 
 const std::vector<HoverRow> kHovers = {

@@ -20,15 +20,15 @@ const Rgb kKeyInk{255, 255, 255};
 constexpr int kRows = 7;
 constexpr int kRowTop = 1740, kRowStep = 375, kRowHeight = 315;
 
-const char* const kNoSignal = "Není zde signál, telefon můžeš používat pouze, jsi-li doma";
-const char* const kBroken =
-    "Bohužel nevíš jak se to stalo, ale někde si asi nečím 'ťuknul' o telefon a ten se ti rozbil, "
-    "nemůžeš ho tedy pužívat";
-const char* const kMemoryTip =
-    "Zadej číslo, potom si ho dvojklikem hodíš do hlavního okna a dáš \"zavolej\"";
+constexpr Msg kNoSignal = N_("Není zde signál, telefon můžeš používat pouze, jsi-li doma");
+constexpr Msg kBroken =
+    N_("Bohužel nevíš jak se to stalo, ale někde si asi nečím 'ťuknul' o telefon a ten se ti rozbil, "
+    "nemůžeš ho tedy pužívat");
+constexpr Msg kMemoryTip =
+    N_("Zadej číslo, potom si ho dvojklikem hodíš do hlavního okna a dáš \"zavolej\"");
 
 Control& displayField(Window& w, const std::string& name, Control* panel, int x, int y, int width,
-                      const char* text) {
+                      const Text& text) {
   return w.add(Kind::TextField, name, panel)
       .geometry(x, y, width, kRowHeight)
       .setCaption(text)
@@ -46,23 +46,23 @@ Phone::Phone(Context& g) : g_(g) {
   panel_->geometry(3480, 600, 3420, 5040).setPicture("phone").setVisible(false);
 
   Control& call = w.add(Kind::Button, "zavolej", panel_);
-  call.geometry(240, 240, 1335, 420).setCaption("Zavolej").font(9.75, true).setBackColor(kCallKey).setForeColor(kKeyInk);
+  call.geometry(240, 240, 1335, 420).setCaption(N_("Zavolej")).font(9.75, true).setBackColor(kCallKey).setForeColor(kKeyInk);
   call.onClick = [this] { dial(); };
   Control& x = w.add(Kind::Button, "x3", panel_);
-  x.geometry(2760, 240, 420, 420).setCaption("X").font(9.75, true).setBackColor(kEndKey).setForeColor(kKeyInk);
-  x.setAccessibleName("Zavřít").onClick = [this] { close(); };
+  x.geometry(2760, 240, 420, 420).setCaption(NC_("close button", "X")).font(9.75, true).setBackColor(kEndKey).setForeColor(kKeyInk);
+  x.setAccessibleName(N_("Zavřít")).onClick = [this] { close(); };
   panel_->setCancelAction(&x);
 
-  number_ = &displayField(w, "číslo", panel_, 360, 1020, 2700, "zadej tel. číslo").setBorder(true);
+  number_ = &displayField(w, "číslo", panel_, 360, 1020, 2700, N_("zadej tel. číslo")).setBorder(true);
   w.add(Kind::Label, "Label9", panel_)
       .geometry(360, 1440, 1200, 240)
-      .setCaption("paměť")
+      .setCaption(N_("paměť"))
       .font(8.25, true)
       .setForeColor(kDisplayInk);
   for (int n = 1; n <= kRows; ++n) {
     const int y = kRowTop + (n - 1) * kRowStep;
-    displayField(w, "Text" + std::to_string(n), panel_, 360, y, 1215, "jméno");
-    Control& memory = displayField(w, "číslo" + std::to_string(n), panel_, 1650, y, 1410, "číslo");
+    displayField(w, "Text" + std::to_string(n), panel_, 360, y, 1215, N_("jméno"));
+    Control& memory = displayField(w, "číslo" + std::to_string(n), panel_, 1650, y, 1410, N_("číslo"));
     memory.setTooltip(kMemoryTip);
     memory.onDblClick = [this, &memory] { number_->setCaption(memory.caption()); };
   }
@@ -104,7 +104,7 @@ void Phone::dial() {
   const bool toDealer = !dealer.empty() && typed == dealer;
   const bool toBigDaddy = !bigDaddy.empty() && typed == bigDaddy;
   if (!toDealer && !toBigDaddy) {
-    g_.home.setMessage("Takové číslo neexistuje");
+    g_.home.setMessage(N_("Takové číslo neexistuje"));
     return;
   }
   if (toDealer) call_->dealer();

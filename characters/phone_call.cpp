@@ -12,14 +12,14 @@ using S = GameState;
 const Rgb kPaleYellow{255, 255, 192};
 const Rgb kDarkBlue{0, 0, 128};
 
-const char* const kDealerNews =
-    "Čau! To jsem rád že voláš, hele teďka jsem dostal zprávu, že u márnice nějaký kluci čuchaj "
-    "toluen. Když tak se tam běž mrknout.";
+constexpr Msg kDealerNews =
+    N_("Čau! To jsem rád že voláš, hele teďka jsem dostal zprávu, že u márnice nějaký kluci čuchaj "
+    "toluen. Když tak se tam běž mrknout.");
 // Once the morgue is known he has nothing new, and says so in his own words.
-const char* const kDealerNothingNew =
-    "Jo čau, zrovna pro tebe nic novýho nemám. Mrkni se k márnici za klukama a kdyžtak se stav v "
-    "rokáči.";
-const char* const kBigDaddyHello = "Ano? Tady je Big Daddy, kdo volá?";
+constexpr Msg kDealerNothingNew =
+    N_("Jo čau, zrovna pro tebe nic novýho nemám. Mrkni se k márnici za klukama a kdyžtak se stav v "
+    "rokáči.");
+constexpr Msg kBigDaddyHello = N_("Ano? Tady je Big Daddy, kdo volá?");
 
 // Idle replies are large; the one under the pointer shrinks.
 constexpr double kReplyIdle = 14;
@@ -30,34 +30,34 @@ constexpr double kReplyAtStart = 13.5;
 // reply's caption at the start, and whether it is the first of its pair.
 struct ReplyLabel {
   const char* name;
-  const char* caption;
+  Msg caption;
   bool first;
 };
 const ReplyLabel kReplyLabels[] = {
-    {"možnosttel1", "Dobře, podívám se tam", true},
-    {"možnosttel2", "Kašlu na tebe, di si tam sám", false},
-    {"možnosttel3", "Jmenuju se a měl bych  zájem o obchod", true},
-    {"možnosttel4", "Pardon, to je omyl.", false},
+    {"možnosttel1", N_("Dobře, podívám se tam"), true},
+    {"možnosttel2", N_("Kašlu na tebe, di si tam sám"), false},
+    {"možnosttel3", N_("Jmenuju se a měl bych  zájem o obchod"), true},
+    {"možnosttel4", N_("Pardon, to je omyl."), false},
 };
 
 // A reply takes both replies of its pair away and offers the "X"; the callee
 // answers, and what was agreed follows.
 const std::vector<ChoiceRow> kReplies = {
     {"možnosttel1",
-     "Tak dobře, márnice je tam někde u Penny Marketu, tak se tam mrkni, jestli seženeš nějakej "
-     "toluen, tak ti potom dám kontakt na jednoho chlápka. Zatim se měj, čau.",
-     nullptr, "dealer6.wav", nullptr,
+     N_("Tak dobře, márnice je tam někde u Penny Marketu, tak se tam mrkni, jestli seženeš nějakej "
+     "toluen, tak ti potom dám kontakt na jednoho chlápka. Zatim se měj, čau."),
+     nullptr, "dealer6.wav", {},
      {hide("možnosttel1"), hide("možnosttel2"), show("x4"), set(&S::marniceznama, 1), show("márnice"),
-      caption("p", "Teď už k márnici trefíš"), add(&S::nalada, 10)}},
-    {"možnosttel2", "Tvoje mínus, moje obchody s tebou končí", nullptr, "dealer7.wav", nullptr,
+      caption("p", N_("Teď už k márnici trefíš")), add(&S::nalada, 10)}},
+    {"možnosttel2", N_("Tvoje mínus, moje obchody s tebou končí"), nullptr, "dealer7.wav", {},
      // He is not to be found in the Rock Club again in this run of the game.
      {hide("možnosttel1"), hide("možnosttel2"), show("x4"), hide("sehnatdealera"), setText(&S::cislodealera, ""),
       add(&S::nalada, -25)}},
-    {"možnosttel3", "Tak dobře, přijďte za mnou do klubu. Adresa je Na nádvoří 20. Brzy nashledanou.", nullptr,
-     "bigdaddy2.wav", nullptr,
+    {"možnosttel3", N_("Tak dobře, přijďte za mnou do klubu. Adresa je Na nádvoří 20. Brzy nashledanou."), nullptr,
+     "bigdaddy2.wav", {},
      {hide("možnosttel3"), hide("možnosttel4"), show("x4"), set(&S::podnikznamy, 1), show("bigdaddyhopodnik"),
       set(&S::dohodabigdaddy, 1)}},
-    {"možnosttel4", "V pořádku. Nashle.", nullptr, "bigdaddy3.wav", nullptr,
+    {"možnosttel4", N_("V pořádku. Nashle."), nullptr, "bigdaddy3.wav", {},
      {hide("možnosttel3"), hide("možnosttel4"), show("x4")}},
 };
 
@@ -81,10 +81,10 @@ PhoneCall::PhoneCall(Context& g) : g_(g) {
   bigDaddyFace_ = &w.add(Kind::Picture, "bigdaddytel", panel_);
   bigDaddyFace_->geometry(120, 120, 2415, 2175).setPicture("call_bigdaddy").setVisible(false);
   name_ = &w.add(Kind::Label, "popistel", panel_);
-  name_->geometry(120, 2400, 2415, 615).setCaption("Dealer").font(24, true).setAlign(Align::Center);
+  name_->geometry(120, 2400, 2415, 615).setCaption(N_("Dealer")).font(24, true).setAlign(Align::Center);
   w.add(Kind::Label, "teltext", panel_)
       .geometry(2760, 480, 4575, 1455)
-      .setCaption("Label10")
+      .setCaption(Text::verbatim("Label10"))
       .font(9.75, true)
       .setForeColor(kDarkBlue);
 
@@ -99,9 +99,9 @@ PhoneCall::PhoneCall(Context& g) : g_(g) {
   }
 
   closeButton_ = &w.add(Kind::Button, "x4", panel_);
-  closeButton_->geometry(7200, 60, 315, 315).setCaption("X").font(9.75, true).setVisible(false);
+  closeButton_->geometry(7200, 60, 315, 315).setCaption(NC_("close button", "X")).font(9.75, true).setVisible(false);
   closeButton_->onClick = [this] { close(); };
-  closeButton_->setAccessibleName("Zavřít");
+  closeButton_->setAccessibleName(N_("Zavřít"));
   panel_->setCancelAction(closeButton_);
 
   dialogue_ = std::make_unique<Dialogue>(g, w, "teltext", kReplies, kHovers, kReplyIdle, kReplyHovered);
@@ -122,7 +122,7 @@ void PhoneCall::dealer() {
   panel_->setVisible(true);
   dealerFace_->setVisible(true);
   bigDaddyFace_->setVisible(false);
-  name_->setCaption("Dealer");
+  name_->setCaption(N_("Dealer"));
   if (!morgueItem_->visible()) {
     dialogue_->say(kDealerNews);
     showReplies(true, false);
@@ -138,12 +138,12 @@ void PhoneCall::dealer() {
 void PhoneCall::bigDaddy() {
   dialogue_->say(kBigDaddyHello);
   g_.sound("bigdaddy1.wav");
-  name_->setCaption("Big Daddy");
+  name_->setCaption(N_("Big Daddy"));
   bigDaddyFace_->setVisible(true);
   dealerFace_->setVisible(false);
   showReplies(false, true);
   // The player introduces himself by the name his mirror shows.
-  replies_[2]->setCaption("Dobrý den, jmenuju se " + playerName_->caption() + " a měl bych zájem o obchod.");
+  replies_[2]->setCaption(tr(N_("Dobrý den, jmenuju se {1} a měl bych zájem o obchod."), playerName_->caption()));
   panel_->setVisible(true);
 }
 

@@ -22,13 +22,6 @@ constexpr int kCountW = 855;
 constexpr int kCountH = 315;
 constexpr double kTextSize = 9.75;
 
-// The item's name without the colons its label ends with, for the buttons' tooltips.
-std::string itemName(const char* caption) {
-  std::string s = caption;
-  while (!s.empty() && (s.back() == ':' || s.back() == ' ')) s.pop_back();
-  return s;
-}
-
 // The effects that take a markup back: the same additions, negative. Only an
 // addition can be taken back, so a trader's table holds nothing else.
 Effects takenBack(const Effects& markups) {
@@ -118,6 +111,7 @@ void Trader::build() {
     const int y = top + i * pitch;
     auto middle = [&](int h) { return y + (pitch - h) / 2; };
     const int itemH = lineHeight(kTextSize), priceH = lineHeight(t_.priceSize);
+    const Text name(r.name.id ? r.name : r.item);
     w_.add(Kind::Label, p + "_položka" + std::to_string(i + 1), panel_)
         .geometry(itemX, middle(itemH), itemW, itemH)
         .setCaption(r.item)
@@ -126,29 +120,29 @@ void Trader::build() {
     Row row{&good(r.good), nullptr, nullptr, nullptr, nullptr};
     row.price = &w_.add(Kind::Label, r.priceLabel, panel_)
                      .geometry(priceX, middle(priceH), priceW, priceH)
-                     .setCaption(t_.initialPrice)
+                     .setCaption(std::string(t_.initialPrice))
                      .font(t_.priceSize, true)
                      .setBackColor(c);
     row.buy = &w_.add(Kind::Button, r.buy, panel_)
                    .geometry(buyX, middle(t_.buttonH), t_.buttonW, t_.buttonH)
                    .setBackColor(c)
-                   .setTooltip("Kup: " + itemName(r.item))
+                   .setTooltip(tr(N_("Kup: {1}"), name))
                    .setVisible(t_.buttonsShownAtStart);
     row.sell = &w_.add(Kind::Button, r.sell, panel_)
                     .geometry(sellX, middle(t_.buttonH), t_.buttonW, t_.buttonH)
                     .setBackColor(c)
-                    .setTooltip("Prodej: " + itemName(r.item))
+                    .setTooltip(tr(N_("Prodej: {1}"), name))
                     .setVisible(t_.buttonsShownAtStart);
     row.count = &w_.add(Kind::TextField, r.count, panel_)
                      .geometry(countX, middle(kCountH), kCountW, kCountH)
-                     .setCaption(t_.initialCount)
+                     .setCaption(std::string(t_.initialCount))
                      .font(kTextSize, true)
                      .setReadOnly(t_.countReadOnly)
                      .setBorder(true);
     // A screen reader names each button and count by its good.
-    row.buy->setAccessibleName("Koupit " + itemName(r.item));
-    row.sell->setAccessibleName("Prodat " + itemName(r.item));
-    row.count->setAccessibleName("Počet " + itemName(r.item));
+    row.buy->setAccessibleName(tr(N_("Koupit {1}"), name));
+    row.sell->setAccessibleName(tr(N_("Prodat {1}"), name));
+    row.count->setAccessibleName(tr(N_("Počet {1}"), name));
     const Good id = r.good;
     row.buy->onClick = [this, id] { buy(id); };
     row.sell->onClick = [this, id] { sell(id); };
@@ -160,8 +154,8 @@ void Trader::build() {
     cover_->geometry(a.x, a.y, a.w, a.h).setBackColor(c);
   }
   close_ = &w_.add(Kind::Button, t_.closeButton, panel_);
-  close_->geometry(t_.place.w - kMargin - 255, 120, 255, 255).setCaption("X").setBackColor(c);
-  close_->setAccessibleName("Zavřít");
+  close_->geometry(t_.place.w - kMargin - 255, 120, 255, 255).setCaption(NC_("close button", "X")).setBackColor(c);
+  close_->setAccessibleName(N_("Zavřít"));
   panel_->setCancelAction(close_);
 
   tick_ = w_.find(t_.tick);

@@ -17,11 +17,12 @@ namespace fumac {
 // One row of the trading table: the good and the names of its controls.
 struct TradeRow {
   Good good;
-  const char* item;        // the item label's caption
+  Msg item;                // the item label's caption
   const char* priceLabel;  // shows the trader's price
   const char* buy;
   const char* sell;
   const char* count;  // shows the stock carried
+  Msg name = {};      // the good in the buttons' tips and names, where the caption says more; none: the caption
 };
 
 // A markup: Kč added to a good's shared price while the trader's panel is
@@ -41,14 +42,14 @@ struct TraderTable {
   const char* pictureAsset;
   Rect pictureBox;
   const char* title;
-  const char* titleCaption;
+  Msg titleCaption;
   Rect titleBox;
   double titleSize;
   const char* closeButton;  // the "X" in the top right corner
   // The trading table lies in this box; a cover, where there is one, lies over all of it.
   Rect table;
   const char* cover;  // null: never covered
-  const char* headers[3];  // price, buy/sell, count
+  Msg headers[3];  // price, buy/sell, count
   std::vector<TradeRow> rows;
   int buttonW, buttonH;
   double priceSize;  // price labels' font, bold

@@ -28,7 +28,7 @@ class Context {
   std::vector<Window*> windows() { return {&intro, &home, &second}; }
   Window* window(const std::string& name);
 
-  void box(const std::string& text) { pf.messageBox(text); }
+  void box(const Text& text) { pf.messageBox(text); }
   void sound(const std::string& file) { pf.playSound(file); }
   double rnd() { return pf.random().next(); }
 

@@ -1,6 +1,8 @@
 #include "context/effect.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "context/context.h"
 
@@ -8,12 +10,33 @@ namespace fumac {
 
 namespace {
 
+[[noreturn]] void misfit(Effect::Op op, const char* target) {
+  throw std::logic_error("effect " + std::to_string(op) + " does not fit " + target);
+}
+
+}  // namespace
+
+Effect::Effect(Op o, Var GameState::*v, double n, const char* t) : op(o), var(v), amount(n), text(t) {
+  if (!v || (o != Add && o != Set && o != Halve && o != SetText) || (o == SetText) != (t != nullptr))
+    misfit(o, "a variable kept as text");
+}
+
+Effect::Effect(Op o, Int16Var GameState::*v, double n) : op(o), int16(v), amount(n) {
+  if (!v || (o != Add && o != Set)) misfit(o, "a 16-bit number");
+}
+
+Effect::Effect(Op o, const char* c, Msg m) : op(o), control(c), caption(m) {
+  if (!c || (o != Show && o != Hide && o != Caption && o != Disable) || (o == Caption) != (m.id != nullptr))
+    misfit(o, "a control");
+}
+
+namespace {
+
 void applyTo(Control& c, const Effect& e) {
   switch (e.op) {
     case Effect::Show: c.setVisible(true); break;
     case Effect::Hide: c.setVisible(false); break;
-    case Effect::Caption: c.setCaption(e.text); break;
-    case Effect::Enable: c.setEnabled(true); break;
+    case Effect::Caption: c.setCaption(Text(e.caption)); break;
     case Effect::Disable: c.setEnabled(false); break;
     default: break;
   }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace fumac {
@@ -13,7 +14,12 @@ namespace fumac {
 class Context;
 class Window;
 
-struct Effect {
+// Each op fits one kind of target, and an effect is made only with a target
+// its op fits: a 16-bit number is added to or set, never halved or given a
+// text; a control is shown, hidden, captioned or disabled. A wrong pair stops
+// the game as the table holding it is built (std::logic_error).
+class Effect {
+ public:
   enum Op {
     Add,      // variable += amount
     Set,      // variable = amount
@@ -21,32 +27,34 @@ struct Effect {
     SetText,  // variable's text = text
     Show,     // control shown
     Hide,     // control hidden
-    Caption,  // control's caption = text
-    Enable,   // control enabled
+    Caption,  // control's caption = caption
     Disable,  // control disabled
   };
+  Effect(Op op, Var GameState::*v, double amount = 0, const char* text = nullptr);
+  Effect(Op op, Int16Var GameState::*v, double amount);
+  Effect(Op op, const char* control, Msg caption = {});
+
   Op op;
   Var GameState::*var = nullptr;        // a variable kept as text
   Int16Var GameState::*int16 = nullptr;  // or a 16-bit one
   const char* control = nullptr;        // or a control of the window
   double amount = 0;
-  const char* text = nullptr;           // SetText, Caption
+  const char* text = nullptr;           // SetText: the variable's new text
+  Msg caption = {};                     // Caption: the text the control shows
 };
 
 using Effects = std::vector<Effect>;
 
-inline Effect add(Var GameState::*v, double amount) { return {Effect::Add, v, nullptr, nullptr, amount}; }
-inline Effect add(Int16Var GameState::*v, double amount) { return {Effect::Add, nullptr, v, nullptr, amount}; }
-inline Effect set(Var GameState::*v, double amount) { return {Effect::Set, v, nullptr, nullptr, amount}; }
+inline Effect add(Var GameState::*v, double amount) { return {Effect::Add, v, amount}; }
+inline Effect add(Int16Var GameState::*v, double amount) { return {Effect::Add, v, amount}; }
+inline Effect set(Var GameState::*v, double amount) { return {Effect::Set, v, amount}; }
+inline Effect set(Int16Var GameState::*v, double amount) { return {Effect::Set, v, amount}; }
 inline Effect halve(Var GameState::*v) { return {Effect::Halve, v}; }
-inline Effect setText(Var GameState::*v, const char* text) { return {Effect::SetText, v, nullptr, nullptr, 0, text}; }
-inline Effect show(const char* control) { return {Effect::Show, nullptr, nullptr, control}; }
-inline Effect hide(const char* control) { return {Effect::Hide, nullptr, nullptr, control}; }
-inline Effect caption(const char* control, const char* text) {
-  return {Effect::Caption, nullptr, nullptr, control, 0, text};
-}
-inline Effect enable(const char* control) { return {Effect::Enable, nullptr, nullptr, control}; }
-inline Effect disable(const char* control) { return {Effect::Disable, nullptr, nullptr, control}; }
+inline Effect setText(Var GameState::*v, const char* text) { return {Effect::SetText, v, 0, text}; }
+inline Effect show(const char* control) { return {Effect::Show, control}; }
+inline Effect hide(const char* control) { return {Effect::Hide, control}; }
+inline Effect caption(const char* control, Msg text) { return {Effect::Caption, control, text}; }
+inline Effect disable(const char* control) { return {Effect::Disable, control}; }
 
 // Applies the effects in order; controls are looked up in w.
 void apply(Context& g, Window& w, const Effects& effects);

@@ -9,8 +9,8 @@ namespace fumac {
 namespace {
 
 // A titled frame of the status bar holding one big label.
-Control& statusFrame(Window& w, const char* frame, const char* title, int x, int width, const char* label,
-                     int labelX, const char* text, Rgb colour, const std::string& spoken) {
+Control& statusFrame(Window& w, const char* frame, Msg title, int x, int width, const char* label, int labelX,
+                     const Text& text, Rgb colour, Msg spoken) {
   Control& f = w.add(Kind::Frame, frame).geometry(x, 6600, width, 975).setCaption(title);
   f.font(12, true).setForeColor(kLightGrey).setBackColor(kBlack);
   return w.add(Kind::Label, label, &f)
@@ -23,14 +23,6 @@ Control& statusFrame(Window& w, const char* frame, const char* title, int x, int
 }
 
 }  // namespace
-
-std::string withPrice(const std::string& name, int price) { return name + " (" + std::to_string(price) + "Kč)"; }
-
-std::string priced(const std::string& text, int price) {
-  std::string out = text;
-  if (const auto at = out.find("{}"); at != std::string::npos) out.replace(at, 2, std::to_string(price));
-  return out;
-}
 
 void TownWindow::buildMenuBar(std::span<const MenuRow> rows) {
   constexpr int kDeepest = 4;
@@ -52,8 +44,9 @@ void TownWindow::buildStatusBar(const StatusBar& bar) {
                   .setForeColor(kLightGrey)
                   .setBackColor(kBlack);
   // Spoken with the frame's title ("{}" is the label's text).
-  money_ = &statusFrame(*this, "Frame2", "Peníze", 4680, 2295, "prašule", 840, "300", kRed, "Peníze: {} Kč");
-  place_ = &statusFrame(*this, "Frame1", "Místo", 7080, 2415, "p2", 480, bar.place, kGreen, "Místo: {}");
+  money_ = &statusFrame(*this, "Frame2", N_("Peníze"), 4680, 2295, "prašule", 840, Text::verbatim("300"), kRed,
+                        N_("Peníze: {} Kč"));
+  place_ = &statusFrame(*this, "Frame1", N_("Místo"), 7080, 2415, "p2", 480, bar.place, kGreen, N_("Místo: {}"));
 }
 
 void TownWindow::setBase(const char* basePicture, const char* baseMenu) {
@@ -63,11 +56,11 @@ void TownWindow::setBase(const char* basePicture, const char* baseMenu) {
   smokeItem_ = &resolve("dejsicigáro");
 }
 
-void TownWindow::setMessage(const std::string& text) { message_->setCaption(text); }
+void TownWindow::setMessage(const Text& text) { message_->setCaption(text); }
 
 const std::string& TownWindow::message() const { return message_->caption(); }
 
-void TownWindow::setPlace(const std::string& text) { place_->setCaption(text); }
+void TownWindow::setPlace(const Text& text) { place_->setCaption(text); }
 
 void TownWindow::showMoney(const GameState& s) { money_->setCaption(s.penize.text()); }
 

@@ -17,8 +17,8 @@ class GameState;
 // Where a town window's status line sits and what its status bar says at first.
 struct StatusBar {
   int messageX, messageY, messageW, messageH;
-  const char* message;  // the status line `p`
-  const char* place;    // the place label `p2`
+  Msg message;  // the status line `p`
+  Msg place;    // the place label `p2`
 };
 
 // A row of a town window's menu bar: how deep it lies (0 on the bar itself,
@@ -28,18 +28,10 @@ struct StatusBar {
 struct MenuRow {
   int level;
   const char* name;
-  const char* caption;
+  Msg caption;
   bool visible;
   bool checked = false;
 };
-
-// The caption of an item that sells something: its name and the price it
-// charges, "Pivo (20Kč)". Built from the number the item charges, so the
-// price shown is always the price paid.
-std::string withPrice(const std::string& name, int price);
-// A text that tells what was paid, its "{}" filled with the price charged:
-// priced("Dal sis pivčo za {}Kč", 20) is "Dal sis pivčo za 20Kč".
-std::string priced(const std::string& text, int price);
 
 class TownWindow : public Window {
  public:
@@ -53,9 +45,9 @@ class TownWindow : public Window {
   // Names the base picture and the base menu, once the frame and the menus are built.
   void setBase(const char* basePicture, const char* baseMenu);
 
-  void setMessage(const std::string& text);  // the status line `p`
+  void setMessage(const Text& text);  // the status line `p`
   const std::string& message() const;
-  void setPlace(const std::string& text);    // the place label `p2`
+  void setPlace(const Text& text);    // the place label `p2`
   void showMoney(const GameState& s);        // `prašule` shows `penize`
 
   // The base picture: while it shows, the player is at his base.

@@ -40,16 +40,17 @@ Role accessibleRole(const Control& c) {
 }
 
 std::string accessibleName(const Control& c) {
-  if (const std::string& given = c.accessibleName(); !given.empty()) {
+  if (!c.accessibleName().empty()) {
+    const std::string given = c.shownAccessibleName();
     const std::size_t at = given.find("{}");
     if (at == std::string::npos) return given;
-    return given.substr(0, at) + c.caption() + given.substr(at + 2);
+    return given.substr(0, at) + c.shownCaption() + given.substr(at + 2);
   }
-  if (const Control* label = c.labelledBy()) return trimmedLabel(label->caption());
+  if (const Control* label = c.labelledBy()) return trimmedLabel(label->shownCaption());
   switch (c.kind()) {
     case Kind::TextField:
-    case Kind::Picture: return c.tooltip();
-    default: return c.caption();
+    case Kind::Picture: return c.shownTooltip();
+    default: return c.shownCaption();
   }
 }
 

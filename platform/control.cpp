@@ -193,7 +193,7 @@ Control& Window::add(Kind kind, const std::string& name, Control* parent) {
   return *raw;
 }
 
-Control& Window::menu(const std::string& name, const std::string& caption, Control* parent) {
+Control& Window::menu(const std::string& name, const Text& caption, Control* parent) {
   return add(Kind::Menu, name, parent).setCaption(caption);
 }
 

@@ -230,7 +230,10 @@ class Window : public Control {
   ~Window() override;
 
   Control& add(Kind kind, const std::string& name, Control* parent = nullptr);
-  Control& menu(const std::string& name, const std::string& caption, Control* parent = nullptr);
+  Control& menu(const std::string& name, const Text& caption, Control* parent = nullptr);
+  Control& menu(const std::string& name, const std::string& caption, Control* parent = nullptr) {
+    return menu(name, Text::verbatim(caption), parent);
+  }
   Control& timer(const std::string& name);
 
   // Looks a control up; nullptr when there is none.

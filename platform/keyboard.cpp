@@ -32,7 +32,7 @@ std::vector<Control*> menuItems(Window& w, const Control* menu) {
 
 Control* byMnemonic(const std::vector<Control*>& items, char32_t letter) {
   std::vector<std::string> captions;
-  for (const Control* c : items) captions.push_back(c->caption());
+  for (const Control* c : items) captions.push_back(c->shownCaption());
   const std::vector<char32_t> letters = mnemonicLetters(captions);
   for (std::size_t i = 0; i < items.size(); ++i)
     if (letters[i] == letter) return items[i];

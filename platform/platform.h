@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,7 @@ class Platform {
 
   // Modal box with one OK button and the title "Fumac". Returns when the
   // player has closed it; timers of all windows keep firing meanwhile.
-  virtual void messageBox(const std::string& text) = 0;
+  virtual void messageBox(const Text& text) = 0;
   // Starts a sound by its bare file name and returns at once; a new sound
   // stops the one playing. A missing file plays nothing.
   virtual void playSound(const std::string& file) = 0;
@@ -51,11 +52,22 @@ class Platform {
   }
   bool ended() const { return ended_; }
 
+  // Shows the game in another language from now on (platform/languages.h),
+  // while it runs: the game's windows are drawn again in it, and the backend
+  // follows with texts and voices of its own and remembers the choice. False,
+  // and nothing changes, for a language the game does not have.
+  bool setLanguage(const std::string& code);
+  // Set by the game: marks every control of its windows to be drawn again.
+  std::function<void()> redrawTexts;
+
   // The slot through which windows report their changes to the backend.
   ControlObserver** observerSlot() { return &observer_; }
 
  protected:
   virtual void onEnded() {}
+  // The language shown has changed: a backend's own texts, its voices, the
+  // remembered choice.
+  virtual void languageShown(const std::string& code) { (void)code; }
   ControlObserver* observer_ = nullptr;
 
  private:

@@ -24,33 +24,41 @@ fs::path TextFiles::resolve(Place place, std::string_view relative) const {
   return root / fs::path(std::string(relative));  // names are UTF-8 bytes, as the system takes them
 }
 
-const char* const kNotAPlainFile = "místo souboru je tam zařízení nebo roura";
-const char* const kFileTooLarge = "soubor je nepřiměřeně velký";
-const char* const kALink = "místo souboru je tam odkaz jinam";
+namespace {
+constexpr Msg kNotAPlainFileText = N_("místo souboru je tam zařízení nebo roura");
+constexpr Msg kFileTooLargeText = N_("soubor je nepřiměřeně velký");
+constexpr Msg kALinkText = N_("místo souboru je tam odkaz jinam");
+
+std::string shown(Msg m) { return Text(m).shown(); }
+}  // namespace
+
+const char* const kNotAPlainFile = kNotAPlainFileText.id;
+const char* const kFileTooLarge = kFileTooLargeText.id;
+const char* const kALink = kALinkText.id;
 
 std::string czechReason(int err) {
   switch (err) {
     case ENOSPC:
-    case EDQUOT: return "na disku už není místo";
-    case EFBIG: return "soubor by byl příliš velký";
+    case EDQUOT: return shown(N_("na disku už není místo"));
+    case EFBIG: return shown(N_("soubor by byl příliš velký"));
     case EACCES:
-    case EPERM: return "přístup byl odepřen";
-    case EROFS: return "disk je jen pro čtení";
-    case ENOENT: return "soubor nebo složka neexistuje";
-    case ENOTDIR: return "v cestě stojí soubor místo složky";
-    case EISDIR: return "místo souboru je tam složka";
-    case EIO: return "chyba čtení nebo zápisu na disk";
+    case EPERM: return shown(N_("přístup byl odepřen"));
+    case EROFS: return shown(N_("disk je jen pro čtení"));
+    case ENOENT: return shown(N_("soubor nebo složka neexistuje"));
+    case ENOTDIR: return shown(N_("v cestě stojí soubor místo složky"));
+    case EISDIR: return shown(N_("místo souboru je tam složka"));
+    case EIO: return shown(N_("chyba čtení nebo zápisu na disk"));
     case EMFILE:
-    case ENFILE: return "je otevřeno příliš mnoho souborů";
-    case ELOOP: return tr(N_("odkazy v cestě vedou dokola")).source();
-    default: return "chyba systému (kód " + std::to_string(err) + ")";
+    case ENFILE: return shown(N_("je otevřeno příliš mnoho souborů"));
+    case ELOOP: return shown(N_("odkazy v cestě vedou dokola"));
+    default: return tr(N_("chyba systému (kód {1})"), err).shown();
   }
 }
 
 std::string czechReason(const ReadResult& failed) {
   switch (failed.refused) {
-    case Refusal::NotAPlainFile: return kNotAPlainFile;
-    case Refusal::TooLarge: return kFileTooLarge;
+    case Refusal::NotAPlainFile: return shown(kNotAPlainFileText);
+    case Refusal::TooLarge: return shown(kFileTooLargeText);
     case Refusal::None: break;
   }
   return czechReason(failed.errorNumber);
@@ -265,11 +273,11 @@ std::string TextFiles::appendLine(Place place, std::string_view relative, const 
   // a link is not followed to whatever it points to.
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY,
                   newFileMode());
-  if (fd < 0) return errno == ELOOP ? kALink : errno == ENXIO ? kNotAPlainFile : czechReason(errno);
+  if (fd < 0) return errno == ELOOP ? shown(kALinkText) : errno == ENXIO ? shown(kNotAPlainFileText) : czechReason(errno);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return kNotAPlainFile;
+    return shown(kNotAPlainFileText);
   }
   std::string data = cp1250::fromUtf8(line) + "\r\n";
   bool ok = writeAll(fd, data);

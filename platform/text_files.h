@@ -85,9 +85,9 @@ class TextFiles {
   std::filesystem::path programDir_, workDir_;
 };
 
-// The reason behind an errno value, in Czech.
+// The reason behind an errno value, in the language shown.
 std::string czechReason(int err);
-// Why a read failed, in Czech, as the player reads it.
+// Why a read failed, as the player reads it in the language shown.
 std::string czechReason(const ReadResult& failed);
 extern const char* const kNotAPlainFile;
 extern const char* const kFileTooLarge;

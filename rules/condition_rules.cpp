@@ -4,11 +4,11 @@
 
 namespace fumac {
 
-const char* const kDebtDeath =
-    "Bohužel nemáš žádný prachy, takhle to asi nikam nedotáhneš. Rodiče se na tebe vykašlali a "
-    "vyrazili tě z baráku. Nemáš zdroj peněz ani potravy. Zemřel jsi";
-const char* const kDeath = "Umřel jsi";
-const char* const kNewDay = "Právě nastal nový den";
+constexpr Msg kDebtDeath =
+    N_("Bohužel nemáš žádný prachy, takhle to asi nikam nedotáhneš. Rodiče se na tebe vykašlali a "
+    "vyrazili tě z baráku. Nemáš zdroj peněz ani potravy. Zemřel jsi");
+constexpr Msg kDeath = N_("Umřel jsi");
+constexpr Msg kNewDay = N_("Právě nastal nový den");
 
 void checkDebt(Context& g) {
   if (g.s.penize < 0) {
@@ -39,7 +39,7 @@ void announcedDayTurn(Context& g) {
 void checkYearTurn(Context& g) {
   if (Context::yearsPassed(g.s.den) <= g.yearsCounted) return;
   ++g.yearsCounted;  // counted before the box, so the other tick does not repeat it
-  g.box("Právě uplynul další rok");
+  g.box(N_("Právě uplynul další rok"));
   g.s.vek += 1;
 }
 

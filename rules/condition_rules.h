@@ -7,9 +7,6 @@ namespace fumac {
 class Context;
 class TownWindow;
 
-extern const char* const kDebtDeath;
-extern const char* const kDeath;
-extern const char* const kNewDay;
 
 void checkDebt(Context& g);                     // money below zero ends the game
 void moneyShown(Context& g, TownWindow& town);  // the status bar shows the money

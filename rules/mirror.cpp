@@ -10,7 +10,7 @@ namespace {
 const Rgb kCyan{0, 255, 255};
 
 struct FieldRow {
-  const char* caption;
+  Msg caption;
   const char* captionName;
   const char* name;
   int x, y, w;
@@ -20,35 +20,35 @@ struct FieldRow {
 // The player's own lines on the left; the goods' column on the right comes
 // from the goods table. Refreshed in this order: condition, goods, age, name.
 const FieldRow kCondition[] = {
-    {"Dnů :", "popisdny", "dnya", 2160, 3600, 1695, &GameState::den},
-    {"Nálada :", "popisnalada", "náladaa", 2160, 1920, 1695, &GameState::nalada},
-    {"Střízlivost :", "popisstrizlivost", "střízlivosta", 2160, 2400, 1695, &GameState::strizlivost},
-    {"Životnost :", "popiszivotnost", "životnosta", 2160, 2880, 1695, &GameState::zivotnost},
+    {N_("Dnů :"), "popisdny", "dnya", 2160, 3600, 1695, &GameState::den},
+    {N_("Nálada :"), "popisnalada", "náladaa", 2160, 1920, 1695, &GameState::nalada},
+    {N_("Střízlivost :"), "popisstrizlivost", "střízlivosta", 2160, 2400, 1695, &GameState::strizlivost},
+    {N_("Životnost :"), "popiszivotnost", "životnosta", 2160, 2880, 1695, &GameState::zivotnost},
 };
 const FieldRow kPerson[] = {
-    {"Věk :", "popisvek", "age", 2160, 720, 1695, &GameState::vek},
-    {"Jméno :", "popisjmeno", "named", 2160, 240, 1695, &GameState::jmeno},
+    {N_("Věk :"), "popisvek", "age", 2160, 720, 1695, &GameState::vek},
+    {N_("Jméno :"), "popisjmeno", "named", 2160, 240, 1695, &GameState::jmeno},
 };
 
 // The goods' column: each good's caption, caption label, box and height.
 struct GoodLine {
   Good good;
-  const char* caption;
+  Msg caption;
   const char* captionName;
   const char* box;
   int y;
 };
 const GoodLine kGoodLines[] = {
-    {Good::Joint, "Joint (mariánka) :", "popisjoint", "jointa", 1560},
-    {Good::Ecstasy, "Extáze :", "popisextaze", "extázea", 1920},
-    {Good::Lsd, "LSD :", "popislsd", "lsda", 2280},
-    {Good::Pervitin, "Pervitin :", "popispervitin", "pervitina", 2640},
-    {Good::Hashish, "Hašiš :", "popishasis", "hašiša", 3000},
-    {Good::Toluene, "Toluen :", "popistoluen", "cracka", 3360},
-    {Good::Cocaine, "Kokain :", "popiskokain", "kokaina", 4080},
-    {Good::Heroin, "Heroin :", "popisheroin", "heroina", 3720},
-    {Good::Seeds, "Mariánka :", "popismarianka", "mariánkaa", 1200},
-    {Good::Cigarettes, "Cigára :", "popiscigara", "cigáraa", 840},
+    {Good::Joint, N_("Joint (mariánka) :"), "popisjoint", "jointa", 1560},
+    {Good::Ecstasy, N_("Extáze :"), "popisextaze", "extázea", 1920},
+    {Good::Lsd, N_("LSD :"), "popislsd", "lsda", 2280},
+    {Good::Pervitin, N_("Pervitin :"), "popispervitin", "pervitina", 2640},
+    {Good::Hashish, N_("Hašiš :"), "popishasis", "hašiša", 3000},
+    {Good::Toluene, N_("Toluen :"), "popistoluen", "cracka", 3360},
+    {Good::Cocaine, N_("Kokain :"), "popiskokain", "kokaina", 4080},
+    {Good::Heroin, N_("Heroin :"), "popisheroin", "heroina", 3720},
+    {Good::Seeds, N_("Mariánka :"), "popismarianka", "mariánkaa", 1200},
+    {Good::Cigarettes, N_("Cigára :"), "popiscigara", "cigáraa", 840},
 };
 
 std::vector<FieldRow> fieldRows() {
@@ -83,10 +83,10 @@ Mirror::Mirror(Context& g, Window& w, bool homeTown) : g_(g), w_(w), homeTown_(h
   // Headings: the goods' column, and the work block (empty for now).
   const struct {
     const char* name;
-    const char* caption;
+    Msg caption;
     int x, y;
     Rgb colour;
-  } headings[] = {{"drogy", "Drogy", 5880, 360, {0, 0, 128}}, {"prace", "Práce", 1680, 4320, {0, 0, 255}}};
+  } headings[] = {{"drogy", N_("Drogy"), 5880, 360, {0, 0, 128}}, {"prace", N_("Práce"), 1680, 4320, {0, 0, 255}}};
   for (const auto& h : headings) {
     w.add(Kind::Label, h.name, panel_)
         .geometry(h.x, h.y, 1500, 375)
@@ -106,15 +106,15 @@ Mirror::Mirror(Context& g, Window& w, bool homeTown) : g_(g), w_(w), homeTown_(h
   }
 
   Control& x = w.add(Kind::Button, "x", panel_);
-  x.geometry(8880, 120, 255, 255).setCaption("X").setBackColor(kCyan);
-  x.setAccessibleName("Zavřít").onClick = [this] { close(); };
+  x.geometry(8880, 120, 255, 255).setCaption(NC_("close button", "X")).setBackColor(kCyan);
+  x.setAccessibleName(N_("Zavřít")).onClick = [this] { close(); };
   panel_->setCancelAction(&x);
 
   if (main) {
     plantButton_ = &w.add(Kind::Button, "zasaď", panel_);
     // Narrow enough to stay inside the goods column's frame line.
     plantButton_->geometry(8040, 1200, 915, 375)
-        .setCaption("zasaď")
+        .setCaption(N_("zasaď"))
         .setBackColor(Rgb{128, 255, 255})
         .font(9.75, true)
         .setVisible(false);

@@ -10,7 +10,7 @@ namespace fumac {
 
 namespace {
 
-const char* const kRipe = " Právě ti dozrála mariánka, můžeš sklidit úrodu";
+constexpr Msg kRipe = N_(" Právě ti dozrála mariánka, můžeš sklidit úrodu");
 
 }  // namespace
 

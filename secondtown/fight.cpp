@@ -8,8 +8,8 @@ namespace fumac {
 namespace {
 
 
-const char* const kFirstMove = "Cikán zatím neví že se chceš rvát a tak máš právo první akce";
-const char* const kTooSlow = "Bohužel jsi nestačil zareagovat, cikán se vzchopil a zabil tě";
+constexpr Msg kFirstMove = N_("Cikán zatím neví že se chceš rvát a tak máš právo první akce");
+constexpr Msg kTooSlow = N_("Bohužel jsi nestačil zareagovat, cikán se vzchopil a zabil tě");
 
 }  // namespace
 
@@ -25,7 +25,7 @@ Fight::Fight(Context& g, Control& panel, Control& guardPicture, std::vector<Cont
       words_(g.second["textcigi"]) {
   Window& w = g.second;
   heading_.geometry(8640, 840, 1455, 255)
-      .setCaption("Čas na akci")
+      .setCaption(N_("Čas na akci"))
       .font(9.75, true)
       .setAlign(Align::Center)
       .setForeColor(kLightGrey)

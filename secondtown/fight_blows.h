@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "platform/text.h"
+
 namespace fumac {
 
 enum class Outcome {
@@ -16,9 +18,9 @@ enum class Outcome {
 struct Blow {
   int phase;           // 0, 1, 11, 2 or 22
   const char* label;   // the body label
-  const char* hover;   // what the pointer over it shows
+  Msg hover;           // what the pointer over it shows
   Outcome outcome;
-  const char* message;
+  Msg message;
   int next = 0;        // Next: the new phase
   int seconds = 0;     // Next: the countdown for it
   bool knifeGone = false;  // Next: the guard's empty hand shows from now on
@@ -27,7 +29,7 @@ struct Blow {
 // The seven body labels: name, caption, place in the guard's picture.
 struct BodyLabel {
   const char* name;
-  const char* caption;
+  Msg caption;
   int x, y;
 };
 

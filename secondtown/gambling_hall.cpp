@@ -11,13 +11,13 @@ constexpr int kSnackPrice = 9;  // Kč
 }  // namespace
 
 GamblingHall::GamblingHall(Context& g) : g_(g) {
-  g.second["koupittatranku"].setCaption(withPrice("Koupit tatranku", kSnackPrice)).onClick = [this] { snack(); };
+  g.second["koupittatranku"].setCaption(tr(N_("Koupit tatranku ({1}Kč)"), kSnackPrice)).onClick = [this] { snack(); };
 }
 
 void GamblingHall::snack() {
   GameState& s = g_.s;
   s.penize -= kSnackPrice;
-  g_.box("Na tatrance sis moc pochutnal");
+  g_.box(N_("Na tatrance sis moc pochutnal"));
   s.sekundy += 2;
   s.strizlivost += 5;
 }

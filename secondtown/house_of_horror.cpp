@@ -13,29 +13,29 @@ namespace {
 
 constexpr double kBribe = 20000;  // Kč; exactly this much pays it and leaves 0 Kč
 
-const char* const kStop = "Stuj, co tu pohledavaš? Ty tu nemaš co dělat, di pryč!";
+constexpr Msg kStop = N_("Stuj, co tu pohledavaš? Ty tu nemaš co dělat, di pryč!");
 
 // The door's buttons: name, caption, height, font size, shown at first.
 struct DoorButton {
   const char* name;
-  const char* caption;
+  Msg caption;
   int y;
   double size;
   bool visible;
 };
 const DoorButton kDoorButtons[] = {
-    {"možnostcigi1", "Začít se s ním rvát", 6240, 12, true},
-    {"možnostcigi2", "Slušně poprosit", 6600, 9.75, true},
-    {"možnostcigi3", "Dát mu 20 000 Kč", 6960, 9.75, true},
-    {"možnostcigi4", "Vejít dovnitř", 6600, 9.75, false},
+    {"možnostcigi1", N_("Začít se s ním rvát"), 6240, 12, true},
+    {"možnostcigi2", N_("Slušně poprosit"), 6600, 9.75, true},
+    {"možnostcigi3", N_("Dát mu 20 000 Kč"), 6960, 9.75, true},
+    {"možnostcigi4", N_("Vejít dovnitř"), 6600, 9.75, false},
 };
 
 // What the head of the house says, one box after another.
-const char* const kHeadSays[] = {
-    "V zakouřeném pokoji na konci chodby sedí na rozvrzaném gauči hlavní cikán a pomalu si tě "
-    "prohlíží: „Takže ty jsi ten, co se dostal přes mýho hlídače. To se jen tak někomu nepovede.“",
-    "„Tady ve Šluknově se nic nehne bez mýho vědomí. Chceš tu dělat kšefty, tak si to vyřiď s "
-    "Karlem v herně. A ke mně choď, jen když máš něco, co stojí za řeč.“",
+constexpr Msg kHeadSays[] = {
+    N_("V zakouřeném pokoji na konci chodby sedí na rozvrzaném gauči hlavní cikán a pomalu si tě "
+    "prohlíží: „Takže ty jsi ten, co se dostal přes mýho hlídače. To se jen tak někomu nepovede.“"),
+    N_("„Tady ve Šluknově se nic nehne bez mýho vědomí. Chceš tu dělat kšefty, tak si to vyřiď s "
+    "Karlem v herně. A ke mně choď, jen když máš něco, co stojí za řeč.“"),
 };
 
 }  // namespace
@@ -63,7 +63,7 @@ void HouseOfHorror::buildDoor() {
   w.add(Kind::Picture, "rukaobrazek1", &guard).geometry(5760, 1080, 1110, 1560).setPicture("guard_hand").setVisible(false);
   words_ = &w.add(Kind::Label, "textcigi", door_);
   words_->geometry(120, 6360, 4335, 735)
-      .setCaption("Label2")
+      .setCaption(Text::verbatim("Label2"))
       .font(9.75, true)
       .setForeColor(kLightGrey)
       .setBackColor(kBlack);
@@ -93,15 +93,15 @@ void HouseOfHorror::arrive() {
 }
 
 void HouseOfHorror::askPolitely() {
-  g_.box("Cikán neměl náladu na tvý přihlouplý kecy a rovnou tě probodnul nožem");
+  g_.box(N_("Cikán neměl náladu na tvý přihlouplý kecy a rovnou tě probodnul nožem"));
   g_.pf.endProgram();
 }
 
 void HouseOfHorror::bribe() {
   GameState& s = g_.s;
-  if (s.penize < kBribe) g_.box("Na úplatek nemáš dost peněz");
+  if (s.penize < kBribe) g_.box(N_("Na úplatek nemáš dost peněz"));
   if (s.penize >= kBribe) {
-    g_.box("Dal jsi cikánovi 20 000Kč a on ti uvolnil vstup do baráku");
+    g_.box(N_("Dal jsi cikánovi 20 000Kč a on ti uvolnil vstup do baráku"));
     for (Control* b : doorButtons_) b->setVisible(false);
     enterButton_->setVisible(true);
     s.penize -= kBribe;
@@ -116,9 +116,9 @@ void HouseOfHorror::goIn() {
 }
 
 void HouseOfHorror::talkToHead() {
-  for (const char* words : kHeadSays) g_.box(words);
+  for (const Msg& words : kHeadSays) g_.box(words);
   g_.s.sekundy += 10;
-  g_.second.setMessage("Pokecal sis s hlavním cikánem");
+  g_.second.setMessage(N_("Pokecal sis s hlavním cikánem"));
 }
 
 }  // namespace fumac

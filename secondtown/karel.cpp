@@ -15,19 +15,19 @@ constexpr int kHourPrice = 45;  // Kč for an hour at the games
 // The choices: label, caption, height in the panel.
 struct ChoiceLabel {
   const char* name;
-  std::string caption;
+  Text caption;
   int y;
 };
 const ChoiceLabel kChoiceLabels[] = {
-    {"možnost1", "Nabízíš drogy?", 4320},
-    {"možnost2", "Rád bych si zahrál (" + std::to_string(kHourPrice) + "Kč/hod)", 4800},
-    {"možnost3", "Co mi povíš o cíkánech?", 5280},
+    {"možnost1", N_("Nabízíš drogy?"), 4320},
+    {"možnost2", tr(N_("Rád bych si zahrál ({1}Kč/hod)"), kHourPrice), 4800},
+    {"možnost3", N_("Co mi povíš o cíkánech?"), 5280},
 };
 
 // What the choices say and do; his wariness of strangers is his own code.
 const std::vector<ChoiceRow> kChoices = {
     {.choice = "možnost1", .effects = {}},
-    {"možnost2", nullptr, nullptr, nullptr, "Parádně ses vyřádil na těch nejnovějších hrách",
+    {"možnost2", {}, nullptr, nullptr, N_("Parádně ses vyřádil na těch nejnovějších hrách"),
      {set(&S::zahral, 1), add(&S::penize, -kHourPrice), add(&S::sekundy, 10), add(&S::nalada, 15)}},
     {.choice = "možnost3", .effects = {}},
 };
@@ -48,7 +48,7 @@ Karel::Karel(Context& g) : Trader(g, kKarelTable) {
   const Rgb green = *kKarelTable.colour;
   w.add(Kind::Label, "text", &panel)
       .geometry(120, 3480, 4095, 2295)
-      .setCaption("Nazdar, tebe jsem tady ještě neviděl. Co potřebuješ")
+      .setCaption(N_("Nazdar, tebe jsem tady ještě neviděl. Co potřebuješ"))
       .font(9.75, true)
       .setForeColor(kLightGrey)
       .setBackColor(green);
@@ -70,25 +70,25 @@ bool Karel::regular() const { return g_.s.zahral == 1; }
 
 void Karel::greet() {
   for (Control* c : choices_) c->setVisible(true);
-  dialogue_->say(regular() ? "Čau kámo, tak co to bude?" : "Nazdar, tebe jsem tu ještě neviděl. Co potřebuješ?");
+  dialogue_->say(regular() ? N_("Čau kámo, tak co to bude?") : N_("Nazdar, tebe jsem tu ještě neviděl. Co potřebuješ?"));
 }
 
 void Karel::askForDrugs() {
   if (!regular()) {
-    dialogue_->say("Cože? Drogy? A co ty seš vůbec zač? Nějakej fízl co? Radši si dej vodjezd.");
+    dialogue_->say(N_("Cože? Drogy? A co ty seš vůbec zač? Nějakej fízl co? Radši si dej vodjezd."));
     for (Control* c : choices_) c->setVisible(false);
     return;
   }
-  dialogue_->say("Mno, že seš to ty. Tak teda jo.");
+  dialogue_->say(N_("Mno, že seš to ty. Tak teda jo."));
   cover()->setVisible(false);
 }
 
 void Karel::askAboutGypsies() {
   if (!regular()) {
-    dialogue_->say("Nejdřív si zahraj.");
+    dialogue_->say(N_("Nejdřív si zahraj."));
     return;
   }
-  dialogue_->say("Cikáni ovládaj celej Šluknov, dej si na ně bacha. Sídlej v domu hrůzy.");
+  dialogue_->say(N_("Cikáni ovládaj celej Šluknov, dej si na ně bacha. Sídlej v domu hrůzy."));
   houseItem_->setVisible(true);
 }
 

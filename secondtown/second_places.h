@@ -9,6 +9,6 @@
 namespace fumac {
 
 const std::vector<PlaceRow>& secondPlaces();
-inline constexpr TownPlaces kSecondTown{"Nádraží", false, true};
+inline constexpr TownPlaces kSecondTown{N_("Nádraží"), false, true};
 
 }  // namespace fumac

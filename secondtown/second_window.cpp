@@ -12,32 +12,32 @@ namespace {
 // The menu bar: level, name, caption, shown at start. The first-aid kit's item,
 // like a priced one, gets its caption from its part, with the health it gives.
 const MenuRow kMenus[] = {
-    {0, "kampůjdeš", "Kam půjdeš?", true},
-    {1, "nádraží", "Nádraží", true},
-    {1, "herna", "Herna", true},
-    {1, "důmhrůzy", "Dům Hrůzy", true},
-    {0, "důmhrůzy2", "Dům Hrůzy", false},
-    {1, "promluvitscigošem", "Promluvit s hlavním cikánem", true},
-    {1, "odejít2", "Odejít na nádraží", true},
-    {0, "herna2", "Herna", false},
-    {1, "promluvitskarlem", "Promluvit s Karlem", true},
-    {1, "koupittatranku", "", true},
-    {1, "odejít", "Odejít na nádraží", true},
-    {0, "nanádraží", "Na nádraží", true},
-    {1, "jetdorumburku", "", true},
-    {0, "ty", "Ty", true},
-    {1, "dejsicigáro", "Dej si cigáro", false},
-    {1, "použijlékárničku", "", false},
-    {1, "pohleddozrcadla", "Pohled do zrcadla", true},
-    {0, "hra", "Hra", true},
-    {1, "hudba", "Hudba", true},
-    {2, "Skladba1", "Skladba1", true},
-    {2, "Skladba2", "Skladba2", true},
-    {2, "Skladba3", "Skladba3", true},
-    {1, "save", "Save", true},
-    {1, "load", "Load", true},
-    {1, "ohře", "O hře", true},
-    {1, "kone", "Konec", true},
+    {0, "kampůjdeš", N_("Kam půjdeš?"), true},
+    {1, "nádraží", N_("Nádraží"), true},
+    {1, "herna", N_("Herna"), true},
+    {1, "důmhrůzy", N_("Dům Hrůzy"), true},
+    {0, "důmhrůzy2", N_("Dům Hrůzy"), false},
+    {1, "promluvitscigošem", N_("Promluvit s hlavním cikánem"), true},
+    {1, "odejít2", N_("Odejít na nádraží"), true},
+    {0, "herna2", N_("Herna"), false},
+    {1, "promluvitskarlem", N_("Promluvit s Karlem"), true},
+    {1, "koupittatranku", {}, true},
+    {1, "odejít", N_("Odejít na nádraží"), true},
+    {0, "nanádraží", N_("Na nádraží"), true},
+    {1, "jetdorumburku", {}, true},
+    {0, "ty", N_("Ty"), true},
+    {1, "dejsicigáro", N_("Dej si cigáro"), false},
+    {1, "použijlékárničku", {}, false},
+    {1, "pohleddozrcadla", N_("Pohled do zrcadla"), true},
+    {0, "hra", N_("Hra"), true},
+    {1, "hudba", N_("Hudba"), true},
+    {2, "Skladba1", N_("Skladba1"), true},
+    {2, "Skladba2", N_("Skladba2"), true},
+    {2, "Skladba3", N_("Skladba3"), true},
+    {1, "save", N_("Save"), true},
+    {1, "load", N_("Load"), true},
+    {1, "ohře", N_("O hře"), true},
+    {1, "kone", N_("Konec"), true},
 };
 
 // The place pictures; exactly one shows at a time.
@@ -83,14 +83,14 @@ SecondWindow::~SecondWindow() = default;
 
 void SecondWindow::buildFrame() {
   TownWindow& w = g_.second;
-  w.setCaption("Fumač");
+  w.setCaption(N_("Fumač"));
   w.geometry(900, 960, 10260, 7665);
   w.setBackColor(kBlack);
   w.setPicture("icon");
   for (const auto& row : kPlacePictures) {
     w.add(Kind::Picture, row.name).geometry(120, 120, 9405, 6435).setPicture(row.asset).setVisible(row.visible);
   }
-  w.buildStatusBar({120, 6720, 3855, 735, "Jsi ve Šluknově", "Nádraží"});
+  w.buildStatusBar({120, 6720, 3855, 735, N_("Jsi ve Šluknově"), N_("Nádraží")});
   for (const char* t : {"Timer1", "zrcadlotimer", "Timerkarel", "akcetimer"}) w.timer(t);
 }
 

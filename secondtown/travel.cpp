@@ -12,8 +12,8 @@ constexpr int kFare = 20;  // Kč each way
 
 Travel::Travel(Context& g)
     : g_(g), ruleTimer_(g.second["Timer1"]), mirrorTimer_(g.second["zrcadlotimer"]), stationMenu_(g.second["nanádraží"]) {
-  g.home["odjetdošluknova"].setCaption(withPrice("Odjet do Šluknova", kFare)).onClick = [this] { toSecondTown(); };
-  g.second["jetdorumburku"].setCaption(withPrice("Jet do Rumburku", kFare)).onClick = [this] { home(); };
+  g.home["odjetdošluknova"].setCaption(tr(N_("Odjet do Šluknova ({1}Kč)"), kFare)).onClick = [this] { toSecondTown(); };
+  g.second["jetdorumburku"].setCaption(tr(N_("Jet do Rumburku ({1}Kč)"), kFare)).onClick = [this] { home(); };
   g.second["nádraží"].onClick = [this] { stationCommand(); };
 }
 
@@ -48,8 +48,8 @@ void Travel::showSecondWindow() {
 
 void Travel::stationCommand() {
   if (stationMenu_.visible()) {
-    g_.box("Už tam jsi");
-    g_.second.setMessage("Stojíš na nádraží!");
+    g_.box(N_("Už tam jsi"));
+    g_.second.setMessage(N_("Stojíš na nádraží!"));
   }
 }
 

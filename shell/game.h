@@ -29,6 +29,7 @@ class GamblingHall;
 class Karel;
 class HouseOfHorror;
 class Music;
+class LanguageMenu;
 
 class Game : public Context {
  public:
@@ -64,6 +65,7 @@ class Game : public Context {
   std::unique_ptr<Karel> karel;
   std::unique_ptr<HouseOfHorror> houseOfHorror;
   std::unique_ptr<Music> music;
+  std::unique_ptr<LanguageMenu> languageMenu;
 };
 
 }  // namespace fumac

@@ -15,64 +15,64 @@ namespace {
 // it gives.
 
 const MenuRow kMenus[] = {
-    {0, "kampůjdeš", "Kam půjdeš?", true, false},
-    {1, "Rockclub", "Rock Club", true, false},
-    {1, "pennymarket", "Penny Market", true, true},
-    {1, "márnice", "Márnice", false, true},
-    {1, "bigdaddyhopodnik", "Big Daddyho podnik", false, false},
-    {1, "nádraží", "Nádraží", false, true},
-    {0, "doma", "Doma", true, false},
-    {1, "jítspát", "jít spát", true, false},
-    {1, "skliditúrodu", "Sklidit Úrodu", false, false},
-    {0, "Rockclub2", "Rock Club", false, false},
-    {1, "sehnatdealera", "Sehnat Dealera", true, false},
-    {1, "koupitsicigára", "", true, false},
-    {1, "alkohol", "Alkohol", true, false},
-    {2, "pivo", "", true, false},
-    {2, "vodka", "", true, false},
-    {2, "fernet", "", true, false},
-    {2, "rum", "", true, false},
-    {2, "myslivec", "", true, false},
-    {2, "jimbeam", "", true, false},
-    {1, "odejítdomů", "Odejít domů", true, false},
-    {0, "nádraží2", "Nádraží", false, false},
-    {1, "odjetdošluknova", "", true, false},
-    {1, "promluvitshoumlesem", "Promluvit s houmlesem", true, false},
-    {1, "odejít", "Odejít domů", true, false},
-    {0, "bigdaddyhopodnik2", "Big daddyho podnik", false, false},
-    {1, "sehnatbigdaddyho", "Sehnat Big daddyho", true, false},
-    {1, "koupitjoint", "", true, false},
-    {1, "odejítdomů4", "Odejít domů", true, false},
-    {0, "márnice2", "Márnice", false, false},
-    {1, "promluvitsklukama", "Promluvit s klukama", true, false},
-    {1, "odejítdomů3", "Odejít domů", true, false},
-    {0, "ty", "Ty", true, false},
-    {1, "použijtelefon", "Použij telefon", false, false},
-    {1, "použijlékárničku", "", false, false},
-    {1, "dejsicigáro", "Dej si cigáro", false, false},
-    {1, "pohleddozrcadla", "Pohled do zrcadla", true, false},
-    {0, "pennymarket2", "Penny Market", false, false},
-    {1, "koupitlékárničku", "", true, false},
-    {1, "koupitcigára", "", true, false},
-    {1, "kupmobil", "", true, false},
-    {1, "odejítdomů2", "Odejít domů", true, false},
-    {0, "hra", "Hra", true, false},
-    {1, "hudba", "Hudba", true, false},
-    {2, "Skladba1", "skladba1", true, false},
-    {2, "Skladba2", "skladba2", true, false},
-    {2, "Skladba3", "skladba3", true, false},
-    {1, "saveaload", "Save / Load", true, false},
-    {2, "pozice1", "Pozice1", true, false},
-    {3, "save", "Save", true, false},
-    {3, "load", "Load", true, false},
-    {2, "pozice2", "Pozice2", true, false},
-    {3, "save2", "Save", true, false},
-    {3, "load2", "Load", true, false},
-    {2, "pozice3", "Pozice3", true, false},
-    {3, "save3", "Save", true, false},
-    {3, "load3", "Load", true, false},
-    {1, "ohře", "O hře", true, false},
-    {1, "konec", "Konec", true, false},
+    {0, "kampůjdeš", N_("Kam půjdeš?"), true, false},
+    {1, "Rockclub", N_("Rock Club"), true, false},
+    {1, "pennymarket", N_("Penny Market"), true, true},
+    {1, "márnice", N_("Márnice"), false, true},
+    {1, "bigdaddyhopodnik", N_("Big Daddyho podnik"), false, false},
+    {1, "nádraží", N_("Nádraží"), false, true},
+    {0, "doma", N_("Doma"), true, false},
+    {1, "jítspát", N_("jít spát"), true, false},
+    {1, "skliditúrodu", N_("Sklidit Úrodu"), false, false},
+    {0, "Rockclub2", N_("Rock Club"), false, false},
+    {1, "sehnatdealera", N_("Sehnat Dealera"), true, false},
+    {1, "koupitsicigára", {}, true, false},
+    {1, "alkohol", N_("Alkohol"), true, false},
+    {2, "pivo", {}, true, false},
+    {2, "vodka", {}, true, false},
+    {2, "fernet", {}, true, false},
+    {2, "rum", {}, true, false},
+    {2, "myslivec", {}, true, false},
+    {2, "jimbeam", {}, true, false},
+    {1, "odejítdomů", N_("Odejít domů"), true, false},
+    {0, "nádraží2", N_("Nádraží"), false, false},
+    {1, "odjetdošluknova", {}, true, false},
+    {1, "promluvitshoumlesem", N_("Promluvit s houmlesem"), true, false},
+    {1, "odejít", N_("Odejít domů"), true, false},
+    {0, "bigdaddyhopodnik2", N_("Big daddyho podnik"), false, false},
+    {1, "sehnatbigdaddyho", N_("Sehnat Big daddyho"), true, false},
+    {1, "koupitjoint", {}, true, false},
+    {1, "odejítdomů4", N_("Odejít domů"), true, false},
+    {0, "márnice2", N_("Márnice"), false, false},
+    {1, "promluvitsklukama", N_("Promluvit s klukama"), true, false},
+    {1, "odejítdomů3", N_("Odejít domů"), true, false},
+    {0, "ty", N_("Ty"), true, false},
+    {1, "použijtelefon", N_("Použij telefon"), false, false},
+    {1, "použijlékárničku", {}, false, false},
+    {1, "dejsicigáro", N_("Dej si cigáro"), false, false},
+    {1, "pohleddozrcadla", N_("Pohled do zrcadla"), true, false},
+    {0, "pennymarket2", N_("Penny Market"), false, false},
+    {1, "koupitlékárničku", {}, true, false},
+    {1, "koupitcigára", {}, true, false},
+    {1, "kupmobil", {}, true, false},
+    {1, "odejítdomů2", N_("Odejít domů"), true, false},
+    {0, "hra", N_("Hra"), true, false},
+    {1, "hudba", N_("Hudba"), true, false},
+    {2, "Skladba1", N_("skladba1"), true, false},
+    {2, "Skladba2", N_("skladba2"), true, false},
+    {2, "Skladba3", N_("skladba3"), true, false},
+    {1, "saveaload", N_("Save / Load"), true, false},
+    {2, "pozice1", N_("Pozice1"), true, false},
+    {3, "save", N_("Save"), true, false},
+    {3, "load", N_("Load"), true, false},
+    {2, "pozice2", N_("Pozice2"), true, false},
+    {3, "save2", N_("Save"), true, false},
+    {3, "load2", N_("Load"), true, false},
+    {2, "pozice3", N_("Pozice3"), true, false},
+    {3, "save3", N_("Save"), true, false},
+    {3, "load3", N_("Load"), true, false},
+    {1, "ohře", N_("O hře"), true, false},
+    {1, "konec", N_("Konec"), true, false},
 };
 
 // The place pictures, all stacked over the scene area.
@@ -110,7 +110,7 @@ const char* const kPanelStacking[] = {
 
 void buildHomeWindow(Context& g) {
   TownWindow& w = g.home;
-  w.setCaption("Fumač");
+  w.setCaption(N_("Fumač"));
   w.geometry(855, 945, 10245, 7680);
   w.setBackColor(kBlack);
   w.setPicture("icon");
@@ -123,15 +123,15 @@ void buildHomeWindow(Context& g) {
   }
   Control& plant = w.add(Kind::Label, "zasazeno", &w["domaobrázek"]);
   plant.geometry(3720, 3120, 1335, 375)
-      .setCaption("Zasazeno")
+      .setCaption(N_("Zasazeno"))
       .font(12, true)
       .setAlign(Align::Center)
       .setBackColor(kBlack)
       .setForeColor(kWhite)
-      .setTooltip("Až bude barva pozadí úplně červená, můžeš sklidit úrodu.")
+      .setTooltip(N_("Až bude barva pozadí úplně červená, můžeš sklidit úrodu."))
       .setVisible(false);
 
-  w.buildStatusBar({120, 6600, 4575, 1335, "Právě jsi doma. Dostal jsi kapesné 300 Kč.", "Doma"});
+  w.buildStatusBar({120, 6600, 4575, 1335, N_("Právě jsi doma. Dostal jsi kapesné 300 Kč."), N_("Doma")});
 
   for (const auto& m : kMarkers) {
     w.add(Kind::Label, m.name)

@@ -6,8 +6,8 @@ namespace fumac {
 
 namespace {
 
-const char* const kTitle = "Fumač";
-const char* const kFillIn = "Vyplňte údaje !!!!!! Jinak se nemůže pokračovat !!!";
+constexpr Msg kTitle = N_("Fumač");
+constexpr Msg kFillIn = N_("Vyplňte údaje !!!!!! Jinak se nemůže pokračovat !!!");
 
 bool digitOnly(char32_t c) { return c >= U'0' && c <= U'9'; }
 
@@ -24,18 +24,18 @@ IntroWindow::IntroWindow(Context& g, std::function<void()> startGame, std::funct
     return w.add(Kind::Picture, name).geometry(x, y, wd, h).setPicture(asset);
   };
   picture("Image1", "intro_banner", 0, 0, 7020, 1125);
-  picture("Image2", "intro_presents", 4800, 1200, 2115, 1065).setAccessibleName("Presents").onClick = [this] { enterUnchecked(); };
-  picture("pictbox", "intro_title", 240, 2160, 5925, 1005).setAccessibleName("Fumač").onClick = [this] { secondTown_(); };
+  picture("Image2", "intro_presents", 4800, 1200, 2115, 1065).setAccessibleName(N_("Presents")).onClick = [this] { enterUnchecked(); };
+  picture("pictbox", "intro_title", 240, 2160, 5925, 1005).setAccessibleName(N_("Fumač")).onClick = [this] { secondTown_(); };
   picture("Image4", "intro_arrow_name", 2040, 3360, 4665, 765);
-  w.add(Kind::Label, "Label1").geometry(120, 4200, 615, 255).setCaption("Jméno :");
+  w.add(Kind::Label, "Label1").geometry(120, 4200, 615, 255).setCaption(N_("Jméno :"));
   name_ = &w.add(Kind::TextField, "Text1").geometry(840, 4200, 2655, 285).setMaxLength(32).setBorder(true);
   picture("Image6", "intro_enter", 3720, 4200, 3060, 525)
-      .setTooltip("Do hry se dá vstoupit jen jestli jste vyplnil údaje.")
-      .setAccessibleName("Vstup do hry")
+      .setTooltip(N_("Do hry se dá vstoupit jen jestli jste vyplnil údaje."))
+      .setAccessibleName(N_("Vstup do hry"))
       .onClick = [this] { enter(); };
-  w.add(Kind::Label, "Label2").geometry(120, 4560, 615, 255).setCaption("Věk :");
+  w.add(Kind::Label, "Label2").geometry(120, 4560, 615, 255).setCaption(N_("Věk :"));
   age_ = &w.add(Kind::TextField, "Text2").geometry(840, 4560, 2655, 285).setMaxLength(2).setBorder(true);
-  age_->setTooltip("Mazat jde jen \"DELETE\" !!!");
+  age_->setTooltip(N_("Mazat jde jen \"DELETE\" !!!"));
   age_->keyFilter = digitOnly;
   picture("Image5", "intro_arrow_age", 2160, 4920, 4575, 705);
   name_->setLabelledBy(&w["Label1"]);
@@ -45,7 +45,7 @@ IntroWindow::IntroWindow(Context& g, std::function<void()> startGame, std::funct
 
   clock_ = &w.timer("Timer1");
   clock_->onTick = [this] {
-    g_.intro.setCaption(std::string(kTitle) + std::string(15, ' ') + "     Čas : " + g_.pf.timeText());
+    g_.intro.setCaption(tr(N_("Fumač                    Čas : {1}"), g_.pf.timeText()));
   };
   w.onCloseBox = [this] { g_.pf.endProgram(); };
 }

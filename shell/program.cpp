@@ -10,20 +10,20 @@ namespace fumac {
 
 namespace {
 
-const char* const kWelcome =
-    "Vítej v této hře! Chci tě předem upozornit, že tahle hra nemá navádět k distribuci a braní "
+constexpr Msg kWelcome =
+    N_("Vítej v této hře! Chci tě předem upozornit, že tahle hra nemá navádět k distribuci a braní "
     "drog. Tato hra není rasisticky motivovaná. Nenesu případné následky. Pokud by jste měli "
     "nějaké problémy s hrou, či nějakou otázku, napište mi prosím na stránku hlášení chyb "
-    "projektu Fumač. Přejeme příjemnou hru!\n\n— autoři Fumače";
-const char* const kHelp =
-    "Fumač se jedoduše ovládá myší, pohybujete se pomoci výsuvných menu nahoře na okně. Princi "
+    "projektu Fumač. Přejeme příjemnou hru!\n\n— autoři Fumače");
+constexpr Msg kHelp =
+    N_("Fumač se jedoduše ovládá myší, pohybujete se pomoci výsuvných menu nahoře na okně. Princi "
     "hry spočívá v tom, že byste měli vydělat co nejvíce peněz a dostat se co nejdál to je půjde "
     "(samozřejmě že demo je omezené). Ze začátku by jste měli zajít do rokáče a koupit si od "
     "Dealera nějaká semínka, ale nenaštvěte ho. Doma se podívej do zrcadla a zasaď semínka, "
     "párkrát se prospi, slkiď úrodu a dál už musíš sám! Pamatuj, že lepší je nikoho nenaštvat a "
     "nemíchat se do věcí, který by tě mohli stát život. Ale někdy se riskovat vyplatí. To je "
     "všechno, hra má sice mouchy, ale myslím že to není zas tak strašné. Bavte se!\n\n"
-    "— autoři Fumače";
+    "— autoři Fumače");
 
 }  // namespace
 

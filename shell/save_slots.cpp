@@ -27,9 +27,9 @@ std::string readBackFlaw(const std::vector<std::string>& written, const std::vec
   for (std::size_t i = 0; i < std::max(written.size(), back.size()); ++i) {
     if (i >= written.size() || i >= back.size() ||
         back[i] != cp1250::toUtf8(cp1250::fromUtf8(written[i])))
-      return "zapsaná hra by se nedala znovu načíst (řádek " + std::to_string(i + 1) + ")";
+      return tr(N_("zapsaná hra by se nedala znovu načíst (řádek {1})"), static_cast<int>(i + 1)).shown();
   }
-  if (!checkSaveFile(back).empty()) return "zapsaná hra by se nedala znovu načíst";
+  if (!checkSaveFile(back).empty()) return Text(N_("zapsaná hra by se nedala znovu načíst")).shown();
   return {};
 }
 
@@ -39,24 +39,24 @@ SaveSlots::SaveSlots(Context& g) : g_(g) {
   Window& w = g.home;
   Control& panel = w.add(Kind::Panel, "Savus");
   panel.geometry(3240, 2280, 4095, 2415).setVisible(false).setBorder(true);
-  w.add(Kind::Label, "Label1", &panel).geometry(1320, 360, 1455, 495).setCaption("SAVE").font(24, true);
+  w.add(Kind::Label, "Label1", &panel).geometry(1320, 360, 1455, 495).setCaption(N_("SAVE")).font(24, true);
   w.add(Kind::Label, "Label2", &panel)
       .geometry(720, 1080, 2535, 255)
-      .setCaption("Napiš jméno nové pozice a potvrď");
+      .setCaption(N_("Napiš jméno nové pozice a potvrď"));
   w.add(Kind::TextField, "pozík", &panel)
       .geometry(600, 1440, 2775, 375)
-      .setCaption("pozice")
+      .setCaption(N_("pozice"))
       .setAlign(Align::Center)
       .font(12, true)
       .setMaxLength(15)
       .setBorder(true);
-  Control& ok = w.add(Kind::Button, "saveok", &panel).geometry(1680, 1920, 735, 375).setCaption("OK").font(9.75, true);
+  Control& ok = w.add(Kind::Button, "saveok", &panel).geometry(1680, 1920, 735, 375).setCaption(N_("OK")).font(9.75, true);
   ok.onClick = [this] { confirmName(); };
   Control& cancel =
-      w.add(Kind::Button, "savezrušit", &panel).geometry(2535, 1920, 1095, 375).setCaption("Zrušit").font(9.75, true);
+      w.add(Kind::Button, "savezrušit", &panel).geometry(2535, 1920, 1095, 375).setCaption(N_("Zrušit")).font(9.75, true);
   cancel.onClick = [this] { cancelName(); };
   panel.setCancelAction(&cancel);
-  w["pozík"].setDefaultAction(&ok).setAccessibleName("Jméno pozice");
+  w["pozík"].setDefaultAction(&ok).setAccessibleName(N_("Jméno pozice"));
   for (int i = 0; i < 3; ++i) {
     w[kSaveItems[i]].onClick = [this, i] { save(i + 1); };
     w[kLoadItems[i]].onClick = [this, i] { load(i + 1); };
@@ -78,7 +78,7 @@ void SaveSlots::save(int slot) {
       Place::Program, kSlotFiles[slot - 1], lines,
       [&lines](const std::vector<std::string>& back) { return readBackFlaw(lines, back); });
   if (!error.empty()) {
-    g_.box("Hru se nepodařilo uložit: " + error + ". Předchozí uložená hra zůstala beze změny.");
+    g_.box(tr(N_("Hru se nepodařilo uložit: {1}. Předchozí uložená hra zůstala beze změny."), error));
     return;
   }
   g_.home["Savus"].setVisible(true);
@@ -96,11 +96,11 @@ void SaveSlots::confirmName() {
   closePanel();
   if (!error.empty()) {
     // The game itself is on disk already; only the slot's name could not be kept.
-    g_.box("Hra byla úspěšně uložena, ale jméno pozice se nepodařilo zapsat: " + error + ".");
+    g_.box(tr(N_("Hra byla úspěšně uložena, ale jméno pozice se nepodařilo zapsat: {1}."), error));
   } else {
-    g_.box("Hra byla úspěšně uložena");
+    g_.box(N_("Hra byla úspěšně uložena"));
   }
-  g_.home.setMessage("Proběhl Save");
+  g_.home.setMessage(N_("Proběhl Save"));
 }
 
 void SaveSlots::closePanel() {
@@ -116,27 +116,25 @@ void SaveSlots::cancelName() {
   const std::string error = g_.pf.files().restore(Place::Program, kSlotFiles[slot - 1], before_);
   g_.home["pozík"].setCaption(nameBefore_);
   closePanel();
-  if (!error.empty()) g_.box("Hra zůstala uložena, předchozí obsah pozice se nepodařilo vrátit: " + error + ".");
+  if (!error.empty()) g_.box(tr(N_("Hra zůstala uložena, předchozí obsah pozice se nepodařilo vrátit: {1}."), error));
 }
 
 void SaveSlots::load(int slot) {
   ReadResult r = g_.pf.files().readLines(Place::Program, kSlotFiles[slot - 1]);
-  const std::string failed = "Hru z této pozice nelze načíst: ";
-  const std::string unchanged = ". Rozehraná hra zůstala beze změny.";
+  constexpr Msg failed = N_("Hru z této pozice nelze načíst: {1}. Rozehraná hra zůstala beze změny.");
   if (!r.ok) {
-    g_.box(failed + (r.errorNumber == ENOENT ? "na této pozici není uložená žádná hra" : czechReason(r)) +
-           unchanged);
+    g_.box(r.errorNumber == ENOENT ? tr(failed, N_("na této pozici není uložená žádná hra")) : tr(failed, czechReason(r)));
     return;
   }
-  if (std::string flaw = checkSaveFile(r.lines); !flaw.empty()) {
-    g_.box(failed + flaw + unchanged);
+  if (Text flaw = checkSaveFile(r.lines); !flaw.empty()) {
+    g_.box(tr(failed, flaw));
     return;
   }
   loadSaveFile(g_.s, r.lines);
   g_.resetYearCount();
   baseRoll(g_.s, g_.pf.random());
-  g_.box("Hra byla úspěšně načtena");
-  g_.home.setMessage("Proběhl Load");
+  g_.box(N_("Hra byla úspěšně načtena"));
+  g_.home.setMessage(N_("Proběhl Load"));
 }
 
 }  // namespace fumac

@@ -29,7 +29,7 @@ void readSlotNames(Context& g) {
   showSlotNames(g);
   // A names file never written yet is no news; one that is there but unusable is.
   if (!r.ok && r.errorNumber != ENOENT)
-    g.box("Jména pozic nelze načíst: " + czechReason(r) + ". Pozice mají výchozí jména.");
+    g.box(tr(N_("Jména pozic nelze načíst: {1}. Pozice mají výchozí jména."), czechReason(r)));
 }
 
 std::string nameSlot(Context& g, int slot, const std::string& name) {
@@ -50,9 +50,9 @@ std::string writeSlotNames(Context& g) {
   for (const Var& name : g.s.nazevpozice) lines.push_back(name.text());
   return g.pf.files().writeLines(
       Place::Program, kSlotNamesFile, lines, [&lines](const std::vector<std::string>& back) -> std::string {
-        if (back.size() != lines.size()) return "jména pozic by se nedala znovu přečíst";
+        if (back.size() != lines.size()) return Text(N_("jména pozic by se nedala znovu přečíst")).shown();
         for (std::size_t i = 0; i < lines.size(); ++i)
-          if (back[i] != cp1250::toUtf8(cp1250::fromUtf8(lines[i]))) return "jména pozic by se nedala znovu přečíst";
+          if (back[i] != cp1250::toUtf8(cp1250::fromUtf8(lines[i]))) return Text(N_("jména pozic by se nedala znovu přečíst")).shown();
         return {};
       });
 }

@@ -28,19 +28,18 @@ std::string numberText(Context& g, const std::string& line) {
 
 }  // namespace
 
-std::string slotPreview(Context& g, const std::string& file) {
+Text slotPreview(Context& g, const std::string& file) {
   ReadResult r = g.pf.files().readLines(Place::Program, file);
-  if (!r.ok && r.errorNumber == ENOENT) return "Prázdná pozice: zatím tu není uložená žádná hra.";
-  if (!r.ok) return "Uloženou hru nelze přečíst: " + czechReason(r) + ".";
-  if (std::string flaw = checkSaveFile(r.lines); !flaw.empty())
-    return "Uloženou hru nelze načíst: " + flaw + ".";
+  if (!r.ok && r.errorNumber == ENOENT) return N_("Prázdná pozice: zatím tu není uložená žádná hra.");
+  if (!r.ok) return tr(N_("Uloženou hru nelze přečíst: {1}."), czechReason(r));
+  if (Text flaw = checkSaveFile(r.lines); !flaw.empty()) return tr(N_("Uloženou hru nelze načíst: {1}."), flaw);
   const std::string name = savedText(lineOf(r.lines, "jmeno")).text;
-  std::string text = "Hráč: " + (name.empty() ? std::string("(beze jména)") : name) + "\n";
-  text += "Den: " + numberText(g, lineOf(r.lines, "den")) + "\n";
-  text += "Peníze: " + numberText(g, lineOf(r.lines, "penize")) + " Kč";
+  const std::string day = numberText(g, lineOf(r.lines, "den"));
+  const std::string money = numberText(g, lineOf(r.lines, "penize"));
+  const Text player = name.empty() ? Text(N_("(beze jména)")) : Text::verbatim(name);
   const std::string when = g.pf.fileTimeText(g.pf.files().resolve(Place::Program, file));
-  if (!when.empty()) text += "\nUloženo: " + when;
-  return text;
+  if (when.empty()) return tr(N_("Hráč: {1}\nDen: {2}\nPeníze: {3} Kč"), player, day, money);
+  return tr(N_("Hráč: {1}\nDen: {2}\nPeníze: {3} Kč\nUloženo: {4}"), player, day, money, when);
 }
 
 }  // namespace fumac

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/text.h"
+
 namespace fumac {
 
 class Context;
@@ -11,6 +13,6 @@ class Context;
 // The preview of one slot file (a path below the program folder, such as
 // "Data/sav.dat"): a few lines for a saved game, a short note for an empty
 // slot or a file that would not load. Reads the file; changes nothing.
-std::string slotPreview(Context& g, const std::string& file);
+Text slotPreview(Context& g, const std::string& file);
 
 }  // namespace fumac

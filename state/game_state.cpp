@@ -17,16 +17,6 @@ GameState::GameState() {
     if (row.saved) saved_.push_back(&(this->*row.var));
 }
 
-const std::vector<std::string>& GameState::savedNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> v;
-    for (const auto& row : variableTable())
-      if (row.saved) v.emplace_back(row.name);
-    return v;
-  }();
-  return names;
-}
-
 bool GameState::getText(const std::string& name, std::string& out) const {
   for (const auto& row : variableTable()) {
     if (name != row.name) continue;

@@ -49,7 +49,6 @@ class GameState {
 
   // The saved variables in save-file order.
   const std::vector<Var*>& saved() { return saved_; }
-  static const std::vector<std::string>& savedNames();
 
   // Access by name (the variable table), for scenario files and debugging. False: no such variable.
   bool getText(const std::string& name, std::string& out) const;

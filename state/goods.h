@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "platform/random_source.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace fumac {
@@ -18,18 +19,18 @@ struct GoodRow {
   Int16Var GameState::*price;  // the shared price; null for goods nobody trades
   int rollRange;               // the base roll gives 1..rollRange
   int limit;                   // the most the player may carry; 0: no limit
-  const char* limitMessage;
+  Msg limitMessage;
 };
 
 inline constexpr GoodRow kGoods[] = {
-    {Good::Joint, &GameState::jointy, &GameState::jointcena, 50, 120, "U sebe můžeš mít max. 120 jointů"},
-    {Good::Ecstasy, &GameState::extaze, &GameState::extazecena, 200, 60, "U sebe můžeš mít max. 60 pilulek extáze"},
-    {Good::Lsd, &GameState::lsd, &GameState::lsdcena, 200, 180, "U sebe můžeš mít max. 180 tripů"},
-    {Good::Pervitin, &GameState::pervitin, &GameState::pervitincena, 300, 50, "U sebe můžeš mít max. 50 dávek pervitinu"},
-    {Good::Hashish, &GameState::hasis, &GameState::hasiscena, 250, 200, "U sebe můžeš mít max. 200 dávek haše"},
-    {Good::Toluene, &GameState::toluen, &GameState::toluencena, 200, 40, "U sebe můžeš mít max. 40 lahviček toluenu"},
-    {Good::Cocaine, &GameState::kokain, &GameState::kokaincena, 500, 120, "U sebe můžeš mít max. 120 dávek koksu"},
-    {Good::Heroin, &GameState::heroin, &GameState::heroincena, 900, 30, "U sebe můžeš mít max. 30 dávek heroinu"},
+    {Good::Joint, &GameState::jointy, &GameState::jointcena, 50, 120, N_("U sebe můžeš mít max. 120 jointů")},
+    {Good::Ecstasy, &GameState::extaze, &GameState::extazecena, 200, 60, N_("U sebe můžeš mít max. 60 pilulek extáze")},
+    {Good::Lsd, &GameState::lsd, &GameState::lsdcena, 200, 180, N_("U sebe můžeš mít max. 180 tripů")},
+    {Good::Pervitin, &GameState::pervitin, &GameState::pervitincena, 300, 50, N_("U sebe můžeš mít max. 50 dávek pervitinu")},
+    {Good::Hashish, &GameState::hasis, &GameState::hasiscena, 250, 200, N_("U sebe můžeš mít max. 200 dávek haše")},
+    {Good::Toluene, &GameState::toluen, &GameState::toluencena, 200, 40, N_("U sebe můžeš mít max. 40 lahviček toluenu")},
+    {Good::Cocaine, &GameState::kokain, &GameState::kokaincena, 500, 120, N_("U sebe můžeš mít max. 120 dávek koksu")},
+    {Good::Heroin, &GameState::heroin, &GameState::heroincena, 900, 30, N_("U sebe můžeš mít max. 30 dávek heroinu")},
     {Good::Seeds, &GameState::marianka, nullptr, 0, 0, nullptr},
     {Good::Cigarettes, &GameState::cigarety, nullptr, 0, 0, nullptr},
 };

@@ -1,5 +1,6 @@
 #include "state/slot_names_file.h"
 
+#include "platform/text.h"
 #include "platform/utf8.h"
 
 namespace fumac {
@@ -12,7 +13,7 @@ std::array<std::string, GameState::kSlots> slotNamesFrom(const ReadResult& r, st
       if (maxChars > 0 && chars.size() > maxChars) chars.resize(maxChars);
       names[i] = utf8::encode(chars);
     } else {
-      names[i] = "Pozice" + std::to_string(i + 1);
+      names[i] = tr(N_("Pozice{1}"), static_cast<int>(i + 1)).shown();
     }
   }
   return names;

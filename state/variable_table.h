@@ -18,6 +18,11 @@ struct VariableRow {
   bool text = false;        // saved as text (the name, the phone numbers); other lines are numbers
   bool mayBeEmpty = false;  // a number line that may be left empty (the age the intro's shortcut skips)
   double lowest = 0, highest = 0;  // a saved number outside these is no game's: the file has been tampered with
+  // A saved value added after the first saves went out: the line it appears
+  // on (37 and on; 0: one of the first 36) and its value in a save written
+  // before it, which ends before its line.
+  int addedAt = 0;
+  double startValue = 0;
   // Or a slot's name: the slot names' array and the slot, counted from 0.
   std::array<Var, GameState::kSlots> GameState::*slotNames = nullptr;
   int slot = 0;

@@ -6,7 +6,6 @@
 
 namespace fumac {
 
-bool Var::isNumber() const { return parseNumber(text_).has_value(); }
 
 double Var::num() const { return parseNumber(text_).value_or(0.0); }
 

@@ -19,7 +19,6 @@ class Var {
   const std::string& text() const { return text_; }
   void setText(std::string t) { text_ = std::move(t); }
 
-  bool isNumber() const;
   // A text that holds no number reads as 0, so the game always goes on.
   double num() const;
   operator double() const { return num(); }

@@ -50,7 +50,7 @@ struct Rig {
       log("asker");
       if (!asked) {
         asked = true;
-        pf.messageBox("Počkej");
+        pf.messageBox(Text::verbatim("Počkej"));
         log("asker-box-closed");
       }
     };

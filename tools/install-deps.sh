@@ -17,6 +17,7 @@ packages=(
   qt6-translations-l10n       # Qt's own texts in Czech
   desktop-file-utils appstream
   lintian                     # the .deb's test looks it over
+  gettext python3             # the check that every text the player sees is marked (xgettext)
   pulseaudio pulseaudio-utils
   emscripten nodejs           # the web build, and Node to run its scenario runner
   chromium                    # the browser test drives the page in headless Chromium

@@ -11,7 +11,7 @@ constexpr int kKitHealth = 75;  // what the first-aid kit gives
 
 }  // namespace
 
-std::string HomeActions::firstAidCaption() { return "Použij Lékárničku (+" + std::to_string(kKitHealth) + ")"; }
+Text HomeActions::firstAidCaption() { return tr(N_("Použij Lékárničku (+{1})"), kKitHealth); }
 
 HomeActions::HomeActions(Context& g)
     : g_(g),
@@ -37,7 +37,7 @@ void HomeActions::sleep() {
   s.strizlivost += 20;
   s.zivotnost += 1;
   if (plantMarker_.visible()) s.rust += 1;
-  g_.home.setMessage("pořádně ses prospal, cítíš se o něco lépe");
+  g_.home.setMessage(N_("pořádně ses prospal, cítíš se o něco lépe"));
   baseRoll(g_.s, g_.pf.random());
 }
 
@@ -53,13 +53,13 @@ void HomeActions::plant() {
   s.rust = 0;
   plantMarker_.setBackColor(kBlack);
   g_.box(
-      "Tak tohle je tvůj první krok k bohatství. Tato speciálně upravená semínka by měla podle "
-      "návodu vyrůst do pěti dnů.");
+      N_("Tak tohle je tvůj první krok k bohatství. Tato speciálně upravená semínka by měla podle "
+      "návodu vyrůst do pěti dnů."));
 }
 
 void HomeActions::harvest() {
   GameState& s = g_.s;
-  g_.box(" Jelikož nejsi zase tak zkušený balič jointů, tak se ti jich podařilo ubalit jen 5");
+  g_.box(N_(" Jelikož nejsi zase tak zkušený balič jointů, tak se ti jich podařilo ubalit jen 5"));
   rolledMarker_.setVisible(true);
   s.ubalil = 1;
   s.jointy += 5;
@@ -71,7 +71,7 @@ void HomeActions::harvest() {
 
 void HomeActions::smoke(TownWindow& town) {
   GameState& s = g_.s;
-  town.setMessage("Zapálil sis jednu cigaretku");
+  town.setMessage(N_("Zapálil sis jednu cigaretku"));
   s.zivotnost -= 1;
   s.nalada += 1;
   s.strizlivost -= 2;
@@ -82,7 +82,7 @@ void HomeActions::smoke(TownWindow& town) {
 void HomeActions::firstAid(Control& useItem) {
   GameState& s = g_.s;
   s.zivotnost += kKitHealth;
-  g_.box("Použil jsi lékárničku, cítíš se mnohem lépe");
+  g_.box(N_("Použil jsi lékárničku, cítíš se mnohem lépe"));
   useItem.setVisible(false);
   buyKitItem_.setEnabled(true);
   s.nalada += 10;

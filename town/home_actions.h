@@ -2,7 +2,7 @@
 // and use the first-aid kit.
 #pragma once
 
-#include <string>
+#include "platform/text.h"
 
 namespace fumac {
 
@@ -20,7 +20,7 @@ class HomeActions {
   void smoke(TownWindow& town);
   void firstAid(Control& useItem);
   // The kit's item says the health it gives: "Použij Lékárničku (+75)".
-  static std::string firstAidCaption();
+  static Text firstAidCaption();
 
  private:
   Context& g_;

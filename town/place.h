@@ -12,7 +12,7 @@ namespace fumac {
 
 // What may happen on the way back: its message, its sound, its effects.
 struct RoadEvent {
-  std::string message;
+  Msg message;
   std::string sound;  // started before the message; "" for none
   Effects effects;
 };
@@ -23,15 +23,15 @@ struct PlaceRow {
   const char* item;       // the place's item in "Kam půjdeš?"
   const char* picture;    // the place's picture
   const char* menu;       // the place's own menu
-  const char* placeName;  // the status bar's place label
+  Msg placeName;          // the status bar's place label
   // Going in. Tested once, at the click; exactly at a threshold the player gets in.
   bool ownEntry;          // the place's own code lets the player in (a guard at the door)
   int refusalMood;        // mood below this: refused (its text is shown)
   int entryMood;          // mood above this lets the player in, even below the refusal mood
-  const char* moodText;   // shown when the mood is too low
-  const char* soberText;  // shown when sobriety is too low
-  const char* entryText;  // the status line on entry
-  const char* boxText;    // the message box of the entry; "{}" is the fee paid
+  Msg moodText;           // shown when the mood is too low
+  Msg soberText;          // shown when sobriety is too low
+  Msg entryText;          // the status line on entry
+  Msg boxText;            // the message box of the entry; "{1}" is the fee paid
   bool boxFirst;          // shown before the scene switch (else after the sound)
   int fee;                // Kč
   int seconds;            // time the visit costs
@@ -39,7 +39,7 @@ struct PlaceRow {
   const char* sound;      // "" for none
   // The way back.
   const char* wayBack;    // the place menu's item that leads back
-  const char* backText;   // the status line back at the base
+  Msg backText;           // the status line back at the base
   int returnSeconds;
   int returnMood;
   std::vector<RoadEvent> roadEvents;  // one drawn at random: event n = 1..k is roadEvents[n-1]
@@ -48,13 +48,13 @@ struct PlaceRow {
 // What a town's places share: the base's name in the status bar, and the town's
 // own ways of going in.
 struct TownPlaces {
-  const char* baseName;   // the place label back at the base
+  Msg baseName;           // the place label back at the base
   bool fees;              // entering charges the row's fee (the second town's places are free)
   bool whereToAfterBox;   // "Kam půjdeš?" goes only once the entry's box is closed
 };
 
 // The five places of the home town.
 const std::vector<PlaceRow>& homePlaces();
-inline constexpr TownPlaces kHomeTown{"Doma", true, false};
+inline constexpr TownPlaces kHomeTown{N_("Doma"), true, false};
 
 }  // namespace fumac

@@ -37,7 +37,7 @@ void Places::enter(const PlaceRow& place) {
 void Places::goIn(const PlaceRow& place, int seconds, int mood) {
   GameState& s = g_.s;
   town_.setMessage(place.entryText);
-  if (place.boxFirst) g_.box(priced(place.boxText, place.fee));
+  if (place.boxFirst) g_.box(tr(place.boxText, place.fee));
   town_.showPlace(place.picture, place.menu);
   if (!style_.whereToAfterBox) town_.hideWhereTo();
   if (style_.fees) s.penize -= place.fee;
@@ -45,7 +45,7 @@ void Places::goIn(const PlaceRow& place, int seconds, int mood) {
   s.nalada -= mood;
   town_.setPlace(place.placeName);
   if (*place.sound) g_.sound(place.sound);
-  if (!place.boxFirst) g_.box(priced(place.boxText, place.fee));
+  if (!place.boxFirst) g_.box(tr(place.boxText, place.fee));
   if (style_.whereToAfterBox) town_.hideWhereTo();
 }
 

@@ -7,9 +7,9 @@ namespace fumac {
 
 namespace {
 
-const char* const kThrownOut =
-    "Seš úplně na mol, bez známek sebe kontroly si vyváděl potrhlosti, zpíval, tancoval, rozbil "
-    "si jeden pulitr a nazávěr si pozvracel právě hrající kapelu... Byl jsi vyhozen!";
+constexpr Msg kThrownOut =
+    N_("Seš úplně na mol, bez známek sebe kontroly si vyváděl potrhlosti, zpíval, tancoval, rozbil "
+    "si jeden pulitr a nazávěr si pozvracel právě hrající kapelu... Byl jsi vyhozen!");
 
 }  // namespace
 

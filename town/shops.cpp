@@ -9,23 +9,23 @@ namespace fumac {
 
 struct Drink {
   const char* item;
-  const char* name;  // the item's caption, before its price
+  Msg caption;  // the item's caption, "{1}" its price
   int price;
   double alcohol;
   int sobriety;  // lost
   int mood;      // gained
-  const char* text;  // what the status line says; "{}" is the price
+  Msg text;     // what the status line says; "{1}" is the price
 };
 
 namespace {
 
 constexpr Drink kDrinks[] = {
-    {"pivo", "Pivo", 20, 1, 4, 2, "Dal sis pivčo za {}Kč"},
-    {"vodka", "Vodka", 30, 2, 5, 6, "Objednal sis jednu vodku za {}Kč"},
-    {"fernet", "Fernet", 30, 1, 4, 4, "Dal sis jeden Fernet Stock za {}Kč"},
-    {"rum", "Rum", 30, 2, 6, 6, "Objednal sis rum za {}Kč"},
-    {"myslivec", "Myslivec", 25, 2, 7, 4, "Dal sis panáka myslivce {}Kč"},
-    {"jimbeam", "Jim Beam", 45, 2.5, 8, 8, "Objednal sis jednoho Jima Beama za {}Kč"},
+    {"pivo", N_("Pivo ({1}Kč)"), 20, 1, 4, 2, N_("Dal sis pivčo za {1}Kč")},
+    {"vodka", N_("Vodka ({1}Kč)"), 30, 2, 5, 6, N_("Objednal sis jednu vodku za {1}Kč")},
+    {"fernet", N_("Fernet ({1}Kč)"), 30, 1, 4, 4, N_("Dal sis jeden Fernet Stock za {1}Kč")},
+    {"rum", N_("Rum ({1}Kč)"), 30, 2, 6, 6, N_("Objednal sis rum za {1}Kč")},
+    {"myslivec", N_("Myslivec ({1}Kč)"), 25, 2, 7, 4, N_("Dal sis panáka myslivce {1}Kč")},
+    {"jimbeam", N_("Jim Beam ({1}Kč)"), 45, 2.5, 8, 8, N_("Objednal sis jednoho Jima Beama za {1}Kč")},
 };
 
 constexpr int kPack = 20;  // cigarettes in a pack
@@ -38,13 +38,13 @@ constexpr int kJointPrice = 85;
 // The items with a price: their captions say the price they charge.
 struct PricedItem {
   const char* item;
-  const char* name;
+  Msg caption;  // "{1}" is the price
   int price;
 };
 constexpr PricedItem kPricedItems[] = {
-    {"koupitsicigára", "Koupit si cigára", kRockClubPack}, {"koupitcigára", "Koupit cigára", kPennyPack},
-    {"koupitlékárničku", "Koupit Lékárničku", kKitPrice},  {"kupmobil", "Koupit mobilní telefon", kPhonePrice},
-    {"koupitjoint", "Koupit Joint", kJointPrice},
+    {"koupitsicigára", N_("Koupit si cigára ({1}Kč)"), kRockClubPack}, {"koupitcigára", N_("Koupit cigára ({1}Kč)"), kPennyPack},
+    {"koupitlékárničku", N_("Koupit Lékárničku ({1}Kč)"), kKitPrice},  {"kupmobil", N_("Koupit mobilní telefon ({1}Kč)"), kPhonePrice},
+    {"koupitjoint", N_("Koupit Joint ({1}Kč)"), kJointPrice},
 };
 
 }  // namespace
@@ -58,10 +58,10 @@ Shops::Shops(Context& g)
   Window& w = g.home;
   for (const Drink& d : kDrinks) {
     Control& item = w.resolve(d.item);
-    item.setCaption(withPrice(d.name, d.price));
+    item.setCaption(tr(d.caption, d.price));
     item.onClick = [this, &d] { drink(d); };
   }
-  for (const PricedItem& p : kPricedItems) w.resolve(p.item).setCaption(withPrice(p.name, p.price));
+  for (const PricedItem& p : kPricedItems) w.resolve(p.item).setCaption(tr(p.caption, p.price));
   w.resolve("koupitsicigára").onClick = [this] { rockClubCigarettes(); };
   w.resolve("koupitcigára").onClick = [this] { pennyCigarettes(); };
   buyKitItem_.onClick = [this] { firstAidKit(); };
@@ -72,7 +72,7 @@ Shops::Shops(Context& g)
 }
 
 void Shops::drink(const Drink& d) {
-  g_.home.setMessage(priced(d.text, d.price));
+  g_.home.setMessage(tr(d.text, d.price));
   apply(g_, g_.home,
         {add(&GameState::penize, -d.price), add(&GameState::alkohol, d.alcohol),
          add(&GameState::strizlivost, -d.sobriety), add(&GameState::nalada, d.mood)});
@@ -82,20 +82,20 @@ void Shops::rockClubCigarettes() {
   GameState& s = g_.s;
   const double money = s.penize;
   if (money >= kRockClubPack) {  // exactly 40 Kč buys them
-    g_.home.setMessage(priced("Koupil sis jedny cíga ze {}Kč", kRockClubPack));
-    g_.box(priced("Koupil sis cigárka za {}Kč", kRockClubPack));
+    g_.home.setMessage(tr(N_("Koupil sis jedny cíga ze {1}Kč"), kRockClubPack));
+    g_.box(tr(N_("Koupil sis cigárka za {1}Kč"), kRockClubPack));
     s.cigarety += kPack;
     s.penize -= kRockClubPack;
   } else {
-    g_.home.setMessage("Nemáš prachy na cíga");
-    g_.box("Na cigára nemáš momentálně peníze");
+    g_.home.setMessage(N_("Nemáš prachy na cíga"));
+    g_.box(N_("Na cigára nemáš momentálně peníze"));
   }
 }
 
 void Shops::pennyCigarettes() {
   g_.s.cigarety += kPack;
   g_.s.penize -= kPennyPack;
-  g_.box(priced("Koupil sis jedny cigárka za {}Kč", kPennyPack));
+  g_.box(tr(N_("Koupil sis jedny cigárka za {1}Kč"), kPennyPack));
 }
 
 void Shops::firstAidKit() {
@@ -104,23 +104,23 @@ void Shops::firstAidKit() {
     s.penize -= kKitPrice;
     buyKitItem_.setEnabled(false);
     useKitItem_.setVisible(true);
-    g_.home.setMessage("Koupil sis lékárnu");
-    g_.box(priced("Koupil sis lékárničku za {}Kč", kKitPrice));
+    g_.home.setMessage(N_("Koupil sis lékárnu"));
+    g_.box(tr(N_("Koupil sis lékárničku za {1}Kč"), kKitPrice));
     s.lekarnicka = 1;
   } else {
-    g_.box("Nemáš na ní prachy");
+    g_.box(N_("Nemáš na ní prachy"));
   }
 }
 
 void Shops::phone() {
   GameState& s = g_.s;
   if (s.penize < kPhonePrice + 1) {
-    g_.home.setMessage("nemáš dostatek peněz");
+    g_.home.setMessage(N_("nemáš dostatek peněz"));
     s.nalada -= 5;
   }
   if (s.penize > kPhonePrice) {
-    g_.box("Koupil jsis ultramoderní mobilní telefon");
-    g_.home.setMessage("Máš mobil, teď si můžeš ukládat čísla a volat");
+    g_.box(N_("Koupil jsis ultramoderní mobilní telefon"));
+    g_.home.setMessage(N_("Máš mobil, teď si můžeš ukládat čísla a volat"));
     buyPhoneItem_.setVisible(false);
     s.telefon = 1;
     usePhoneItem_.setVisible(true);
@@ -130,7 +130,7 @@ void Shops::phone() {
 }
 
 void Shops::joint() {
-  g_.home.setMessage("Koupil sis jeden kvalitní joint");
+  g_.home.setMessage(N_("Koupil sis jeden kvalitní joint"));
   g_.s.jointy += 1;
   g_.s.penize -= kJointPrice;
 }

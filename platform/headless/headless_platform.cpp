@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/catalogue.h"
 #include "platform/file_times.h"
 
 namespace fumac {
@@ -16,6 +17,13 @@ HeadlessPlatform::HeadlessPlatform(std::filesystem::path programDir, std::filesy
 }
 
 void HeadlessPlatform::controlChanged(Control& c, std::uint32_t what) {
+  // In another language the texts are looked up as a screen shows them, so
+  // that a text without a translation is recorded (platform/languages.h).
+  if ((what & (DirtyCaption | DirtyMisc)) && shownCatalogue() != nullptr) {
+    (void)c.shownCaption();
+    (void)c.shownTooltip();
+    (void)c.shownAccessibleName();
+  }
   if (c.kind() != Kind::Timer || !(what & DirtyInterval) || ended()) return;
   scheduler_.intervalChanged(c);
 }
@@ -26,10 +34,11 @@ void HeadlessPlatform::advance(std::int64_t ms) {
   scheduler_.runUntil(scheduler_.now() + ms, [this] { return !open_.empty() && !open_.back()->open; });
 }
 
-void HeadlessPlatform::messageBox(const std::string& text) {
+void HeadlessPlatform::messageBox(const Text& shown) {
   if (ended()) throw ProgramEnded{};
   auto box = std::make_unique<Box>();
-  box->text = text;
+  box->text = shown.shown();
+  const std::string& text = box->text;
   open_.push_back(box.get());
   try {
     while (box->open) {

@@ -45,7 +45,7 @@ class HeadlessPlatform : public Platform, public ControlObserver {
   const std::string& music() const { return music_; }
 
   // Platform
-  void messageBox(const std::string& text) override;
+  void messageBox(const Text& text) override;
   void playSound(const std::string& file) override;
   void playMusic(const std::string& file) override;
   void stopMusic() override;

@@ -81,7 +81,8 @@ class ModelAccessible : public QAccessibleWidget {
     if (t == QAccessible::Name) return qs(accessibleName(*c_));
     if (t == QAccessible::Description) {
       const std::string name = accessibleName(*c_);
-      return c_->tooltip() == name ? QString() : qs(c_->tooltip());
+      const std::string tip = c_->shownTooltip();
+      return tip == name ? QString() : qs(tip);
     }
     return QAccessibleWidget::text(t);
   }
@@ -156,7 +157,7 @@ void exposeControl(QWidget* widget, Control& c, QtPlatform& pf) {
 
 void nameField(QWidget* widget, const Control& field) {
   widget->setAccessibleName(qs(accessibleName(field)));
-  widget->setAccessibleDescription(qs(field.tooltip()));
+  widget->setAccessibleDescription(qs(field.shownTooltip()));
 }
 
 void exposeWindow(QWidget* top, QWidget* client, Window& w, QtPlatform& pf) {

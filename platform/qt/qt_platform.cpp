@@ -27,6 +27,7 @@
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_settings.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/qt_window.h"
 
 namespace fumac {
@@ -71,6 +72,11 @@ void QtPlatform::shutDown() {
   heartbeat_->stop();
   scheduler_.clear();
   windows_.clear();
+}
+
+void QtPlatform::languageShown(const std::string& code) {
+  if (auto* app = QCoreApplication::instance()) qt::showQtTranslations(*app, code);
+  if (settings_) settings_->setText(QStringLiteral("language"), QString::fromStdString(code));
 }
 
 void QtPlatform::rememberWindowsIn(std::unique_ptr<SettingsFile> store) { settings_ = std::move(store); }
@@ -119,9 +125,9 @@ void QtPlatform::guarded(F&& f) {
   } catch (const ProgramEnded&) {
     // The program has ended inside the handler; everything is already shut.
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "Fumač: chyba v obsluze události: %s\n", e.what());
+    std::fprintf(stderr, "%s\n", tr(N_("Fumač: chyba v obsluze události: {1}"), e.what()).shown().c_str());
   } catch (...) {
-    std::fprintf(stderr, "Fumač: neznámá chyba v obsluze události\n");
+    std::fprintf(stderr, "%s\n", Text(N_("Fumač: neznámá chyba v obsluze události")).shown().c_str());
   }
 }
 
@@ -172,9 +178,10 @@ void placeOver(QMessageBox& box, const QWidget& under) {
 
 }  // namespace
 
-void QtPlatform::messageBox(const std::string& text) {
+void QtPlatform::messageBox(const Text& text) {
   if (ended()) throw ProgramEnded{};
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Fumac"), qs(text), QMessageBox::Ok, boxParent());
+  QMessageBox box(QMessageBox::NoIcon, qs(Text(NC_("message box title", "Fumac")).shown()), qs(text.shown()),
+                  QMessageBox::Ok, boxParent());
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   // A title and a close box only: a box minimised out of sight would leave

@@ -56,7 +56,7 @@ class QtPlatform : public Platform, public ControlObserver {
   // before the game is destroyed, so no widget outlives what it shows.
   void shutDown();
 
-  void messageBox(const std::string& text) override;
+  void messageBox(const Text& text) override;
   void playSound(const std::string& file) override;
   void playMusic(const std::string& file) override;
   void stopMusic() override;
@@ -100,6 +100,8 @@ class QtPlatform : public Platform, public ControlObserver {
 
  protected:
   void onEnded() override;
+  // Qt's own texts follow the game's language, and the player's choice is remembered.
+  void languageShown(const std::string& code) override;
 
  private:
   template <class F>

@@ -62,7 +62,7 @@ class ControlEvents : public QObject {
       case QEvent::ToolTip:
         // The game's tip, shown whole.
         if (c_.tooltip().empty()) break;
-        showTip(static_cast<QHelpEvent*>(e)->globalPos(), qs(c_.tooltip()), widget);
+        showTip(static_cast<QHelpEvent*>(e)->globalPos(), qs(c_.shownTooltip()), widget);
         return true;
       case QEvent::KeyPress:
         if (c_.kind() == Kind::TextField && !c_.readOnly()) return keyPress(widget, *static_cast<QKeyEvent*>(e));
@@ -222,11 +222,11 @@ void applyColors(Control& c, QWidget* w) {
 
 void applyCaption(Control& c, QWidget* w) {
   switch (c.kind()) {
-    case Kind::Label: static_cast<QLabel*>(w)->setText(qs(c.caption())); break;
-    case Kind::Button: static_cast<QPushButton*>(w)->setText(literalCaption(c.caption())); break;
-    case Kind::Frame: static_cast<FrameWidget*>(w)->setTitle(qs(c.caption())); break;
+    case Kind::Label: static_cast<QLabel*>(w)->setText(qs(c.shownCaption())); break;
+    case Kind::Button: static_cast<QPushButton*>(w)->setText(literalCaption(c.shownCaption())); break;
+    case Kind::Frame: static_cast<FrameWidget*>(w)->setTitle(qs(c.shownCaption())); break;
     case Kind::TextField: {
-      const QString text = qs(c.caption());
+      const QString text = qs(c.shownCaption());
       if (auto* line = qobject_cast<QLineEdit*>(w)) {
         if (line->text() != text) {
           line->setText(text);
@@ -243,7 +243,7 @@ void applyCaption(Control& c, QWidget* w) {
 }
 
 void applyMisc(QtPlatform& pf, Control& c, QWidget* w) {
-  w->setToolTip(qt::plainTip(c.tooltip()));
+  w->setToolTip(qt::plainTip(c.shownTooltip()));
   switch (c.kind()) {
     case Kind::Label: {
       auto* label = static_cast<QLabel*>(w);
@@ -293,7 +293,7 @@ QWidget* makeTextField(QtPlatform& pf, Control& c, QWidget* parent, ControlEvent
     box->viewport()->setAttribute(Qt::WA_NoMousePropagation);
     QObject::connect(box, &QPlainTextEdit::textChanged, box, [&pf, &c, box] {
       const std::string text = utf8(box->toPlainText());
-      if (text == c.caption()) return;
+      if (text == c.shownCaption()) return;
       std::string kept = text;
       pf.dispatch([&] { kept = input::replaceText(c, text); });
       if (kept != text && !pf.ended()) box->setPlainText(qs(kept));

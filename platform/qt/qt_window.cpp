@@ -329,7 +329,7 @@ void QtWindow::relabel(const Control* parent) {
     items = model_.menuBar();
   }
   QStringList captions;
-  for (const Control* c : items) captions << qs(c->caption());
+  for (const Control* c : items) captions << qs(c->shownCaption());
   const QStringList shown = withMnemonics(captions);
   for (std::size_t i = 0; i < items.size(); ++i) {
     // An item's own key is shown beside it; the game, not the toolkit, answers it.
@@ -346,14 +346,14 @@ void QtWindow::applyAction(Control& c, QAction* a, std::uint32_t what) {
     a->setChecked(c.checked());
   }
   if (what & DirtyMisc) {
-    a->setToolTip(qt::plainTip(c.tooltip()));
-    a->setProperty(kModelTip, qs(c.tooltip()));  // Qt's tooltip falls back on the caption; shown as plain text
+    a->setToolTip(qt::plainTip(c.shownTooltip()));
+    a->setProperty(kModelTip, qs(c.shownTooltip()));  // Qt's tooltip falls back on the caption; shown as plain text
   }
   if (what & DirtyVisible) a->setVisible(c.visible());
 }
 
 void QtWindow::applyWindow(std::uint32_t what) {
-  if (what & DirtyCaption) top_->setWindowTitle(qs(model_.caption()));
+  if (what & DirtyCaption) top_->setWindowTitle(qs(model_.shownCaption()));
   if (what & DirtyGeometry) {
     top_->move(px(model_.x()), px(model_.y()));
     stage_->setMinimumSize(scaled(baseSize(), kSmallestScale));
@@ -461,7 +461,7 @@ int QtWindow::measure(const Control& c) {
   if (!label || !c.visible()) return 0;
   const QFontMetrics fm(label->font());
   const int room = std::max(1, label->contentsRect().width());
-  const QString text = breakableText(qs(c.caption()), fm, room);
+  const QString text = breakableText(qs(c.shownCaption()), fm, room);
   if (label->text() != text) label->setText(text);
   // A text on one line never moves anything.
   if (!text.contains(QLatin1Char('\n')) && fm.horizontalAdvance(text) <= room) return 0;

@@ -72,7 +72,7 @@ int menuMark(const Control& m) {
   for (const Control* k : siblings) {
     if (k->kind() != Kind::Menu) continue;
     if (k == &m) at = static_cast<int>(captions.size());
-    captions.push_back(k->caption());
+    captions.push_back(k->shownCaption());
   }
   return at < 0 ? -1 : mnemonicIndexes(captions)[static_cast<std::size_t>(at)];
 }
@@ -103,7 +103,7 @@ std::string controlJson(const Control& c) {
   // A picture the player can click looks and feels like a button.
   flag("clickable", static_cast<bool>(c.onClick || c.onDblClick));
   flag("hover", static_cast<bool>(c.onMouseMove));
-  out += ",\"caption\":" + jsonText(c.caption()) + ",\"tooltip\":" + jsonText(c.tooltip()) +
+  out += ",\"caption\":" + jsonText(c.shownCaption()) + ",\"tooltip\":" + jsonText(c.shownTooltip()) +
          ",\"picture\":" + jsonText(c.picture()) + ",\"back\":" + colorText(c.backColor()) +
          ",\"fore\":" + colorText(c.foreColor()) + ",\"align\":\"" + alignText(c.align()) + "\"";
   out += ",\"defaultAction\":" + (c.defaultAction() ? idText(c.defaultAction()) : std::string("0"));

@@ -99,7 +99,7 @@ EMSCRIPTEN_KEEPALIVE void fumac_type(double id, int ch, int start, int end) {
   auto* c = find(id);
   if (!c) return;
   pf->dispatchInput([&] {
-    const std::u32string before = fumac::utf8::decode(c->caption());
+    const std::u32string before = fumac::utf8::decode(c->shownCaption());
     auto chars = [&](int units) {
       std::size_t i = 0;
       for (int u = 0; i < before.size() && u < units; ++i) u += before[i] > 0xffff ? 2 : 1;
@@ -108,8 +108,8 @@ EMSCRIPTEN_KEEPALIVE void fumac_type(double id, int ch, int start, int end) {
     fumac::input::Caret caret{chars(start), chars(end)};
     const bool typed = fumac::input::typeChar(*c, static_cast<char32_t>(ch), caret);
     if (pf->ended() || !pf->control(reinterpret_cast<std::uintptr_t>(c))) return;
-    const std::u32string now = fumac::utf8::decode(c->caption());
-    page_text(id, c->caption().c_str(), typed ? fumac::web::utf16Units(now, caret.start) : -1);
+    const std::u32string now = fumac::utf8::decode(c->shownCaption());
+    page_text(id, c->shownCaption().c_str(), typed ? fumac::web::utf16Units(now, caret.start) : -1);
   });
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/after_event.h"
+#include "platform/languages.h"
 #include "platform/web/control_json.h"
 
 // The page script (site/fumac-page.js) keeps everything the browser does in
@@ -70,7 +71,7 @@ void WebPlatform::dispatch(const std::function<void()>& event) {
   } catch (const ProgramEnded&) {
     // The program has ended inside the handler; the page shows its end.
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "Fumač: chyba v obsluze události: %s\n", e.what());
+    std::fprintf(stderr, "%s\n", tr(N_("Fumač: chyba v obsluze události: {1}"), e.what()).shown().c_str());
   }
   if (!ended()) sendMenus();
   armHeartbeat();
@@ -163,11 +164,11 @@ void WebPlatform::armHeartbeat() {
   page_arm(static_cast<int>(std::min<std::int64_t>(*wake - realNow(), 1 << 30)));
 }
 
-void WebPlatform::messageBox(const std::string& text) {
+void WebPlatform::messageBox(const Text& text) {
   if (ended()) throw ProgramEnded{};
   noteShown();
   ++boxesOpened_;
-  const int box = page_open_box(text.c_str());
+  const int box = page_open_box(text.shown().c_str());
   boxes_.push_back(box);
   // The timers of every window go on firing while the box waits; the rest
   // of the page takes no input.
@@ -180,7 +181,7 @@ void WebPlatform::messageBox(const std::string& text) {
     } catch (const ProgramEnded&) {
       break;
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "Fumač: chyba v obsluze události: %s\n", e.what());
+      std::fprintf(stderr, "%s\n", tr(N_("Fumač: chyba v obsluze události: {1}"), e.what()).shown().c_str());
     }
   }
   boxes_.erase(std::remove(boxes_.begin(), boxes_.end(), box), boxes_.end());
@@ -189,7 +190,9 @@ void WebPlatform::messageBox(const std::string& text) {
 
 void WebPlatform::playSound(const std::string& file) {
   noteShown();
-  if (!ended()) page_sound(file.c_str());
+  // A spoken line in the shown language's own voice, where it has one.
+  const std::string voice = voiceOf(file);
+  if (!ended()) page_sound((voice.empty() ? file : voice).c_str());
 }
 
 void WebPlatform::playMusic(const std::string& file) {

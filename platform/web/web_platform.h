@@ -36,7 +36,7 @@ class WebPlatform : public Platform, public ControlObserver {
   explicit WebPlatform(std::filesystem::path dataDir);
   ~WebPlatform() override;
 
-  void messageBox(const std::string& text) override;
+  void messageBox(const Text& text) override;
   void playSound(const std::string& file) override;
   void playMusic(const std::string& file) override;
   void stopMusic() override;

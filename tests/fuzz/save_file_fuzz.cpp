@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game.setDecimalSeparator(size % 2 ? ',' : '.');
   fumac::loadSaveFile(game, lines);
   const auto& layout = fumac::saveFileLayout();
-  for (std::size_t i = 0; i < fumac::kSavedLineCount; ++i) {
+  for (std::size_t i = 0; i < layout.size(); ++i) {
     const std::string& now = (game.*layout[i].var).text();
     if (layout[i].text || lines[i].empty()) {
       if (now != lines[i]) std::abort();

@@ -228,7 +228,7 @@ TEST(QtKeyboard, AKeyHeldDownPressesOnce) {
   QTimer::singleShot(3000, [] {
     if (QWidget* box = QApplication::activeModalWidget()) box->close();
   });
-  pf.messageBox("Koupil sis joint");
+  pf.messageBox(Text::verbatim("Koupil sis joint"));
   EXPECT_TRUE(stayed);
 }
 

@@ -162,13 +162,13 @@ TEST(QtReadable, ABoxOpenedOverAnotherLeavesItInSight) {
   std::vector<std::string> confirmed;
   first.onTick = [&] {
     first.setInterval(0);
-    pf.messageBox("První zpráva");
+    pf.messageBox(Text::verbatim("První zpráva"));
     confirmed.push_back("první");
   };
   second.onTick = [&] {
     if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) return;
     second.setInterval(0);
-    pf.messageBox("Druhá zpráva");
+    pf.messageBox(Text::verbatim("Druhá zpráva"));
     confirmed.push_back("druhá");
   };
   QRect under, over;

@@ -390,12 +390,12 @@ TEST(QtFrontEnd, NamesThatLookLikeMarkupAreShownAsTheyAre) {
     EXPECT_TRUE(seen.simplified().contains(text)) << tip->text().toStdString();
     menu->hide();
     // The status line shows a text with the name in it.
-    game.home.setMessage(name);
+    game.home.setMessage(Text::verbatim(name));
     auto* label = topLevel("Form2")->findChild<QLabel*>("p");
     ASSERT_TRUE(label);
     ASSERT_TRUE(waitFor([&] { return !label->text().isEmpty(); }));
     EXPECT_EQ(shownText(label->text(), label->textFormat()), text);
-    pf.messageBox(name);
+    pf.messageBox(Text::verbatim(name));
     EXPECT_EQ(boxTexts.last(), text);
   }
 }
@@ -483,7 +483,7 @@ TEST(QtFrontEnd, EndingTheProgramUnwindsAMessageBoxStillOpen) {
   int asked = 0, afterBox = 0, endings = 0;
   asker.onTick = [&] {
     ++asked;
-    pf.messageBox("Otázka");
+    pf.messageBox(Text::verbatim("Otázka"));
     ++afterBox;
   };
   ender.onTick = [&] {

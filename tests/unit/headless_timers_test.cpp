@@ -38,7 +38,7 @@ TEST_F(TimersTest, ATimerWaitingForItsOwnBoxDropsItsTicksWhileOthersGoOn) {
   clock.onTick = [&] { ++clockTicks; };
   rule.onTick = [&] {
     ++ruleTicks;
-    if (ruleTicks == 1) pf.messageBox("first");
+    if (ruleTicks == 1) pf.messageBox(Text::verbatim("first"));
   };
   // While the box is open the player waits five seconds, then closes it.
   pf.whileBoxOpen = [&] {
@@ -59,12 +59,12 @@ TEST_F(TimersTest, NestedBoxesCloseTopFirstAndTheOuterHandlerGoesOn) {
   Control& a = w.timer("a");
   Control& b = w.timer("b");
   a.onTick = [&] {
-    pf.messageBox("A");
+    pf.messageBox(Text::verbatim("A"));
     log += "a-done ";
     a.setInterval(0);
   };
   b.onTick = [&] {
-    pf.messageBox("B");
+    pf.messageBox(Text::verbatim("B"));
     log += "b-done ";
     b.setInterval(0);
   };
@@ -95,9 +95,9 @@ TEST_F(TimersTest, NestedBoxesCloseTopFirstAndTheOuterHandlerGoesOn) {
 TEST_F(TimersTest, EndingTheProgramUnwindsEveryOpenBox) {
   Control& a = w.timer("a");
   Control& b = w.timer("b");
-  a.onTick = [&] { pf.messageBox("outer"); };
+  a.onTick = [&] { pf.messageBox(Text::verbatim("outer")); };
   b.onTick = [&] {
-    pf.messageBox("inner");
+    pf.messageBox(Text::verbatim("inner"));
     pf.endProgram();
   };
   pf.whileBoxOpen = [&] {

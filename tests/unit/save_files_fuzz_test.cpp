@@ -73,7 +73,7 @@ TEST(SaveFiles, AnyFileLoadsWholeOrNotAtAll) {
       // Every one of the 36 values is the file's: text lines as they stand,
       // numbers the same number (written in this system's format).
       const std::vector<std::string> lines = decodeLines(bytes);
-      for (std::size_t i = 0; i < kSavedLineCount; ++i) {
+      for (std::size_t i = 0; i < saveFileLayout().size(); ++i) {
         const SavedLine& l = saveFileLayout()[i];
         const std::string& now = (game.s.*l.var).text();
         if (l.text || lines[i].empty()) {

@@ -6,6 +6,37 @@
 'use strict';
 
 (function () {
+  // ---- The page's own texts ----
+  // Each is marked with N_ where it stands, so that the game's extractor
+  // finds it with the game's texts; "{1}" is filled in by number. The page's
+  // elements with a text carry data-text, the key of their text here.
+  const N_ = (czech) => czech;
+  const TEXTS = {
+    title: N_('Fumač'),
+    size: N_('Velikost'),
+    fit: N_('podle okna'),
+    slot: N_('Pozice'),
+    download: N_('Stáhnout uloženou hru'),
+    upload: N_('Nahrát uloženou hru ze souboru…'),
+    loading: N_('Načítám…'),
+    ended: N_('Hra skončila.'),
+    again: N_('Hrát znovu'),
+    close: N_('Zavřít'),
+    boxTitle: N_('Fumac'),
+    ok: N_('OK'),
+    noSave: N_('V této pozici není uložená hra.'),
+    tooLarge: N_('Soubor je příliš velký, uložená hra to není.'),
+    notSaved: N_('Soubor se nepodařilo uložit.'),
+    uploaded: N_('Nahráno do pozice {1}; načtěte ji v menu hry.'),
+    failedGame: N_('Hra skončila chybou.'),
+    failedLoad: N_('Hru se nepodařilo načíst.'),
+    storageUnread: N_('Fumač: uložené hry se nepodařilo načíst'),
+  };
+  function pageText(key, ...args) {
+    return TEXTS[key].replace(/\{(\d)\}/g, (m, n) => String(args[n - 1] ?? ''));
+  }
+  for (const el of document.querySelectorAll('[data-text]')) el.textContent = pageText(el.dataset.text);
+
   const TWIPS = 15;  // twips per CSS pixel at 100 %
   const DATA = '/home/web_user/fumac';
   const els = new Map();    // control id -> element
@@ -89,7 +120,7 @@
     const close = document.createElement('button');
     close.className = 'fw-close';
     close.type = 'button';
-    close.title = 'Zavřít';
+    close.title = pageText('close');
     close.textContent = '✕';
     close.addEventListener('click', () => call('fumac_close_box', p.id));
     title.append(text, close);
@@ -523,7 +554,7 @@
     d.setAttribute('data-box', '');
     const title = document.createElement('div');
     title.className = 'box-title';
-    title.textContent = 'Fumac';
+    title.textContent = pageText('boxTitle');
     const p = document.createElement('p');
     p.setAttribute('data-box-text', '');
     p.textContent = text;
@@ -532,7 +563,7 @@
     const ok = document.createElement('button');
     ok.type = 'button';
     ok.setAttribute('data-box-ok', '');
-    ok.textContent = 'OK';
+    ok.textContent = pageText('ok');
     buttons.append(ok);
     d.append(title, p, buttons);
     const entry = { dialog: d, waiters: [], focusBack: document.activeElement };
@@ -748,7 +779,7 @@
   document.getElementById('download').addEventListener('click', () => {
     const name = document.getElementById('slot').value;
     let bytes;
-    try { bytes = FS.readFile(`${DATA}/Data/${name}`); } catch (e) { say('V této pozici není uložená hra.'); return; }
+    try { bytes = FS.readFile(`${DATA}/Data/${name}`); } catch (e) { say(pageText('noSave')); return; }
     const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
     const a = document.createElement('a');
     a.href = url;
@@ -765,7 +796,7 @@
     const file = upload.files[0];
     upload.value = '';
     if (!file) return;
-    if (file.size > 64 * 1024) { say('Soubor je příliš velký, uložená hra to není.'); return; }
+    if (file.size > 64 * 1024) { say(pageText('tooLarge')); return; }
     const name = document.getElementById('slot').value;
     const bytes = new Uint8Array(await file.arrayBuffer());
     const path = `${DATA}/Data/${name}`;
@@ -774,11 +805,11 @@
       FS.writeFile(path + '.upload', bytes);
       FS.rename(path + '.upload', path);
     } catch (e) {
-      say('Soubor se nepodařilo uložit.');
+      say(pageText('notSaved'));
       return;
     }
     await persist();
-    say(`Nahráno do pozice ${document.getElementById('slot').selectedOptions[0].text}; načtěte ji v menu hry.`);
+    say(pageText('uploaded', document.getElementById('slot').selectedOptions[0].text));
   });
 
   // ---- The end ----
@@ -794,7 +825,7 @@
     for (const id of [...boxes.keys()]) closeBox(id);
     document.getElementById('stage').hidden = true;
     document.getElementById('loading').hidden = true;
-    if (failed) document.getElementById('endText').textContent = gameStarted ? 'Hra skončila chybou.' : 'Hru se nepodařilo načíst.';
+    if (failed) document.getElementById('endText').textContent = pageText(gameStarted ? 'failedGame' : 'failedLoad');
     document.getElementById('ended').hidden = false;
     document.getElementById('again').focus();
     if (!failed) persist();
@@ -879,7 +910,7 @@
       FS.mount(IDBFS, {}, DATA);
       addRunDependency('fumac-storage');
       FS.syncfs(true, (err) => {
-        if (err) console.warn('Fumač: uložené hry se nepodařilo načíst', err);
+        if (err) console.warn(pageText('storageUnread'), err);
         removeRunDependency('fumac-storage');
       });
     }],
