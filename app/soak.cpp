@@ -11,6 +11,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/hit_test.h"
 #include "platform/input.h"
+#include "platform/cp1250.h"
 #include "platform/number_text.h"
 #include "shell/game.h"
 #include "state/save_file.h"
@@ -43,6 +44,9 @@ bool clickable(const Control& c) {
   if (c.kind() == Kind::Window || c.kind() == Kind::Timer) return false;
   if (c.kind() == Kind::Menu) return c.parent() == nullptr && !c.children().empty() ? true : bool(c.onClick);
   return bool(c.onClick) || bool(c.onDblClick);
+}
+bool hoverable(const Control& c) {
+  return c.kind() != Kind::Window && c.kind() != Kind::Timer && c.kind() != Kind::Menu;
 }
 bool typeable(const Control& c) { return c.kind() == Kind::TextField && !c.readOnly(); }
 bool savesOrLoads(const Control& c) {
@@ -308,6 +312,11 @@ std::optional<std::string> Soak::choose() {
     ++figures_.keys;
     return "key " + scenarioQuote(kKeys[rng_() % std::size(kKeys)]);
   }
+  if (roll < 0.8) {
+    // The pointer passing over: the choices that grow under it, the tips.
+    std::vector<Control*> under = reachable(hoverable);
+    if (!under.empty()) return "hover " + pick(under)->path();
+  }
   last_ = Last::Wait;
   return "wait " + std::to_string(kWaits[rng_() % std::size(kWaits)]);
 }
@@ -474,9 +483,18 @@ std::vector<std::string> Soak::fileFault(bool running) {
       std::string line = "file " + scenarioQuote(path);
       static const char* const numbers[] = {"0", "1", "2", "100", "300", "7,5", "-20", "400"};
       static const char* const flaws[] = {"", "x", "1e5", "99999999999999999999", "1,2,3", " 5 ", "-0"};
-      const int lines = 34 + static_cast<int>(rng_() % 4);
-      for (int i = 0; i < lines; ++i)
-        line += " " + scenarioQuote(chance(0.03) ? flaws[rng_() % std::size(flaws)] : numbers[rng_() % std::size(numbers)]);
+      // The name as another tool may write it: UTF-8 bytes (the file step
+      // writes the code page, so they are handed to it as its characters).
+      static const char* const utf8Names[] = {"Žluťoučký kůň", "Jiří", "Petr 😀", "Ωmega"};
+      const std::size_t layout = saveFileLayout().size();
+      const int lines = static_cast<int>(layout) - 2 + static_cast<int>(rng_() % 4);
+      for (int i = 0; i < lines; ++i) {
+        const bool name = static_cast<std::size_t>(i) < layout && std::string(saveFileLayout()[i].name) == "jmeno";
+        if (name && chance(0.3))
+          line += " " + scenarioQuote(cp1250::toUtf8(utf8Names[rng_() % std::size(utf8Names)]));
+        else
+          line += " " + scenarioQuote(chance(0.03) ? flaws[rng_() % std::size(flaws)] : numbers[rng_() % std::size(numbers)]);
+      }
       return {remove, line};
     }
     case 1: {  // anything at all
