@@ -38,7 +38,7 @@ const std::vector<PreparedLife>& preparedLives() {
       {"seeds and cigarettes at home, the year's end near",
        {{"penize", "3000"}, {"marianka", "30"}, {"cigarety", "5"}, {"den", "363"}, {"vek", "16"}},
        // Five nights, the plant's colour ripening with each.
-       {"click Form2.zasaď", "click Form2.dejsicigáro", "click Form2.jítspát", "wait 20", "click Form2.jítspát",
+       {"click Form2.pohleddozrcadla", "wait 10", "click Form2.zasaď", "click Form2.dejsicigáro", "click Form2.jítspát", "wait 20", "click Form2.jítspát",
         "wait 20", "click Form2.jítspát", "wait 20", "click Form2.jítspát", "wait 20", "click Form2.jítspát",
         "wait 20", "click Form2.skliditúrodu"}},
       {"in the second town, rich enough for the bribe",
