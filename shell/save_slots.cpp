@@ -56,6 +56,7 @@ SaveSlots::SaveSlots(Context& g) : g_(g) {
       w.add(Kind::Button, "savezrušit", &panel).geometry(2535, 1920, 1095, 375).setCaption(N_("Zrušit")).font(9.75, true);
   cancel.onClick = [this] { cancelName(); };
   panel.setCancelAction(&cancel);
+  panel_ = std::make_unique<Panel>(g, panel, std::vector<const char*>{"ty", "hra", "kampůjdeš", "doma"});
   w["pozík"].setDefaultAction(&ok).setAccessibleName(N_("Jméno pozice"));
   for (int i = 0; i < 3; ++i) {
     w[kSaveItems[i]].onClick = [this, i] { save(i + 1); };
@@ -65,10 +66,6 @@ SaveSlots::SaveSlots(Context& g) : g_(g) {
   w["saveaload"].onOpen = [this] {
     for (int i = 0; i < 3; ++i) g_.home[kSlotItems[i]].setTooltip(slotPreview(g_, kSlotFiles[i]));
   };
-}
-
-void SaveSlots::lockMenus(bool locked) {
-  for (const char* m : {"ty", "hra", "kampůjdeš", "doma"}) g_.home[m].setEnabled(!locked);
 }
 
 void SaveSlots::save(int slot) {
@@ -81,10 +78,9 @@ void SaveSlots::save(int slot) {
     g_.box(tr(N_("Hru se nepodařilo uložit: {1}. Předchozí uložená hra zůstala beze změny."), error));
     return;
   }
-  g_.home["Savus"].setVisible(true);
+  panel_->show();
   nameBefore_ = g_.home["pozík"].caption();
   g_.home["pozík"].takeFocus(true);  // the player types the name over the old one
-  lockMenus(true);
   g_.s.vybranapozice = slot;
 }
 
@@ -106,8 +102,7 @@ void SaveSlots::confirmName() {
 }
 
 void SaveSlots::closePanel() {
-  g_.home["Savus"].setVisible(false);
-  lockMenus(false);
+  panel_->hide();
   g_.s.vybranapozice = 0;
   before_ = {};
 }

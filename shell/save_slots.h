@@ -2,6 +2,9 @@
 // naming and loading a game at home.
 #pragma once
 
+#include <memory>
+
+#include "context/panel.h"
 #include "platform/text_files.h"
 
 namespace fumac {
@@ -18,9 +21,9 @@ class SaveSlots {
   void load(int slot);
 
  private:
-  void lockMenus(bool locked);
   void closePanel();
   Context& g_;
+  std::unique_ptr<Panel> panel_;  // the naming panel, the menus locked while it shows
   TextFiles::Snapshot before_;  // the slot's file before this save
   std::string nameBefore_;      // and the naming field's text
 };

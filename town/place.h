@@ -21,6 +21,11 @@ inline constexpr int kSoberEnough = 20;  // sobriety below this keeps the player
 
 struct PlaceRow {
   const char* item;       // the place's item in "Kam půjdeš?"
+  // A place the player has to hear of first: its item shows once this
+  // variable is 1 (none: always there), and hides again at 0 where the
+  // place may be forgotten (a game loaded from before it was known).
+  Var GameState::*known = nullptr;
+  bool forgettable = false;
   const char* picture;    // the place's picture
   const char* menu;       // the place's own menu
   Msg placeName;          // the status bar's place label

@@ -22,6 +22,15 @@ const PlaceRow& Places::place(const char* item) const {
   throw std::logic_error(std::string("no place ") + item);
 }
 
+void Places::showKnown() {
+  for (const PlaceRow& p : rows_) {
+    if (!p.known) continue;
+    const double known = g_.s.*p.known;
+    if (known == 1) town_.resolve(p.item).setVisible(true);
+    if (known == 0 && p.forgettable) town_.resolve(p.item).setVisible(false);
+  }
+}
+
 void Places::enter(const PlaceRow& place) {
   GameState& s = g_.s;
   const double mood = s.nalada, sober = s.strizlivost;
