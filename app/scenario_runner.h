@@ -59,9 +59,10 @@ class ScenarioRunner {
     std::string origin;  // inside a called file: "parts/x.inc:7"; else empty
     int depth = 0;       // how many calls deep
   };
-  // One row of the command table (scenario_runner.cpp): the command's name,
+  // One row of the command table (scenario_commands.cpp): the command's name,
   // how many words it takes, when in a run it may come, and its handler.
   struct Command;
+  struct Handlers;
   static const Command* command(const std::string& name);
 
   static std::vector<Line> parseLines(const std::string& text);

@@ -16,7 +16,7 @@ class Boys : public Trader {
   void greet() override;
   template <class Holds>
   void reroll(Holds holds);
-  Control *words_, *order1_, *order2_;
+  Control *order1_, *order2_;
 };
 
 }  // namespace fumac

@@ -1,7 +1,5 @@
 #include "characters/dealer.h"
 
-#include <cmath>
-
 #include "context/context.h"
 
 namespace fumac {
@@ -58,13 +56,6 @@ const std::vector<HoverRow> kHovers = {
     {"text", {}, {"možnost1", "možnost2", "možnost3", "možnost4"}},
 };
 
-// The dealer's own re-roll of his three prices: floor(range × r) + offset.
-struct Reroll {
-  Good good;
-  int range, offset;
-};
-const Reroll kReroll[] = {{Good::Joint, 50, 1}, {Good::Lsd, 200, 0}, {Good::Ecstasy, 200, 0}};
-
 }  // namespace
 
 Dealer::Dealer(Context& g) : Trader(g, kDealerTable) {
@@ -101,17 +92,13 @@ Dealer::Dealer(Context& g) : Trader(g, kDealerTable) {
   choice4_ = &w["možnost4"];
 }
 
-void Dealer::reroll() {
-  for (const Reroll& r : kReroll) g_.s.*good(r.good).price = std::floor(r.range * g_.rnd()) + r.offset;
-}
-
 void Dealer::greet() {
   GameState& s = g_.s;
   // His own prices, under each condition that holds.
   const bool phone = phoneItem_->visible();
-  if (s.penize < 6501 && !phone) reroll();
-  if (order1_->visible() && s.hasis < 101) reroll();
-  if (order2_->visible() && s.penize < 100001) reroll();
+  if (s.penize < 6501 && !phone) rollPrices();
+  if (order1_->visible() && s.hasis < 101) rollPrices();
+  if (order2_->visible() && s.penize < 100001) rollPrices();
   // What he says: each later line replaces the one before.
   if (s.ubalil == 1) {
     rolled_->setVisible(true);

@@ -18,7 +18,6 @@ class Dealer : public Trader {
 
  private:
   void greet() override;
-  void reroll();
   std::unique_ptr<Dialogue> dialogue_;
   Control *phoneItem_, *order1_, *order2_, *train_, *rolled_, *stationItem_;
   Control *choice1_, *choice2_, *choice4_;

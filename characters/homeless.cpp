@@ -8,8 +8,6 @@ namespace {
 
 using S = GameState;
 
-constexpr Msg kHello = N_("Zdravím tě");
-
 // The answers: label, caption, place and size.
 struct AnswerLabel {
   const char* name;
@@ -42,7 +40,6 @@ const std::vector<HoverRow> kHovers = {
 Homeless::Homeless(Context& g) : Trader(g, kHomelessTable) {
   Window& w = window();
   Control& panel = this->panel();
-  w.add(Kind::Label, "texthoum", &panel).geometry(240, 3360, 3975, 2175).setCaption(kHello).font(9.75, true);
   for (const AnswerLabel& a : kAnswers)
     w.add(Kind::Label, a.name, &panel).geometry(120, a.y, a.w, a.h).setCaption(a.caption).font(12, true);
   dialogue_ = std::make_unique<Dialogue>(g, w, "texthoum", kChoices, kHovers, 14, 12);
@@ -52,7 +49,7 @@ Homeless::Homeless(Context& g) : Trader(g, kHomelessTable) {
 
 void Homeless::greet() {
   const double told = g_.s.tipsluknov;
-  dialogue_->say(kHello);
+  dialogue_->say(table().words.greeting);
   if (told == 0) {
     answer1_->setVisible(true);
     answer2_->setVisible(true);

@@ -48,10 +48,10 @@ Phone::Phone(Context& g) : g_(g) {
   Control& call = w.add(Kind::Button, "zavolej", panel_);
   call.geometry(240, 240, 1335, 420).setCaption(N_("Zavolej")).font(9.75, true).setBackColor(kCallKey).setForeColor(kKeyInk);
   call.onClick = [this] { dial(); };
-  Control& x = w.add(Kind::Button, "x3", panel_);
-  x.geometry(2760, 240, 420, 420).setCaption(NC_("close button", "X")).font(9.75, true).setBackColor(kEndKey).setForeColor(kKeyInk);
-  x.setAccessibleName(N_("Zavřít")).onClick = [this] { close(); };
-  panel_->setCancelAction(&x);
+  session_ = std::make_unique<Panel>(g, *panel_, std::vector<const char*>{"kampůjdeš", "doma", "ty", "hra"}, 1);
+  Control& x = session_->closeBox("x3");
+  x.geometry(2760, 240, 420, 420).font(9.75, true).setBackColor(kEndKey).setForeColor(kKeyInk);
+  x.onClick = [this] { close(); };
 
   number_ = &displayField(w, "číslo", panel_, 360, 1020, 2700, N_("zadej tel. číslo")).setBorder(true);
   w.add(Kind::Label, "Label9", panel_)
@@ -69,24 +69,16 @@ Phone::Phone(Context& g) : g_(g) {
 
   call_ = std::make_unique<PhoneCall>(g);
 
-  for (const char* m : {"kampůjdeš", "doma", "ty", "hra"}) menus_.push_back(&w[m]);
   w["použijtelefon"].onClick = [this] { use(); };
 }
 
 Phone::~Phone() = default;
 
-void Phone::lockMenus(bool locked) {
-  for (Control* m : menus_) m->setEnabled(!locked);
-}
-
 void Phone::use() {
   GameState& s = g_.s;
   if (s.dohodabigdaddy == 0) {
     s.nalada -= 2;
-    if (g_.home.atBase()) {
-      panel_->setVisible(true);
-      lockMenus(true);
-    }
+    if (g_.home.atBase()) session_->show();
   }
   if (!g_.home.atBase()) g_.box(kNoSignal);
   if (s.dohodabigdaddy == 1) {
@@ -113,9 +105,7 @@ void Phone::dial() {
 
 void Phone::close() {
   // A call still on goes on until its own "X".
-  panel_->setVisible(false);
-  g_.s.nalada -= 1;
-  lockMenus(false);
+  session_->hide();
 }
 
 }  // namespace fumac

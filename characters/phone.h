@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "context/panel.h"
+
 namespace fumac {
 
 class Context;
@@ -22,13 +24,11 @@ class Phone {
   void close();  // the phone's "X"
 
  private:
-  void lockMenus(bool locked);
-
   Context& g_;
   std::unique_ptr<PhoneCall> call_;
   Control* panel_;
+  std::unique_ptr<Panel> session_;  // the menus the open phone keeps the player from
   Control* number_;
-  std::vector<Control*> menus_;  // what the open phone keeps the player from
 };
 
 }  // namespace fumac

@@ -1,6 +1,7 @@
 #include "characters/trader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -37,15 +38,14 @@ Effects takenBack(const Effects& markups) {
 
 Trader::Trader(Context& g, const TraderTable& table)
     : g_(g), t_(table), w_(g.*table.town), markDown_(takenBack(table.markups)) {
+  if (t_.openMenu) w_.menu(t_.openItem, t_.openCaption, &w_.resolve(t_.openMenu));
   build();
-  for (const char* m : t_.lockedMenus) menus_.push_back(&w_.resolve(m));
   w_.resolve(t_.openItem).onClick = [this] { open(); };
   close_->onClick = [this] { close(); };
 }
 
 void Trader::open() {
-  panel_->setVisible(true);
-  lockMenus(true);
+  session_->show();
   startTick();
   greet();
   markUp();
@@ -53,14 +53,8 @@ void Trader::open() {
 
 void Trader::close() {
   markDown();
-  panel_->setVisible(false);
-  lockMenus(false);
+  session_->hide();
   stopTick();
-  if (t_.closingCostsMood) g_.s.nalada -= 1;
-}
-
-void Trader::lockMenus(bool locked) const {
-  for (Control* m : menus_) m->setEnabled(!locked);
 }
 
 void Trader::build() {
@@ -69,6 +63,7 @@ void Trader::build() {
   panel_->geometry(t_.place.x, t_.place.y, t_.place.w, t_.place.h).setBackColor(c).setVisible(false);
   // A panel in the system's colours gets an edge, so it stands out from the picture beneath.
   panel_->setBorder(!c.has_value());
+  session_ = std::make_unique<Panel>(g_, *panel_, t_.lockedMenus, t_.closingCostsMood ? 1 : 0);
 
   w_.add(Kind::Picture, t_.picture, panel_)
       .geometry(t_.pictureBox.x, t_.pictureBox.y, t_.pictureBox.w, t_.pictureBox.h)
@@ -153,14 +148,41 @@ void Trader::build() {
     cover_ = &w_.add(Kind::Panel, t_.cover, panel_);
     cover_->geometry(a.x, a.y, a.w, a.h).setBackColor(c);
   }
-  close_ = &w_.add(Kind::Button, t_.closeButton, panel_);
-  close_->geometry(t_.place.w - kMargin - 255, 120, 255, 255).setCaption(NC_("close button", "X")).setBackColor(c);
-  close_->setAccessibleName(N_("Zavřít"));
-  panel_->setCancelAction(close_);
+  close_ = &session_->closeBox(t_.closeButton);
+  close_->geometry(t_.place.w - kMargin - 255, 120, 255, 255).setBackColor(c);
 
-  tick_ = w_.find(t_.tick);
-  if (!tick_) tick_ = &w_.timer(t_.tick);
+  if (const TraderWords& s = t_.words; s.name) {
+    words_ = &w_.add(s.textBox ? Kind::TextField : Kind::Label, s.name, panel_);
+    words_->geometry(s.box.x, s.box.y, s.box.w, s.box.h).setCaption(s.greeting).font(s.size, true);
+    if (s.textBox) words_->setMultiline(true).setReadOnly(true);
+    if (s.ink) words_->setForeColor(s.ink);
+    if (s.onPanelColour) words_->setBackColor(c);
+  }
+
+  tick_ = &w_.timer(t_.tick);
   tick_->onTick = [this] { refresh(); };
+}
+
+std::vector<std::string> withTraderPanels(std::vector<std::string> order, TownWindow Context::*town) {
+  for (const CastRow& row : moreTraders()) {
+    const TraderTable& t = *row.table;
+    if (t.town != town) continue;
+    auto at = t.stackUnder ? std::find(order.begin(), order.end(), t.stackUnder) : order.begin();
+    order.insert(at, t.panel);
+  }
+  return order;
+}
+
+void Trader::greet() {
+  rollPrices();
+  if (t_.greetingSound) g_.sound(t_.greetingSound);
+  if (words_) words_->setCaption(t_.words.greeting);
+}
+
+void Trader::rollPrice(const PriceRoll& r) { g_.s.*good(r.good).price = std::floor(r.range * g_.rnd()) + r.offset; }
+
+void Trader::rollPrices() {
+  for (const PriceRoll& r : t_.rolls) rollPrice(r);
 }
 
 void Trader::markUp() {

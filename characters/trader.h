@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "characters/trader_table.h"
+#include "context/panel.h"
 
 namespace fumac {
 
@@ -26,6 +27,7 @@ class Trader {
   Control& closeButton() const { return *close_; }
   Control* cover() const { return cover_; }
   Control& tick() const { return *tick_; }
+  Control* words() const { return words_; }  // null: the trader has none
 
   // The panel opens: shown, the menus locked, the tick started, the
   // character's own words (greet), the markup on.
@@ -50,9 +52,15 @@ class Trader {
   void buy(Good good);
   void sell(Good good);
 
+  // Rolls every price of the table's rolls; rollPrice rolls one of them.
+  void rollPrices();
+  void rollPrice(const PriceRoll& roll);
+
  protected:
-  // What the character says and does as the panel opens, before the markup.
-  virtual void greet() {}
+  // What the character says and does as the panel opens, before the markup:
+  // without a class of its own, the price rolls, the greeting sound and the
+  // greeting from the table.
+  virtual void greet();
   Context& g_;
 
  private:
@@ -61,16 +69,16 @@ class Trader {
     Control *price, *buy, *sell, *count;
   };
   void build();
-  void lockMenus(bool locked) const;
   const TraderTable& t_;
   Window& w_;
   Control* panel_ = nullptr;
   Control* close_ = nullptr;
   Control* cover_ = nullptr;
   Control* tick_ = nullptr;
+  Control* words_ = nullptr;
   Effects markDown_;  // the markups taken back
   std::vector<Row> rows_;
-  std::vector<Control*> menus_;
+  std::unique_ptr<Panel> session_;  // shown with its menus locked
 };
 
 }  // namespace fumac

@@ -40,6 +40,7 @@ const TraderTable kDealerTable{
     .tick = "Timerdealer1",
     .tickMs = 10,
     .tickWritesPrices = false,
+    .rolls = {{G::Joint, 50, 1}, {G::Lsd, 200, 0}, {G::Ecstasy, 200, 0}},
 };
 
 const TraderTable kBoysTable{
@@ -77,6 +78,12 @@ const TraderTable kBoysTable{
     .tick = "timerkluk",
     .tickMs = 10,
     .tickWritesPrices = false,
+    .words = {.name = "kluktext",
+              .box = {120, 3240, 5775, 1215},
+              .greeting = N_("Ahoj člověče, vítej do našeho doupěte, jetli chceš můžeme začít obchodovat. Víš, my "
+                             "tady čucháme toulen. Možná bych ti i mohl něco prodat, tak jdem se podívat co máš...")},
+    .greetingSound = "kluk1.wav",
+    .rolls = {{G::Joint, 50, 1}, {G::Pervitin, 300, 1}, {G::Hashish, 250, 1}, {G::Toluene, 200, 1}},
 };
 
 const TraderTable kBigDaddyTable{
@@ -157,6 +164,7 @@ const TraderTable kHomelessTable{
     .tick = "HoumlesTimer",
     .tickMs = 1,
     .tickWritesPrices = false,
+    .words = {.name = "texthoum", .box = {240, 3360, 3975, 2175}, .greeting = N_("Zdravím tě"), .onPanelColour = false},
 };
 
 const TraderTable kKarelTable{
@@ -195,6 +203,16 @@ const TraderTable kKarelTable{
     .tick = "Timerkarel",
     .tickMs = 1,
     .tickWritesPrices = true,
+    .words = {.name = "text",
+              .box = {120, 3480, 4095, 2295},
+              .greeting = N_("Nazdar, tebe jsem tady ještě neviděl. Co potřebuješ"),
+              .ink = kLightGrey},
 };
+
+// Traders beyond the five, each one row: its table, and its class where it has one.
+const std::vector<CastRow>& moreTraders() {
+  static const std::vector<CastRow> rows = {};
+  return rows;
+}
 
 }  // namespace fumac

@@ -31,7 +31,7 @@ std::string_view MoCatalogue::string(std::uint32_t table, std::uint32_t i) const
 
 std::unique_ptr<MoCatalogue> MoCatalogue::read(const unsigned char* data, std::size_t size) {
   if (data == nullptr || size < 28) return nullptr;
-  std::unique_ptr<MoCatalogue> c(new MoCatalogue(data, size));
+  std::unique_ptr<MoCatalogue> c(new MoCatalogue(data));
   std::uint32_t magic;
   std::memcpy(&magic, data, 4);
   if (magic != kMagic && magic != kSwappedMagic) return nullptr;

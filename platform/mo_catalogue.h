@@ -42,14 +42,13 @@ class MoCatalogue : public Catalogue {
   void forgetUntranslated() const { missed_.clear(); }
 
  private:
-  MoCatalogue(const unsigned char* data, std::size_t size) : data_(data), size_(size) {}
+  explicit MoCatalogue(const unsigned char* data) : data_(data) {}
   std::string_view string(std::uint32_t table, std::uint32_t i) const;
   std::uint32_t word(std::size_t at) const;
   // The translation of "context\x04id" (or "id"), its forms NUL-separated.
   std::string_view lookup(const char* context, const char* id) const;
 
   const unsigned char* data_;
-  std::size_t size_;
   bool swapped_ = false;
   std::uint32_t count_ = 0, originals_ = 0, translations_ = 0;
   PluralRule rule_;

@@ -14,19 +14,17 @@ constexpr Msg kRipe = N_(" Právě ti dozrála mariánka, můžeš sklidit úrod
 
 }  // namespace
 
-RuleTick::RuleTick(Context& g, RuleList::Step rockClubRule)
+RuleTick::RuleTick(Context& g, RuleList::Step rockClubRule, RuleList::Step placesKnown)
     : g_(g),
       plant_(&g.home["zasazeno"]),
       harvest_(&g.home["skliditúrodu"]),
       train_(&g.home["vlak"]),
-      clubItem_(&g.home["bigdaddyhopodnik"]),
-      stationItem_(&g.home["nádraží"]),
-      morgueItem_(&g.home["márnice"]),
       order1_(&g.home["zakázka1"]),
       order2_(&g.home["zakázka2"]),
       saveLoad_(&g.home["saveaload"]),
       usePhone_(&g.home["použijtelefon"]),
       buyPhone_(&g.home["kupmobil"]),
+      placesKnown_(std::move(placesKnown)),
       rules_(g.home["Timer1"], {
           [this] { plantColour(); },
           [this] { ripePlant(); },
@@ -62,10 +60,7 @@ void RuleTick::flagsToWindow() {
   GameState& s = g_.s;
   if (s.bigdaddyobchod == 1) train_->setVisible(true);
   if (s.bigdaddyobchod == 0) train_->setVisible(false);
-  if (s.podnikznamy == 1) clubItem_->setVisible(true);
-  if (s.podnikznamy == 0) clubItem_->setVisible(false);
-  if (s.nadraziznamo == 1) stationItem_->setVisible(true);
-  if (s.marniceznama == 1) morgueItem_->setVisible(true);
+  placesKnown_();
   if (s.zakazka == 1) order1_->setVisible(true);
   if (s.zakazka == 2) order2_->setVisible(true);
   if (s.zasadil == 1) plant_->setVisible(true);

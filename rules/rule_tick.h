@@ -11,8 +11,9 @@ class Control;
 
 class RuleTick {
  public:
-  // rockClubRule: the home town's own rule for the Rock Club, in its place in the order.
-  RuleTick(Context& g, RuleList::Step rockClubRule);
+  // rockClubRule: the home town's own rule for the Rock Club, in its place in
+  // the order; placesKnown: the places' items shown as the player knows of them.
+  RuleTick(Context& g, RuleList::Step rockClubRule, RuleList::Step placesKnown);
   void tick() const { rules_.tick(); }
 
  private:
@@ -23,8 +24,8 @@ class RuleTick {
   void carryingLimits();
   Context& g_;
   // The controls the tick touches, looked up once.
-  Control *plant_, *harvest_, *train_, *clubItem_, *stationItem_, *morgueItem_,
-      *order1_, *order2_, *saveLoad_, *usePhone_, *buyPhone_;
+  Control *plant_, *harvest_, *train_, *order1_, *order2_, *saveLoad_, *usePhone_, *buyPhone_;
+  RuleList::Step placesKnown_;
   RuleList rules_;
 };
 

@@ -44,7 +44,7 @@ HouseOfHorror::HouseOfHorror(Context& g, Places& places)
     : g_(g), places_(places), row_(places.place("důmhrůzy")) {
   buildDoor();
   Window& w = g.second;
-  for (const char* m : {"kampůjdeš", "nanádraží", "ty", "hra"}) menus_.push_back(&w[m]);
+  atDoor_ = std::make_unique<Panel>(g, *door_, std::vector<const char*>{"kampůjdeš", "nanádraží", "ty", "hra"});
   w["důmhrůzy"].onClick = [this] { arrive(); };
   w["možnostcigi1"].onClick = [this] { fight_->start(); };
   w["možnostcigi2"].onClick = [this] { askPolitely(); };
@@ -80,10 +80,9 @@ void HouseOfHorror::arrive() {
   GameState& s = g_.s;
   if (s.cestavolna == 0) {
     // The guard stops the player at the door; there is no leaving him.
-    door_->setVisible(true);
+    atDoor_->show();
     words_->setCaption(kStop);
     s.fazeboje = 0;
-    for (Control* m : menus_) m->setEnabled(false);
     s.cestavolna = 1;
     // As in a dialogue, the keys start on the first answer to him.
     afterEvent([this] { keys::focusFirst(doorButtons_); });
@@ -110,7 +109,8 @@ void HouseOfHorror::bribe() {
 }
 
 void HouseOfHorror::goIn() {
-  for (Control* m : menus_) m->setEnabled(true);
+  // Through the door: the menus back, the house's own entry, and only then the door gone.
+  atDoor_->lockMenus(false);
   places_.goIn(row_, 1, 1);
   door_->setVisible(false);
 }

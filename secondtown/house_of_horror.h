@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "context/panel.h"
+
 namespace fumac {
 
 class Context;
@@ -33,7 +35,7 @@ class HouseOfHorror {
   Control* words_ = nullptr;  // the guard's words, then the blow under the pointer
   std::vector<Control*> doorButtons_;
   Control* enterButton_ = nullptr;
-  std::vector<Control*> menus_;  // disabled while the player is at the door
+  std::unique_ptr<Panel> atDoor_;  // the door, the menus locked while the player stands at it
   std::unique_ptr<Fight> fight_;
 };
 

@@ -46,12 +46,6 @@ Karel::Karel(Context& g) : Trader(g, kKarelTable) {
   Window& w = window();
   Control& panel = this->panel();
   const Rgb green = *kKarelTable.colour;
-  w.add(Kind::Label, "text", &panel)
-      .geometry(120, 3480, 4095, 2295)
-      .setCaption(N_("Nazdar, tebe jsem tady ještě neviděl. Co potřebuješ"))
-      .font(9.75, true)
-      .setForeColor(kLightGrey)
-      .setBackColor(green);
   for (const ChoiceLabel& c : kChoiceLabels) {
     choices_.push_back(&w.add(Kind::Label, c.name, &panel)
                             .geometry(120, c.y, 3975, 375)

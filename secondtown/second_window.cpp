@@ -1,5 +1,6 @@
 #include "secondtown/second_window.h"
 
+#include "characters/trader_table.h"
 #include "context/context.h"
 #include "rules/condition_rules.h"
 #include "rules/rule_list.h"
@@ -76,7 +77,7 @@ SecondWindow::SecondWindow(Context& g, HomeActions& actions) : g_(g), actions_(a
 
 void SecondWindow::stackPanels() {
   // The panels over the pictures, bottom first, whichever part built them.
-  g_.second.setStacking({"zrcadlo", "Karel", "důmhrůzyvstup"});
+  g_.second.setStacking(withTraderPanels({"zrcadlo", "Karel", "důmhrůzyvstup"}, &Context::second));
 }
 
 SecondWindow::~SecondWindow() = default;
@@ -91,7 +92,7 @@ void SecondWindow::buildFrame() {
     w.add(Kind::Picture, row.name).geometry(120, 120, 9405, 6435).setPicture(row.asset).setVisible(row.visible);
   }
   w.buildStatusBar({120, 6720, 3855, 735, N_("Jsi ve Šluknově"), N_("Nádraží")});
-  for (const char* t : {"Timer1", "zrcadlotimer", "Timerkarel", "akcetimer"}) w.timer(t);
+  for (const char* t : {"Timer1", "zrcadlotimer", "akcetimer"}) w.timer(t);
 }
 
 void SecondWindow::bindItems() {

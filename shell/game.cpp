@@ -5,6 +5,7 @@
 #include "characters/dealer.h"
 #include "characters/homeless.h"
 #include "characters/phone.h"
+#include "characters/trader.h"
 #include "rules/mirror.h"
 #include "rules/rule_tick.h"
 #include "secondtown/gambling_hall.h"
@@ -43,7 +44,7 @@ Game::Game(Platform& platform) : Context(platform) {
   });
   mirror = std::make_unique<Mirror>(*this, home, true);
   saveSlots = std::make_unique<SaveSlots>(*this);
-  ruleTick = std::make_unique<RuleTick>(*this, [this] { rockClubDoor->tick(); });
+  ruleTick = std::make_unique<RuleTick>(*this, [this] { rockClubDoor->tick(); }, [this] { places->showKnown(); });
   places = std::make_unique<Places>(*this, home, homePlaces(), kHomeTown);
   rockClubDoor = std::make_unique<RockClubDoor>(*this, *places);
   shops = std::make_unique<Shops>(*this);
@@ -57,6 +58,8 @@ Game::Game(Platform& platform) : Context(platform) {
   gamblingHall = std::make_unique<GamblingHall>(*this);
   karel = std::make_unique<Karel>(*this);
   houseOfHorror = std::make_unique<HouseOfHorror>(*this, *secondTownPlaces);
+  for (const CastRow& row : fumac::moreTraders())
+    moreTraders.push_back(row.make ? row.make(*this) : std::make_unique<Trader>(*this, *row.table));
   program = std::make_unique<Program>(*this);
   // The music menu of every window that has one.
   music = std::make_unique<Music>(*this);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "context/context.h"
 
@@ -30,6 +31,7 @@ class Karel;
 class HouseOfHorror;
 class Music;
 class LanguageMenu;
+class Trader;
 
 class Game : public Context {
  public:
@@ -66,6 +68,8 @@ class Game : public Context {
   std::unique_ptr<HouseOfHorror> houseOfHorror;
   std::unique_ptr<Music> music;
   std::unique_ptr<LanguageMenu> languageMenu;
+  // The traders listed beyond these (characters/trader_table.h), in their order.
+  std::vector<std::unique_ptr<Trader>> moreTraders;
 };
 
 }  // namespace fumac

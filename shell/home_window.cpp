@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "characters/trader_table.h"
 #include "context/context.h"
 #include "town/place.h"
 
@@ -141,10 +142,8 @@ void buildHomeWindow(Context& g) {
         .setVisible(m.visible);
   }
 
-  for (const char* t : {"Timer1", "časovač", "zrcadlotimer", "Timerdealer1", "timerkluk",
-                        "timerdaddy", "HoumlesTimer"}) {
-    w.timer(t);
-  }
+  // The traders make their own ticks with their panels.
+  for (const char* t : {"Timer1", "časovač", "zrcadlotimer"}) w.timer(t);
   w.resolve("časovač").onTick = [&g] { g.s.sekundy += 1; };
 
   w.buildMenuBar(kMenus);
@@ -168,6 +167,8 @@ void buildHomeWindow(Context& g) {
   w.setBase("domaobrázek", "doma");
 }
 
-void stackHomePanels(Context& g) { g.home.setStacking({std::begin(kPanelStacking), std::end(kPanelStacking)}); }
+void stackHomePanels(Context& g) {
+  g.home.setStacking(withTraderPanels({std::begin(kPanelStacking), std::end(kPanelStacking)}, &Context::home));
+}
 
 }  // namespace fumac

@@ -11,6 +11,7 @@
 #include "shell/slot_names.h"
 #include "shell/slot_preview.h"
 #include "state/save_file.h"
+#include "platform/utf8.h"
 
 namespace fumac {
 
@@ -56,6 +57,7 @@ SaveSlots::SaveSlots(Context& g) : g_(g) {
       w.add(Kind::Button, "savezrušit", &panel).geometry(2535, 1920, 1095, 375).setCaption(N_("Zrušit")).font(9.75, true);
   cancel.onClick = [this] { cancelName(); };
   panel.setCancelAction(&cancel);
+  panel_ = std::make_unique<Panel>(g, panel, std::vector<const char*>{"ty", "hra", "kampůjdeš", "doma"});
   w["pozík"].setDefaultAction(&ok).setAccessibleName(N_("Jméno pozice"));
   for (int i = 0; i < 3; ++i) {
     w[kSaveItems[i]].onClick = [this, i] { save(i + 1); };
@@ -65,10 +67,6 @@ SaveSlots::SaveSlots(Context& g) : g_(g) {
   w["saveaload"].onOpen = [this] {
     for (int i = 0; i < 3; ++i) g_.home[kSlotItems[i]].setTooltip(slotPreview(g_, kSlotFiles[i]));
   };
-}
-
-void SaveSlots::lockMenus(bool locked) {
-  for (const char* m : {"ty", "hra", "kampůjdeš", "doma"}) g_.home[m].setEnabled(!locked);
 }
 
 void SaveSlots::save(int slot) {
@@ -81,10 +79,9 @@ void SaveSlots::save(int slot) {
     g_.box(tr(N_("Hru se nepodařilo uložit: {1}. Předchozí uložená hra zůstala beze změny."), error));
     return;
   }
-  g_.home["Savus"].setVisible(true);
+  panel_->show();
   nameBefore_ = g_.home["pozík"].caption();
   g_.home["pozík"].takeFocus(true);  // the player types the name over the old one
-  lockMenus(true);
   g_.s.vybranapozice = slot;
 }
 
@@ -104,8 +101,7 @@ void SaveSlots::confirmName() {
 }
 
 void SaveSlots::closePanel() {
-  g_.home["Savus"].setVisible(false);
-  lockMenus(false);
+  panel_->hide();
   g_.s.vybranapozice = 0;
   before_ = {};
 }
@@ -135,6 +131,40 @@ void SaveSlots::load(int slot) {
   baseRoll(g_.s, g_.pf.random());
   g_.box(N_("Hra byla úspěšně načtena"));
   g_.home.setMessage(N_("Proběhl Load"));
+}
+
+std::string SaveSlots::checkFile(const std::string& path) {
+  ReadResult r = TextFiles::readPath(path);
+  if (!r.ok) return czechReason(r);
+  return checkSaveFile(r.lines).shown();
+}
+
+SaveSlots::Taken SaveSlots::takeFile(int slot, const std::string& path, const std::string& name) {
+  Taken out;
+  if (slot < 1 || slot > GameState::kSlots) {
+    out.error = Text(N_("taková pozice není")).shown();
+    return out;
+  }
+  ReadResult r = TextFiles::readPath(path);
+  out.error = r.ok ? checkSaveFile(r.lines).shown() : czechReason(r);
+  if (out.error.empty())
+    out.error = g_.pf.files().writeLines(Place::Program, kSlotFiles[slot - 1], r.lines,
+                                         [&r](const std::vector<std::string>& back) { return readBackFlaw(r.lines, back); });
+  if (out.error.empty() && !name.empty()) {
+    // Only what the naming field would take: letters the save format holds,
+    // as many as it has room for.
+    std::u32string kept;
+    for (char32_t ch : utf8::decode(name))
+      if (ch >= 0x20 && cp1250::canHold(ch) && kept.size() < static_cast<std::size_t>(g_.home["pozík"].maxLength()))
+        kept += ch;
+    if (!kept.empty()) {
+      g_.s.slotName(slot).setText(utf8::encode(kept));
+      showSlotNames(g_);
+      out.nameError = writeSlotNames(g_);
+    }
+  }
+  out.name = g_.s.slotName(slot).text();
+  return out;
 }
 
 }  // namespace fumac

@@ -88,6 +88,7 @@ std::vector<PlaceRow> build() {
       },
       {
           .item = "márnice",
+          .known = &S::marniceznama,
           .picture = "márniceobrázek",
           .menu = "márnice2",
           .placeName = N_("U márnice"),
@@ -117,6 +118,8 @@ std::vector<PlaceRow> build() {
       },
       {
           .item = "bigdaddyhopodnik",
+          .known = &S::podnikznamy,
+          .forgettable = true,
           .picture = "klubobrázek",
           .menu = "bigdaddyhopodnik2",
           .placeName = N_("Klub"),
@@ -152,6 +155,7 @@ std::vector<PlaceRow> build() {
       },
       {
           .item = "nádraží",
+          .known = &S::nadraziznamo,
           .picture = "nádražíobrázek",
           .menu = "nádraží2",
           .placeName = N_("Nádraží"),

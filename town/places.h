@@ -24,6 +24,8 @@ class Places {
   // the status bar: for a player carried or thrown out rather than walking.
   void backAtBase(const char* item);
   const PlaceRow& place(const char* item) const;
+  // The rule tick's step: each place's item shown as the player knows of it.
+  void showKnown();
 
  private:
   void takeWay(const PlaceRow& place);

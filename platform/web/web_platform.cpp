@@ -28,6 +28,7 @@ EM_JS(int, page_box_open, (int box), { return FumacPage.boxOpen(box) ? 1 : 0; })
 EM_ASYNC_JS(void, page_wait_box, (int box, int ms), { await FumacPage.waitBox(box, ms); });
 EM_JS(void, page_arm, (int ms), { FumacPage.arm(ms); });
 EM_JS(void, page_sound, (const char* file), { FumacPage.playSound(UTF8ToString(file)); });
+EM_JS(void, page_language_shown, (const char* code), { FumacPage.languageShown(UTF8ToString(code), true); });
 EM_JS(void, page_music, (const char* file), { FumacPage.playMusic(UTF8ToString(file)); });
 EM_JS(void, page_stop_music, (), { FumacPage.stopMusic(); });
 EM_JS(void, page_ended, (), { FumacPage.ended(); });
@@ -168,6 +169,9 @@ void WebPlatform::messageBox(const Text& text) {
   if (ended()) throw ProgramEnded{};
   noteShown();
   ++boxesOpened_;
+  // A menu's command closed the menus before it opened the box: the page
+  // shows them closed before the box, as the desktop does.
+  sendMenus();
   const int box = page_open_box(text.shown().c_str());
   boxes_.push_back(box);
   // The timers of every window go on firing while the box waits; the rest
@@ -187,6 +191,8 @@ void WebPlatform::messageBox(const Text& text) {
   boxes_.erase(std::remove(boxes_.begin(), boxes_.end(), box), boxes_.end());
   if (ended()) throw ProgramEnded{};
 }
+
+void WebPlatform::languageShown(const std::string& code) { page_language_shown(code.c_str()); }
 
 void WebPlatform::playSound(const std::string& file) {
   noteShown();

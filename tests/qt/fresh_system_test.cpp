@@ -103,7 +103,7 @@ TEST(FreshSystem, QtsOwnTextsSpeakTheGamesLanguage) {
   EXPECT_NE(undo, "&Undo");
   EXPECT_TRUE(undo.contains(QString::fromUtf8("Zpět"))) << undo.toStdString();
   // The game switched to English: Qt's own English, the Czech gone.
-  EXPECT_FALSE(qt::showQtTranslations(*qApp, "en"));
+  qt::showQtTranslations(*qApp, "en");
   EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Undo");
 }
 

@@ -29,7 +29,9 @@ std::vector<std::string> stateTexts(Game& g) {
 
 TEST(SaveFiles, AnyFileLoadsWholeOrNotAtAll) {
   std::mt19937 rng(20261213);
-  fs::path dir = fs::temp_directory_path() / ("fumac-fuzz-" + std::to_string(rng()));
+  // A folder of this run's own: the draws below are the same in every run,
+  // and two runs at once (two checkouts' tests) must not share one.
+  fs::path dir = fs::temp_directory_path() / ("fumac-fuzz-" + std::to_string(std::random_device{}()));
   fs::create_directories(dir / "Data");
   HeadlessPlatform pf(dir, dir);
   std::vector<std::string> boxes;
