@@ -1,7 +1,7 @@
 // The desktop program: the game in its Qt windows.
 #include <QApplication>
-#include <QLocale>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -9,6 +9,7 @@
 
 #include "fumac_install_dirs.h"
 #include "platform/game_folders.h"
+#include "platform/languages.h"
 #include "platform/process_setup.h"
 #include "platform/qt/qt_command_line.h"
 #include "platform/qt/qt_platform.h"
@@ -26,6 +27,8 @@ void printHelp(const fumac::GameFolders& folders) {
                             "\n"
                             "  -h, --help      vypíše tuto nápovědu a skončí\n"
                             "  -v, --version   vypíše verzi a skončí\n"
+                            "  --language KÓD  hra v jazyce KÓD (například en, cs); jinak ve zvoleném\n"
+                            "                  v menu Jazyk, jinak v jazyce systému\n"
                             "\n"
                             "Bez voleb spustí hru; přijímá i volby Qt (například -platform).\n"
                             "Návratový kód: 0 konec hry, 1 žádná obrazovka, 2 neznámá volba.\n"))
@@ -39,6 +42,17 @@ void printHelp(const fumac::GameFolders& folders) {
   std::fputs(where.shown().c_str(), stdout);
 }
 
+// The language shown: the one asked for on the command line, else the one
+// the player chose in the game before, else the first of the system's the
+// game has. Empty for a language asked for that the game does not have.
+std::string chooseLanguage(const std::string& asked, const fumac::SettingsFile& settings) {
+  if (!asked.empty()) return fumac::catalogueOf(asked) || asked == fumac::kSourceLanguage ? asked : "";
+  const std::string remembered = settings.text(QStringLiteral("language")).toStdString();
+  for (const fumac::Language& l : fumac::languages())
+    if (l.code == remembered) return remembered;
+  return fumac::pickLanguage(fumac::environmentLanguages([](const char* name) { return std::getenv(name); }));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,6 +61,14 @@ int main(int argc, char** argv) {
 
   // These answer at once, without a window (and so without a display).
   const fumac::qt::CommandLine commandLine = fumac::qt::readCommandLine(argc, argv);
+  // The player's settings: the windows' sizes and the language, kept in ~/.config/fumac/fumac.conf.
+  auto settings = std::make_unique<fumac::SettingsFile>(fumac::SettingsFile::playerPath());
+  const std::string language = chooseLanguage(commandLine.language, *settings);
+  if (language.empty()) {
+    fumac::qt::reportUnknownOption("--language=" + commandLine.language);
+    return fumac::qt::kExitBadOption;
+  }
+  fumac::showLanguage(language);
   switch (commandLine.action) {
     case fumac::qt::CommandLine::Help: printHelp(folders); return 0;
     case fumac::qt::CommandLine::Version: std::printf("fumac %s\n", FUMAC_VERSION); return 0;
@@ -61,8 +83,8 @@ int main(int argc, char** argv) {
   std::optional<fumac::qt::NoDisplayGuard> noDisplay(std::in_place);
   QApplication app(argc, argv);  // takes the options that are Qt's
   noDisplay.reset();
-  // Qt's own texts (a field's context menu, standard buttons) in the desktop's language.
-  fumac::qt::installQtTranslations(app, QLocale::system());
+  // Qt's own texts (a field's context menu, standard buttons) in the game's language.
+  fumac::qt::showQtTranslations(app, fumac::shownLanguage());
   // Window managers read the class as Latin-1: keep it plain ASCII. The
   // windows carry their proper titles themselves.
   QApplication::setApplicationName(QStringLiteral("fumac"));
@@ -83,8 +105,7 @@ int main(int argc, char** argv) {
                stderr);
 
   fumac::QtPlatform platform(folders);
-  // The windows' sizes are the player's: kept in ~/.config/fumac/fumac.conf.
-  platform.rememberWindowsIn(std::make_unique<fumac::SettingsFile>(fumac::SettingsFile::playerPath()));
+  platform.rememberWindowsIn(std::move(settings));
   fumac::Game game(platform);
   platform.endOnSignals([&game] { game.endOnRequest(); });
   try {

@@ -79,6 +79,13 @@ struct ScenarioRunner::Handlers {
 
   static void callFile(R& r, const Line& l) { r.call(l); }
 
+  // The game is shown in another language from here on; the file then fails
+  // at this line on any text shown without a translation.
+  static void language(R& r, const Line& l) {
+    if (!r.platform_->setLanguage(l.words[1])) r.fail(l, "the game has no language " + scenarioQuote(l.words[1]));
+    r.languageLine_ = l.number;
+  }
+
   static void start(R& r, const Line& l) {
     if (r.game_) r.fail(l, "the program has already started");
     r.startGame(l);
@@ -256,6 +263,7 @@ const ScenarioRunner::Command* ScenarioRunner::command(const std::string& name) 
       {"touch", 2, 2, When::Any, &H::touch},
       {"delete", 1, 1, When::Any, &H::deleteFile},
       {"call", 1, -1, When::Any, &H::callFile},
+      {"language", 1, 1, When::Any, &H::language},
       {"start", 0, 0, When::Any, &H::start},
       {"newgame", 2, 2, When::Any, &H::newgame},
       {"type", 2, 2, When::Running, &H::typeText, true},

@@ -15,6 +15,7 @@
 #include "platform/hit_test.h"
 #include "platform/input.h"
 #include "platform/keyboard.h"
+#include "platform/languages.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "shell/game.h"
@@ -89,6 +90,10 @@ ScenarioResult ScenarioRunner::runText(const std::string& text, std::ostream& lo
     execNext();
   };
   game_.reset();
+  // Every file starts in Czech, with nothing shown yet.
+  showLanguage(kSourceLanguage);
+  forgetUntranslatedTexts();
+  languageLine_ = 0;
   ended_ = false;
   cursor_ = 0;
   lastRandomLine_ = 0;
@@ -105,6 +110,12 @@ ScenarioResult ScenarioRunner::runText(const std::string& text, std::ostream& lo
     // A draw the game never took means the script expected a roll that did not come.
     if (const std::size_t left = platform_->random().queued())
       throw Failure{lastRandomLine_, std::to_string(left) + " queued random draw(s) were never used"};
+    // Played in another language, every text shown had its translation.
+    if (const std::vector<std::string> missing = untranslatedTexts(); !missing.empty()) {
+      std::string names;
+      for (const std::string& m : missing) names += " " + scenarioQuote(m);
+      throw Failure{languageLine_, std::to_string(missing.size()) + " text(s) shown untranslated:" + names};
+    }
   } catch (const Failure& f) {
     result = {false, f.line, f.reason};
   } catch (const std::exception& e) {
@@ -113,6 +124,7 @@ ScenarioResult ScenarioRunner::runText(const std::string& text, std::ostream& lo
   }
   game_.reset();
   platform_.reset();
+  showLanguage(kSourceLanguage);
   fs::remove_all(programDir_, ec);
   fs::remove_all(workDir_, ec);
   return result;
@@ -276,9 +288,11 @@ const PropertyRow kProperties[] = {
      [](Control& c, const std::string& v) { c.setEnabled(v == "true"); }},
     {"checked", [](const Control& c) { return boolText(c.checked()); },
      [](Control& c, const std::string& v) { c.setChecked(v == "true"); }},
-    {"caption", [](const Control& c) { return c.caption(); },
+    // Texts as the player reads them: in the language shown (the state and
+    // the saves keep the Czech).
+    {"caption", [](const Control& c) { return c.shownCaption(); },
      [](Control& c, const std::string& v) { c.setCaption(v); }},
-    {"text", [](const Control& c) { return c.caption(); }, [](Control& c, const std::string& v) { c.setCaption(v); }},
+    {"text", [](const Control& c) { return c.shownCaption(); }, [](Control& c, const std::string& v) { c.setCaption(v); }},
     {"fontsize", [](const Control& c) { return fontText(c.fontSize()); }, nullptr},
     {"bold", [](const Control& c) { return boolText(c.bold()); }, nullptr},
     {"italic", [](const Control& c) { return boolText(c.italic()); }, nullptr},
@@ -287,7 +301,8 @@ const PropertyRow kProperties[] = {
     {"backcolor", [](const Control& c) { return c.backColor() ? c.backColor()->text() : std::string(); }, nullptr},
     {"forecolor", [](const Control& c) { return c.foreColor() ? c.foreColor()->text() : std::string(); }, nullptr},
     {"interval", [](const Control& c) { return std::to_string(c.interval()); }, nullptr},
-    {"tooltip", [](const Control& c) { return c.tooltip(); }, nullptr},
+    {"tooltip", [](const Control& c) { return c.shownTooltip(); }, nullptr},
+    {"accessiblename", [](const Control& c) { return c.shownAccessibleName(); }, nullptr},
     {"focused", [](const Control& c) { return boolText(c.focused()); }, nullptr},
     {"selected", [](const Control& c) { return boolText(c.selected()); }, nullptr},
 };
@@ -427,6 +442,7 @@ void ScenarioRunner::dump(std::ostream& out) {
         out << (first ? "\n" : ",\n") << "    " << scenarioQuote(c->path()) << ": {\"kind\": \"" << kindName(c->kind())
             << "\", \"visible\": " << boolText(c->visible()) << ", \"enabled\": " << boolText(c->enabled())
             << ", \"caption\": " << scenarioQuote(c->caption());
+        if (const std::string shown = c->shownCaption(); shown != c->caption()) out << ", \"shown\": " << scenarioQuote(shown);
         if (c->checked()) out << ", \"checked\": true";
         if (c->backColor()) out << ", \"backcolor\": \"" << c->backColor()->text() << "\"";
         if (c->kind() == Kind::Timer) out << ", \"interval\": " << c->interval();

@@ -94,6 +94,7 @@ class ScenarioRunner {
   std::vector<Line> pending_;  // steps a compound command still has to take
   std::size_t cursor_ = 0;
   std::unique_ptr<HeadlessPlatform> platform_;
+  int languageLine_ = 0;  // the last "language" step
   std::unique_ptr<Game> game_;
   bool ended_ = false;
   int lastRandomLine_ = 0;  // the last line that queued random draws

@@ -40,7 +40,7 @@ bool closeBox(Window& w) {
 }
 
 Caret scriptCaret(const Control& field) {
-  const std::size_t n = utf8::length(field.caption());
+  const std::size_t n = utf8::length(field.shownCaption());
   return Caret{field.selected() ? 0 : n, n};
 }
 
@@ -71,7 +71,9 @@ bool typeChar(Control& field, char32_t ch, Caret& caret) {
     return doubleClick(field);
   }
   if (!keyAllowed(field, ch)) return false;
-  std::u32string text = utf8::decode(field.caption());
+  // The player edits the text as shown: a field's marked text in the language
+  // of the moment; what they type is theirs, in no language.
+  std::u32string text = utf8::decode(field.shownCaption());
   std::size_t start = std::min({caret.start, caret.end, text.size()});
   std::size_t end = std::min(std::max(caret.start, caret.end), text.size());
   if (ch == U'\b') {
@@ -133,7 +135,7 @@ const std::string& replaceText(Control& field, const std::string& utf8Text) {
 
 void paste(Control& field, const std::string& utf8Text) {
   if (field.readOnly()) return;
-  replaceText(field, field.selected() ? utf8Text : field.caption() + utf8Text);
+  replaceText(field, field.selected() ? utf8Text : field.shownCaption() + utf8Text);
 }
 
 }  // namespace fumac::input

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,11 +52,22 @@ class Platform {
   }
   bool ended() const { return ended_; }
 
+  // Shows the game in another language from now on (platform/languages.h),
+  // while it runs: the game's windows are drawn again in it, and the backend
+  // follows with texts and voices of its own and remembers the choice. False,
+  // and nothing changes, for a language the game does not have.
+  bool setLanguage(const std::string& code);
+  // Set by the game: marks every control of its windows to be drawn again.
+  std::function<void()> redrawTexts;
+
   // The slot through which windows report their changes to the backend.
   ControlObserver** observerSlot() { return &observer_; }
 
  protected:
   virtual void onEnded() {}
+  // The language shown has changed: a backend's own texts, its voices, the
+  // remembered choice.
+  virtual void languageShown(const std::string& code) { (void)code; }
   ControlObserver* observer_ = nullptr;
 
  private:

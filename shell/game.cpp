@@ -16,6 +16,7 @@
 #include "secondtown/travel.h"
 #include "shell/home_window.h"
 #include "shell/intro_window.h"
+#include "shell/language_menu.h"
 #include "shell/music.h"
 #include "shell/program.h"
 #include "shell/save_slots.h"
@@ -64,12 +65,23 @@ Game::Game(Platform& platform) : Context(platform) {
   music = std::make_unique<Music>(*this);
   for (Window* w : windows())
     if (w->find("Skladba1")) music->bindMenu(*w);
+  // The language menu last on every window's menu bar.
+  languageMenu = std::make_unique<LanguageMenu>(*this);
+  for (Window* w : windows())
+    if (!w->menuBar().empty()) languageMenu->build(*w);
   // Every part has built its panels, in whatever order: now they are stacked.
   secondWindow->stackPanels();
   stackHomePanels(*this);
+  // Another language: every text of every window is drawn again in it.
+  pf.redrawTexts = [this] {
+    for (Window* w : windows()) {
+      w->notify(*w, DirtyCaption | DirtyMisc);
+      for (Control* c : w->all()) w->notify(*c, DirtyCaption | DirtyMisc);
+    }
+  };
 }
 
-Game::~Game() = default;
+Game::~Game() { pf.redrawTexts = nullptr; }
 
 void Game::start() {
   // A save cut short by a crash leaves its temporary file; the save itself is whole.

@@ -30,6 +30,7 @@ class GamblingHall;
 class Karel;
 class HouseOfHorror;
 class Music;
+class LanguageMenu;
 class Trader;
 
 class Game : public Context {
@@ -66,6 +67,7 @@ class Game : public Context {
   std::unique_ptr<Karel> karel;
   std::unique_ptr<HouseOfHorror> houseOfHorror;
   std::unique_ptr<Music> music;
+  std::unique_ptr<LanguageMenu> languageMenu;
   // The traders listed beyond these (characters/trader_table.h), in their order.
   std::vector<std::unique_ptr<Trader>> moreTraders;
 };

@@ -23,6 +23,15 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/.." && pwd)"
 out="$root/assets/sounds"
 lines="$here/sound-lines.txt"
+# --voices LANG: only the spoken sounds, in another language: its lines from
+# tools/sound-lines.LANG.txt, espeak-ng's voice of that language, into
+# assets/sounds/LANG/ (the game plays them when it is shown in LANG).
+speech=cs
+if [ "${1:-}" = "--voices" ] && [ -n "${2:-}" ]; then
+    speech="$2"
+    out="$out/$speech"
+    lines="$here/sound-lines.$speech.txt"
+fi
 
 for tool in espeak-ng sox soxi; do
     command -v "$tool" >/dev/null 2>&1 || { echo "make-sounds: '$tool' not found" >&2; exit 1; }
@@ -122,13 +131,13 @@ TIGHT=(silence -l 1 0.005 0.1% -1 0.18 0.5% reverse silence 1 0.005 0.1% reverse
 #   thug1..3  the gang that mugs you in the street; victim is you
 voice() {
     case "$1" in
-        dealer)   echo "-v cs+m3 -p 42 -s 170" ;;
-        bigdaddy) echo "-v cs+croak -p 14 -s 145" ;;
-        kluk)     echo "-v cs+m2 -p 82 -s 180" ;;
-        thug1)    echo "-v cs+m4 -p 60 -s 200" ;;
-        thug2)    echo "-v cs+m6 -p 35 -s 210" ;;
-        thug3)    echo "-v cs+croak -p 50 -s 220" ;;
-        victim)   echo "-v cs+m1 -p 75 -s 170" ;;
+        dealer)   echo "-v $speech+m3 -p 42 -s 170" ;;
+        bigdaddy) echo "-v $speech+croak -p 14 -s 145" ;;
+        kluk)     echo "-v $speech+m2 -p 82 -s 180" ;;
+        thug1)    echo "-v $speech+m4 -p 60 -s 200" ;;
+        thug2)    echo "-v $speech+m6 -p 35 -s 210" ;;
+        thug3)    echo "-v $speech+croak -p 50 -s 220" ;;
+        victim)   echo "-v $speech+m1 -p 75 -s 170" ;;
         *) echo "make-sounds: unknown speaker '$1'" >&2; return 1 ;;
     esac
 }
@@ -149,6 +158,37 @@ strip() {
     printf '%s' "$s"
 }
 
+# ================================================================ cikáni
+# mugging SHOUT1..SHOUT5: a street mugging, the gang shouting (1, 2, 4), your
+# "au" (3, 5), punches, shuffling feet.
+mugging() {
+    say thug1  "$1" "$work/sh1.wav"
+    say thug2  "$2" "$work/sh2.wav"
+    say victim "$3" "$work/sh3.wav"
+    say thug3  "$4" "$work/sh4.wav"
+    say victim "$5" "$work/sh5.wav"
+    gen "$work/punch_t.wav" synth 0.14 sine 100:45 gain -3 fade q 0 0.14 0.12
+    gen "$work/punch_n.wav" synth 0.06 brownnoise gain -6 lowpass 2500 fade q 0 0.06 0.055
+    mix "$work/punch.wav" -v 0.6 "$work/punch_t.wav" -v 0.4 "$work/punch_n.wav"
+    at 0.00 "$work/sh1.wav" "$work/c1.wav"
+    at 0.45 "$work/sh2.wav" "$work/c2.wav"
+    at 1.20 "$work/sh3.wav" "$work/c3.wav"
+    at 1.45 "$work/sh4.wav" "$work/c4.wav"
+    at 1.95 "$work/sh5.wav" "$work/c5.wav"
+    n=0
+    for t in 1.05 1.30 1.70 1.85 2.45 2.70; do
+        at "$t" "$work/punch.wav" "$work/p$n.wav"
+        n=$((n + 1))
+    done
+    gen "$work/shuffle.wav" synth 2.9 brownnoise gain -10 lowpass 900 highpass 120 tremolo 6 90 \
+        fade q 0.3 2.9 0.5
+    mix "$work/voices.wav" "$work"/c[1-5].wav
+    mix "$work/hits.wav" "$work"/p[0-5].wav
+    mix "$work/fight.wav" -v 0.45 "$work/voices.wav" -v 0.35 "$work/hits.wav" -v 0.2 "$work/shuffle.wav"
+    fx "$work/fight.wav" "$work/fight_room.wav" reverb 15 50 30 channels 1
+    finish "$work/fight_room.wav" "cikáni" fade 0 0 0.3
+}
+
 # ================================================================ speech
 # How each speaker is coloured after espeak:
 #   bigdaddy  pitched down a semitone and given more chest
@@ -158,6 +198,7 @@ strip() {
 #   phone     through a cheap handset: 320-3200 Hz, slightly overdriven,
 #             with the presence peak of a small earpiece and a faint line
 #             hiss under it
+MUGGING=()
 echo "Spoken lines:"
 while IFS='|' read -r name speaker where text <&3 || [ -n "$name" ]; do
     name="$(strip "$name")"
@@ -166,6 +207,12 @@ while IFS='|' read -r name speaker where text <&3 || [ -n "$name" ]; do
     where="$(strip "$where")"
     text="$(strip "$text")"
     [ -n "$text" ] || { echo "make-sounds: no text for $name" >&2; exit 1; }
+    # The mugging's five shouts, "/" between them, for the sound made below.
+    if [ "$speaker" = mugging ]; then
+        IFS='/' read -ra MUGGING <<< "$text"
+        for i in "${!MUGGING[@]}"; do MUGGING[i]="$(strip "${MUGGING[i]}")"; done
+        continue
+    fi
 
     say "$speaker" "$text" "$work/line.wav"
 
@@ -191,6 +238,14 @@ while IFS='|' read -r name speaker where text <&3 || [ -n "$name" ]; do
         *) echo "make-sounds: unknown place '$where' for $name" >&2; exit 1 ;;
     esac
 done 3< "$lines"
+
+if [ "$speech" != cs ]; then
+    if [ "${#MUGGING[@]}" = 5 ]; then
+        echo "The mugging:"
+        mugging "${MUGGING[@]}"
+    fi
+    exit 0
+fi
 
 echo "Music and effects:"
 
@@ -291,32 +346,7 @@ fx "$work/shot.wav" "$work/shot_room.wav" overdrive 10 10 gain -8 pad 0 1.0 \
 finish "$work/shot_room.wav" "shoot" fade 0 0 0.5
 
 # ================================================================ cikáni
-# A street mugging: the gang shouting, your "au", punches, shuffling feet.
-say thug1  "Hej ty!"         "$work/sh1.wav"
-say thug2  "Dej sem prachy!" "$work/sh2.wav"
-say victim "Au!"             "$work/sh3.wav"
-say thug3  "Drž ho!"         "$work/sh4.wav"
-say victim "Au, nechte mě!"  "$work/sh5.wav"
-gen "$work/punch_t.wav" synth 0.14 sine 100:45 gain -3 fade q 0 0.14 0.12
-gen "$work/punch_n.wav" synth 0.06 brownnoise gain -6 lowpass 2500 fade q 0 0.06 0.055
-mix "$work/punch.wav" -v 0.6 "$work/punch_t.wav" -v 0.4 "$work/punch_n.wav"
-at 0.00 "$work/sh1.wav" "$work/c1.wav"
-at 0.45 "$work/sh2.wav" "$work/c2.wav"
-at 1.20 "$work/sh3.wav" "$work/c3.wav"
-at 1.45 "$work/sh4.wav" "$work/c4.wav"
-at 1.95 "$work/sh5.wav" "$work/c5.wav"
-n=0
-for t in 1.05 1.30 1.70 1.85 2.45 2.70; do
-    at "$t" "$work/punch.wav" "$work/p$n.wav"
-    n=$((n + 1))
-done
-gen "$work/shuffle.wav" synth 2.9 brownnoise gain -10 lowpass 900 highpass 120 tremolo 6 90 \
-    fade q 0.3 2.9 0.5
-mix "$work/voices.wav" "$work"/c[1-5].wav
-mix "$work/hits.wav" "$work"/p[0-5].wav
-mix "$work/fight.wav" -v 0.45 "$work/voices.wav" -v 0.35 "$work/hits.wav" -v 0.2 "$work/shuffle.wav"
-fx "$work/fight.wav" "$work/fight_room.wav" reverb 15 50 30 channels 1
-finish "$work/fight_room.wav" "cikáni" fade 0 0 0.3
+mugging "Hej ty!" "Dej sem prachy!" "Au!" "Drž ho!" "Au, nechte mě!"
 
 # ======================================================= bigdaddypoprava
 # The basement under the club: a low drone beating against itself, a slow

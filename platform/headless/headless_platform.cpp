@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/catalogue.h"
 #include "platform/file_times.h"
 
 namespace fumac {
@@ -16,6 +17,13 @@ HeadlessPlatform::HeadlessPlatform(std::filesystem::path programDir, std::filesy
 }
 
 void HeadlessPlatform::controlChanged(Control& c, std::uint32_t what) {
+  // In another language the texts are looked up as a screen shows them, so
+  // that a text without a translation is recorded (platform/languages.h).
+  if ((what & (DirtyCaption | DirtyMisc)) && shownCatalogue() != nullptr) {
+    (void)c.shownCaption();
+    (void)c.shownTooltip();
+    (void)c.shownAccessibleName();
+  }
   if (c.kind() != Kind::Timer || !(what & DirtyInterval) || ended()) return;
   scheduler_.intervalChanged(c);
 }

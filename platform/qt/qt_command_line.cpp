@@ -47,6 +47,11 @@ std::string envOr(const char* name) {
   return v ? v : "";
 }
 
+void sayAlsoInEnglish(const std::string& shown, const std::string& english) {
+  std::fprintf(stderr, "%s\n", shown.c_str());
+  if (english != shown) std::fprintf(stderr, "%s\n", english.c_str());
+}
+
 void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   const std::string line = (context.category && std::strcmp(context.category, "default")
                                 ? std::string(context.category) + ": "
@@ -58,15 +63,13 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
   }
   const std::string named = !envOr("WAYLAND_DISPLAY").empty() ? envOr("WAYLAND_DISPLAY") : envOr("DISPLAY");
   if (named.empty()) {
-    // Said in English too: the player's language is not known this early.
-    std::fprintf(stderr, "%s\n%s\n",
-                 Text(N_("Fumač: nenašla se žádná obrazovka; hra potřebuje grafické prostředí (X11 nebo Wayland)."))
-                     .shown()
-                     .c_str(),
-                 "Fumač: no display found; the game needs a graphical session (X11 or Wayland).");
+    // Said in English too (unless shown in English already): whoever reads a
+    // terminal's messages reads them.
+    sayAlsoInEnglish(Text(N_("Fumač: nenašla se žádná obrazovka; hra potřebuje grafické prostředí (X11 nebo Wayland).")).shown(),
+                     "Fumač: no display found; the game needs a graphical session (X11 or Wayland).");
   } else {
-    std::fprintf(stderr, "%s\nFumač: the display %s could not be opened.\n",
-                 tr(N_("Fumač: obrazovku {1} se nepodařilo otevřít."), named).shown().c_str(), named.c_str());
+    sayAlsoInEnglish(tr(N_("Fumač: obrazovku {1} se nepodařilo otevřít."), named).shown(),
+                     "Fumač: the display " + named + " could not be opened.");
     for (const auto& [t, text] : held) std::fprintf(stderr, "  %s\n", text.c_str());
     std::fprintf(stderr, "  %s\n", line.c_str());
   }
@@ -80,11 +83,17 @@ CommandLine readCommandLine(int argc, char** argv) {
   CommandLine cl;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") return {CommandLine::Help, {}};
-    if (arg == "--version" || arg == "-v") return {CommandLine::Version, {}};
+    if (arg == "--help" || arg == "-h") return {CommandLine::Help, {}, cl.language};
+    if (arg == "--version" || arg == "-v") return {CommandLine::Version, {}, cl.language};
+    if (arg == "--language" || arg.starts_with("--language=")) {
+      if (arg.size() > 10) cl.language = std::string(arg.substr(11));
+      else if (i + 1 < argc) cl.language = argv[++i];
+      else if (cl.action == CommandLine::Play) cl = {CommandLine::Refuse, std::string(arg), {}};
+      continue;
+    }
     const QtOption* o = qtOption(arg);
     if (!o) {
-      if (cl.action == CommandLine::Play) cl = {CommandLine::Refuse, std::string(arg)};
+      if (cl.action == CommandLine::Play) cl = {CommandLine::Refuse, std::string(arg), {}};
       continue;
     }
     if (o->value && arg.find('=') == std::string_view::npos) ++i;
@@ -93,8 +102,11 @@ CommandLine readCommandLine(int argc, char** argv) {
 }
 
 void reportUnknownOption(const std::string& option) {
-  std::fprintf(stderr, "%s\nfumac: unknown option %s\n%s\n", tr(N_("fumac: neznámá volba {1}"), option).shown().c_str(),
-               option.c_str(), Text(N_("Nápověda (help): fumac --help")).shown().c_str());
+  const std::string shown = tr(N_("fumac: neznámá volba {1}"), option).shown();
+  const std::string english = "fumac: unknown option " + option;
+  // In English too, unless it is shown in English already.
+  std::fprintf(stderr, "%s\n%s%s%s\n", shown.c_str(), shown == english ? "" : english.c_str(), shown == english ? "" : "\n",
+               Text(N_("Nápověda (help): fumac --help")).shown().c_str());
 }
 
 NoDisplayGuard::NoDisplayGuard() { passedOver = qInstallMessageHandler(holdOrEnd); }

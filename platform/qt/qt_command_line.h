@@ -12,6 +12,7 @@ namespace fumac::qt {
 struct CommandLine {
   enum Action { Play, Help, Version, Refuse } action = Play;
   std::string refused;  // the first argument neither the game's nor Qt's
+  std::string language;  // --language CODE: the language shown, over the remembered one
 };
 
 CommandLine readCommandLine(int argc, char** argv);

@@ -27,6 +27,7 @@
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_settings.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/qt_window.h"
 
 namespace fumac {
@@ -71,6 +72,11 @@ void QtPlatform::shutDown() {
   heartbeat_->stop();
   scheduler_.clear();
   windows_.clear();
+}
+
+void QtPlatform::languageShown(const std::string& code) {
+  if (auto* app = QCoreApplication::instance()) qt::showQtTranslations(*app, code);
+  if (settings_) settings_->setText(QStringLiteral("language"), QString::fromStdString(code));
 }
 
 void QtPlatform::rememberWindowsIn(std::unique_ptr<SettingsFile> store) { settings_ = std::move(store); }

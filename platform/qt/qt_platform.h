@@ -100,6 +100,8 @@ class QtPlatform : public Platform, public ControlObserver {
 
  protected:
   void onEnded() override;
+  // Qt's own texts follow the game's language, and the player's choice is remembered.
+  void languageShown(const std::string& code) override;
 
  private:
   template <class F>

@@ -120,6 +120,18 @@ void SettingsFile::setNumber(const QString& key, double value) {
   dirty_ = true;
 }
 
+QString SettingsFile::text(const QString& key) const {
+  const auto it = values_.find(key);
+  return it == values_.end() ? QString() : it->second;
+}
+
+void SettingsFile::setText(const QString& key, const QString& value) {
+  QString& text = values_[key];
+  if (text == value) return;
+  text = value;
+  dirty_ = true;
+}
+
 void SettingsFile::save() {
   if (!usable_ || !dirty_) return;
   QDir().mkpath(QFileInfo(path_).absolutePath());

@@ -22,6 +22,9 @@ class SettingsFile {
 
   std::optional<double> number(const QString& key) const;
   void setNumber(const QString& key, double value);
+  // A word such as the language chosen; empty when there is none.
+  QString text(const QString& key) const;
+  void setText(const QString& key, const QString& value);
 
   // Writes what changed; quietly nothing when the lock is not free at once
   // or the folder refuses it.

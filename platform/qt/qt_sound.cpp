@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 #include <system_error>
 
+#include "platform/languages.h"
 #include "platform/qt/qt_text.h"
 
 namespace fumac::qt {
@@ -65,6 +66,13 @@ void SoundPlayer::start(Channel channel, const QString& path, const std::string&
 
 void SoundPlayer::play(const std::string& file) {
   stop();
+  // A spoken line in the shown language's own voice, where it has one.
+  const std::string voice = voiceOf(file);
+  std::error_code ec;
+  if (!voice.empty() && fs::is_regular_file(soundsDir_ / fs::u8path(voice), ec)) {
+    start(Effects, pathText(soundsDir_ / fs::u8path(voice)), voice);
+    return;
+  }
   start(Effects, locate(file), file);
 }
 

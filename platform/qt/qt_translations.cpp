@@ -2,19 +2,25 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 namespace fumac::qt {
 
-bool installQtTranslations(QCoreApplication& app, const QLocale& locale) {
+bool showQtTranslations(QCoreApplication& app, const std::string& language) {
+  static QPointer<QTranslator> shown;
+  if (shown) {
+    QCoreApplication::removeTranslator(shown);
+    delete shown;
+  }
   auto* translator = new QTranslator(&app);
-  if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+  if (!translator->load(QStringLiteral("qtbase_") + QString::fromStdString(language),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete translator;
     return false;
   }
   QCoreApplication::installTranslator(translator);
+  shown = translator;
   return true;
 }
 

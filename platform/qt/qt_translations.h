@@ -1,14 +1,17 @@
 // Qt's own texts (a text field's right-click menu, the standard buttons) in
-// the player's language, from the translations Qt installs beside itself.
+// the language the game is shown in, from the translations Qt installs
+// beside itself.
 #pragma once
 
+#include <string>
+
 class QCoreApplication;
-class QLocale;
 
 namespace fumac::qt {
 
-// Loads and installs qtbase_<language>.qm for the locale; false when Qt has
-// no translation for it (English stays).
-bool installQtTranslations(QCoreApplication& app, const QLocale& locale);
+// Shows Qt's texts in the language ("cs", "en") from now on, in place of the
+// one before; false when Qt has no translation for it (English, Qt's own,
+// shows then).
+bool showQtTranslations(QCoreApplication& app, const std::string& language);
 
 }  // namespace fumac::qt

@@ -226,7 +226,7 @@ void applyCaption(Control& c, QWidget* w) {
     case Kind::Button: static_cast<QPushButton*>(w)->setText(literalCaption(c.shownCaption())); break;
     case Kind::Frame: static_cast<FrameWidget*>(w)->setTitle(qs(c.shownCaption())); break;
     case Kind::TextField: {
-      const QString text = qs(c.caption());
+      const QString text = qs(c.shownCaption());
       if (auto* line = qobject_cast<QLineEdit*>(w)) {
         if (line->text() != text) {
           line->setText(text);
@@ -293,7 +293,7 @@ QWidget* makeTextField(QtPlatform& pf, Control& c, QWidget* parent, ControlEvent
     box->viewport()->setAttribute(Qt::WA_NoMousePropagation);
     QObject::connect(box, &QPlainTextEdit::textChanged, box, [&pf, &c, box] {
       const std::string text = utf8(box->toPlainText());
-      if (text == c.caption()) return;
+      if (text == c.shownCaption()) return;
       std::string kept = text;
       pf.dispatch([&] { kept = input::replaceText(c, text); });
       if (kept != text && !pf.ended()) box->setPlainText(qs(kept));

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/after_event.h"
+#include "platform/languages.h"
 #include "platform/web/control_json.h"
 
 // The page script (site/fumac-page.js) keeps everything the browser does in
@@ -27,6 +28,7 @@ EM_JS(int, page_box_open, (int box), { return FumacPage.boxOpen(box) ? 1 : 0; })
 EM_ASYNC_JS(void, page_wait_box, (int box, int ms), { await FumacPage.waitBox(box, ms); });
 EM_JS(void, page_arm, (int ms), { FumacPage.arm(ms); });
 EM_JS(void, page_sound, (const char* file), { FumacPage.playSound(UTF8ToString(file)); });
+EM_JS(void, page_language_shown, (const char* code), { FumacPage.languageShown(UTF8ToString(code), true); });
 EM_JS(void, page_music, (const char* file), { FumacPage.playMusic(UTF8ToString(file)); });
 EM_JS(void, page_stop_music, (), { FumacPage.stopMusic(); });
 EM_JS(void, page_ended, (), { FumacPage.ended(); });
@@ -167,6 +169,9 @@ void WebPlatform::messageBox(const Text& text) {
   if (ended()) throw ProgramEnded{};
   noteShown();
   ++boxesOpened_;
+  // A menu's command closed the menus before it opened the box: the page
+  // shows them closed before the box, as the desktop does.
+  sendMenus();
   const int box = page_open_box(text.shown().c_str());
   boxes_.push_back(box);
   // The timers of every window go on firing while the box waits; the rest
@@ -187,9 +192,13 @@ void WebPlatform::messageBox(const Text& text) {
   if (ended()) throw ProgramEnded{};
 }
 
+void WebPlatform::languageShown(const std::string& code) { page_language_shown(code.c_str()); }
+
 void WebPlatform::playSound(const std::string& file) {
   noteShown();
-  if (!ended()) page_sound(file.c_str());
+  // A spoken line in the shown language's own voice, where it has one.
+  const std::string voice = voiceOf(file);
+  if (!ended()) page_sound((voice.empty() ? file : voice).c_str());
 }
 
 void WebPlatform::playMusic(const std::string& file) {

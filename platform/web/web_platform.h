@@ -67,6 +67,8 @@ class WebPlatform : public Platform, public ControlObserver {
 
  protected:
   void onEnded() override;
+  // The page's own texts follow, and the player's choice is kept in the browser.
+  void languageShown(const std::string& code) override;
 
  private:
   void armHeartbeat();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <regex>
+#include <map>
 #include <set>
 #include <vector>
 #include <sstream>
@@ -125,9 +126,25 @@ TEST(Assets, AllTwentyTwoSoundsOfTheGameAreThere) {
   for (const auto& n : all) expectPlainWav(kSource / "assets" / "sounds" / fs::u8path(n));
 }
 
+// A language's own voices (sounds/<language>/) stand each for a sound of the
+// game, in the same plain format.
+TEST(Assets, EveryVoiceOfAnotherLanguageStandsForASoundOfTheGame) {
+  int voices = 0;
+  for (const auto& folder : fs::directory_iterator(kSource / "assets" / "sounds")) {
+    if (!folder.is_directory()) continue;
+    for (const auto& e : fs::directory_iterator(folder.path())) {
+      EXPECT_TRUE(fs::is_regular_file(kSource / "assets" / "sounds" / e.path().filename())) << e.path();
+      expectPlainWav(e.path());
+      ++voices;
+    }
+  }
+  EXPECT_GE(voices, 18);  // the English voices: every spoken line and the mugging
+}
+
 // A tail of digital silence, so that no player cuts off the sound itself.
 TEST(Assets, EverySoundEndsInATailOfSilence) {
-  for (const auto& e : fs::directory_iterator(kSource / "assets" / "sounds")) {
+  for (const auto& e : fs::recursive_directory_iterator(kSource / "assets" / "sounds")) {
+    if (!e.is_regular_file()) continue;
     sound::Pcm pcm;
     std::string why;
     ASSERT_TRUE(sound::loadWav(e.path().string(), pcm, why)) << e.path() << ": " << why;
@@ -163,11 +180,19 @@ TEST(Assets, TheMusicLoopsWithoutAClick) {
   EXPECT_LE(bytes, 2u * 1024 * 1024);
 }
 
+// The game's own assets stay under 5 MB; each further language's voices
+// (sounds/<language>/) under 2.5 MB of their own.
 TEST(Assets, StaySmall) {
   std::uintmax_t total = 0;
-  for (const auto& e : fs::recursive_directory_iterator(kSource / "assets"))
-    if (e.is_regular_file()) total += e.file_size();
+  std::map<std::string, std::uintmax_t> voices;
+  const fs::path sounds = kSource / "assets" / "sounds";
+  for (const auto& e : fs::recursive_directory_iterator(kSource / "assets")) {
+    if (!e.is_regular_file()) continue;
+    if (e.path().parent_path().parent_path() == sounds) voices[e.path().parent_path().filename().string()] += e.file_size();
+    else total += e.file_size();
+  }
   EXPECT_LT(total, 5u * 1024 * 1024);
+  for (const auto& [language, bytes] : voices) EXPECT_LT(bytes, 5u * 512 * 1024) << language;
 }
 
 }  // namespace

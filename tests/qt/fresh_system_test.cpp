@@ -93,15 +93,18 @@ TEST(FreshSystem, TheIntroAndTheSavePanelShowEveryTextWhole) {
   EXPECT_GE(expectNothingCut(panel), 3);
 }
 
-TEST(FreshSystem, QtsOwnTextsSpeakTheDesktopsLanguage) {
+TEST(FreshSystem, QtsOwnTextsSpeakTheGamesLanguage) {
   const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   if (!QFile::exists(dir + "/qtbase_cs.qm")) GTEST_SKIP() << "no qtbase_cs.qm in " << dir.toStdString();
   EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Undo");
-  ASSERT_TRUE(qt::installQtTranslations(*qApp, QLocale(QStringLiteral("cs_CZ"))));
+  ASSERT_TRUE(qt::showQtTranslations(*qApp, "cs"));
   // The undo item of a text field's right-click menu.
   const QString undo = QCoreApplication::translate("QLineEdit", "&Undo");
   EXPECT_NE(undo, "&Undo");
   EXPECT_TRUE(undo.contains(QString::fromUtf8("Zpět"))) << undo.toStdString();
+  // The game switched to English: Qt's own English, the Czech gone.
+  qt::showQtTranslations(*qApp, "en");
+  EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Undo");
 }
 
 }  // namespace

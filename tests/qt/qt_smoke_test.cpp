@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -28,6 +29,7 @@
 #include "tests/qt/qt_game.h"
 #include "tests/qt/qt_test_main.h"
 #include "platform/input.h"
+#include "platform/languages.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_platform.h"
@@ -169,7 +171,7 @@ TEST(QtFrontEnd, PlayerEntersLooksInTheMirrorAndClosesTheWindow) {
   for (QAction* a : bar->actions())
     if (a->isVisible()) shownMenus << a->text();
   // Each menu carries an Alt+letter of the front end's; the game's captions stay as they are.
-  EXPECT_EQ(shownMenus, QStringList({QString::fromUtf8("&Kam půjdeš?"), "&Doma", "&Ty", "&Hra"}));
+  EXPECT_EQ(shownMenus, QStringList({QString::fromUtf8("&Kam půjdeš?"), "&Doma", "&Ty", "&Hra", "&Jazyk"}));
   EXPECT_EQ(game.home["hra"].caption(), "Hra");
 
   // "Ty" → "Pohled do zrcadla" opens the mirror, which its tick keeps filled.
@@ -504,6 +506,74 @@ TEST(QtFrontEnd, EndingTheProgramUnwindsAMessageBoxStillOpen) {
   for (QWidget* top : QApplication::topLevelWidgets()) {
     EXPECT_FALSE(top->isVisible()) << top->metaObject()->className() << " " << top->objectName().toStdString();
   }
+}
+
+// The game in English on the desktop: the boxes, a dialogue, the save panel
+// and the menus with their letters in English, the state in Czech; back to
+// Czech while playing, without a restart.
+TEST(QtFrontEnd, APlayerPlaysInEnglishAndSwitchesBackToCzech) {
+  fumac::hands::QtGame q;
+  auto& [dir, pf, game] = q;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(pf.setLanguage("en"));
+  QStringList boxes;
+  BoxCloser closer([&](QMessageBox& box) {
+    boxes << box.text();
+    return true;
+  });
+  game.start();
+  enterTheGame(pf, game);
+  ASSERT_FALSE(boxes.isEmpty());
+  EXPECT_TRUE(boxes.last().startsWith("Welcome to this game!")) << boxes.last().toStdString();
+  QWidget* main = topLevel("Form2");
+  ASSERT_TRUE(main && main->isVisible());
+  auto* bar = main->findChild<QMenuBar*>();
+  ASSERT_TRUE(bar);
+  auto shownMenus = [bar] {
+    QStringList shown;
+    for (QAction* a : bar->actions())
+      if (a->isVisible()) shown << a->text();
+    return shown;
+  };
+  EXPECT_EQ(shownMenus(), QStringList({"&Where to?", "&Home", "&You", "&Game", "&Language"}));
+  auto* status = main->findChild<QLabel*>("p");
+  ASSERT_TRUE(status);
+  EXPECT_EQ(status->text(), "You're at home right now. You got 300 Kč pocket money.");
+
+  // A box and a dialogue: the Rock Club's door, then the dealer's greeting.
+  game.s.nalada = 90;
+  pf.dispatch([&] { input::click(game.home["Rockclub"]); });
+  EXPECT_EQ(boxes.last(), QString::fromUtf8("You paid 20 Kč to get into the Rock Club"));
+  pf.dispatch([&] { input::click(game.home["sehnatdealera"]); });
+  auto* words = main->findChild<QPlainTextEdit*>("text");
+  ASSERT_TRUE(words);
+  EXPECT_TRUE(words->toPlainText().startsWith("Yo, you new round here?")) << words->toPlainText().toStdString();
+  EXPECT_EQ(game.home["text"].caption().rfind("Zdar, ty seš tady novej?", 0), 0u);
+  pf.dispatch([&] { input::click(game.home["x2"]); });
+  pf.dispatch([&] { input::click(game.home["odejítdomů"]); });
+
+  // The save panel: its texts and its name field in English.
+  pf.dispatch([&] { input::click(game.home["save2"]); });
+  QWidget* panel = main->findChild<QWidget*>("Savus");
+  ASSERT_TRUE(panel && panel->isVisible());
+  auto* slotName = panel->findChild<QLineEdit*>(QString::fromUtf8("pozík"));
+  ASSERT_TRUE(slotName);
+  EXPECT_EQ(slotName->text(), "slot");
+  QStringList labels;
+  for (auto* l : panel->findChildren<QLabel*>()) labels << l->text();
+  EXPECT_TRUE(labels.contains("Type the new slot's name and confirm")) << labels.join("|").toStdString();
+  auto* cancel = panel->findChild<QPushButton*>();
+  ASSERT_TRUE(cancel);
+
+  // Back to Czech while the panel is open: every text follows at once.
+  ASSERT_TRUE(pf.setLanguage("cs"));
+  EXPECT_EQ(slotName->text(), "pozice");
+  EXPECT_EQ(shownMenus(), QStringList({QString::fromUtf8("&Kam půjdeš?"), "&Doma", "&Ty", "&Hra", "&Jazyk"}));
+  labels.clear();
+  for (auto* l : panel->findChildren<QLabel*>()) labels << l->text();
+  EXPECT_TRUE(labels.contains(QString::fromUtf8("Napiš jméno nové pozice a potvrď"))) << labels.join("|").toStdString();
+  EXPECT_EQ(game.s.jmeno.text(), "Petr");
+  showLanguage(kSourceLanguage);
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ TEST(ScenarioRunner, RefusesMistakesAtTheirLine) {
       {"start\nwait 10 20\n", 2, "wait takes 1 argument"},
       {"start\nended now\n", 2, "ended takes 0 arguments"},
       {"start\nfrobnicate Uvod\n", 2, "unknown command frobnicate"},
+      {"start\nlanguage \"xx\"\n", 2, "the game has no language \"xx\""},
+      {"language \"en\"\nstart\nlanguage \"cs\"\n", 0, ""},
       {"start\nclick Uvod.Image6\nbox-starts \"\"\n", 3, "box-starts needs the beginning"},
       {"random 0.5\nrandom 0.1 0.2\nstart\n", 2, "3 queued random draw(s) were never used"},
       {"file \"x.txt\" \"a\"\nexpect-no-file \"x.txt\"\n", 2, "x.txt exists"},
