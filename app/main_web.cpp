@@ -16,6 +16,8 @@
 #include "platform/web/web_events.h"
 #include "platform/web/web_platform.h"
 #include "shell/game.h"
+#include "shell/save_slots.h"
+#include "shell/slot_names.h"
 
 EM_JS(void, page_offer_languages, (const char* json, const char* shown),
       { FumacPage.offerLanguages(JSON.parse(UTF8ToString(json)), UTF8ToString(shown)); });
@@ -76,6 +78,18 @@ int main(int argc, char** argv) {
   static fumac::WebPlatform platform(folders.data);
   static fumac::Game game(platform);
   fumac::web::attach(&platform);
+  fumac::web::attachSaves({
+      [](const std::string& path) { return fumac::SaveSlots::checkFile(path); },
+      [](int slot) { return game.s.slotName(slot).text(); },
+      [](int slot, const std::string& path, const std::string& name, std::string& error, std::string& nameError,
+         std::string& shown) {
+        const auto taken = game.saveSlots->takeFile(slot, path, name);
+        error = taken.error;
+        nameError = taken.nameError;
+        shown = taken.name;
+      },
+      [] { fumac::readSlotNames(game); },
+  });
   platform.dispatch([] { game.start(); });
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "shell/slot_names.h"
 #include "shell/slot_preview.h"
 #include "state/save_file.h"
+#include "platform/utf8.h"
 
 namespace fumac {
 
@@ -132,6 +133,40 @@ void SaveSlots::load(int slot) {
   baseRoll(g_.s, g_.pf.random());
   g_.box(N_("Hra byla úspěšně načtena"));
   g_.home.setMessage(N_("Proběhl Load"));
+}
+
+std::string SaveSlots::checkFile(const std::string& path) {
+  ReadResult r = TextFiles::readPath(path);
+  if (!r.ok) return czechReason(r);
+  return checkSaveFile(r.lines).shown();
+}
+
+SaveSlots::Taken SaveSlots::takeFile(int slot, const std::string& path, const std::string& name) {
+  Taken out;
+  if (slot < 1 || slot > GameState::kSlots) {
+    out.error = Text(N_("taková pozice není")).shown();
+    return out;
+  }
+  ReadResult r = TextFiles::readPath(path);
+  out.error = r.ok ? checkSaveFile(r.lines).shown() : czechReason(r);
+  if (out.error.empty())
+    out.error = g_.pf.files().writeLines(Place::Program, kSlotFiles[slot - 1], r.lines,
+                                         [&r](const std::vector<std::string>& back) { return readBackFlaw(r.lines, back); });
+  if (out.error.empty() && !name.empty()) {
+    // Only what the naming field would take: letters the save format holds,
+    // as many as it has room for.
+    std::u32string kept;
+    for (char32_t ch : utf8::decode(name))
+      if (ch >= 0x20 && cp1250::canHold(ch) && kept.size() < static_cast<std::size_t>(g_.home["pozík"].maxLength()))
+        kept += ch;
+    if (!kept.empty()) {
+      g_.s.slotName(slot).setText(utf8::encode(kept));
+      showSlotNames(g_);
+      out.nameError = writeSlotNames(g_);
+    }
+  }
+  out.name = g_.s.slotName(slot).text();
+  return out;
 }
 
 }  // namespace fumac

@@ -31,8 +31,8 @@ inline constexpr GoodRow kGoods[] = {
     {Good::Toluene, &GameState::toluen, &GameState::toluencena, 200, 40, N_("U sebe můžeš mít max. 40 lahviček toluenu")},
     {Good::Cocaine, &GameState::kokain, &GameState::kokaincena, 500, 120, N_("U sebe můžeš mít max. 120 dávek koksu")},
     {Good::Heroin, &GameState::heroin, &GameState::heroincena, 900, 30, N_("U sebe můžeš mít max. 30 dávek heroinu")},
-    {Good::Seeds, &GameState::marianka, nullptr, 0, 0, {}},
-    {Good::Cigarettes, &GameState::cigarety, nullptr, 0, 0, {}},
+    {Good::Seeds, &GameState::marianka, nullptr, 0, 0, Msg{}},
+    {Good::Cigarettes, &GameState::cigarety, nullptr, 0, 0, Msg{}},
 };
 
 constexpr const GoodRow& good(Good g) { return kGoods[static_cast<std::size_t>(g)]; }

@@ -22,6 +22,7 @@ packages=(
   emscripten nodejs           # the web build, and Node to run its scenario runner
   chromium                    # the browser test drives the page in headless Chromium
   fonts-liberation2           # the web page's lettering (Liberation Sans, shipped with the site)
+  fonts-liberation            # and its narrow face (Liberation Sans Narrow) for the fight's labels
 )
 
 missing=()

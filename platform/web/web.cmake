@@ -25,8 +25,8 @@ target_link_options(fumac_web PRIVATE ${FUMAC_WEB_PAGE_LINK_OPTIONS}
 set_property(TARGET fumac_web APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/storage.js)
 
 # The page and the files it fetches. The lettering is Liberation Sans
-# (metric-compatible with the face the windows were laid out for), with its
-# licence.
+# (metric-compatible with the face the windows were laid out for) and its
+# narrow face, with their licences.
 set(FONT_DIR /usr/share/fonts/truetype/liberation2)
 add_custom_target(fumac_page ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${FUMAC_SITE_DIR}/fonts
@@ -34,7 +34,10 @@ add_custom_target(fumac_page ALL
           ${WEB_DIR}/site/fumac-page.css ${FUMAC_SITE_DIR}/
   COMMAND ${CMAKE_COMMAND} -E copy ${FONT_DIR}/LiberationSans-Regular.ttf ${FONT_DIR}/LiberationSans-Bold.ttf
           ${FONT_DIR}/LiberationSans-Italic.ttf ${FONT_DIR}/LiberationSans-BoldItalic.ttf ${FUMAC_SITE_DIR}/fonts/
+  COMMAND ${CMAKE_COMMAND} -E copy /usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf
+          /usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf ${FUMAC_SITE_DIR}/fonts/
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-liberation2/copyright ${FUMAC_SITE_DIR}/fonts/LICENSE.txt
+  COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-liberation/copyright ${FUMAC_SITE_DIR}/fonts/LICENSE-Narrow.txt
   DEPENDS fumac_web
   COMMENT "Placing the page and its lettering in the site")
 
@@ -55,6 +58,11 @@ set_tests_properties(web_timer_order PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
 # The page answers the keyboard by the game's shared rules (tests/web/keys_test.js).
 add_test(NAME web_keys COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/run-node.sh keys_test.js ${FUMAC_SITE_DIR})
 set_tests_properties(web_keys PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+
+# The player's saves: slots' names, files to and from disk, two tabs, the
+# warning before unsaved play is lost (tests/web/saves_test.js).
+add_test(NAME web_saves COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/run-node.sh saves_test.js ${FUMAC_SITE_DIR})
+set_tests_properties(web_saves PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
 
 # The page in the player's language, switched on its bar (tests/web/language_test.js).
 add_test(NAME web_language COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/run-node.sh language_test.js ${FUMAC_SITE_DIR})

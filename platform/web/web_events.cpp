@@ -5,13 +5,25 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
+#include "platform/cp1250.h"
 #include "platform/input.h"
 #include "platform/keyboard.h"
 #include "platform/text.h"
 #include "platform/utf8.h"
+#include "platform/web/control_json.h"
 #include "platform/web/web_keys.h"
 #include "platform/web/web_platform.h"
+
+// Tab past the window's last control (Shift+Tab before its first) goes on
+// to the page's own bar, as Tab goes on past a page's last link.
+EM_JS(void, page_leave_game, (int forward), { FumacPage.leaveGame(!!forward); });
+
+// The answer to the page's last question about a save file.
+EM_JS(void, page_answer, (const char* json), { FumacPage.answer(JSON.parse(UTF8ToString(json))); });
+// Letters a field refused because the game's files cannot hold them.
+EM_JS(void, page_refused, (const char* text), { FumacPage.refused(UTF8ToString(text)); });
 
 EM_JS(void, page_text, (double id, const char* text, int caret), {
   FumacPage.setText(id, UTF8ToString(text), caret);
@@ -22,6 +34,7 @@ namespace fumac::web {
 namespace {
 
 WebPlatform* pf = nullptr;
+SaveHooks saves;
 
 Control* find(double id) { return pf ? pf->control(static_cast<std::uintptr_t>(id)) : nullptr; }
 
@@ -35,11 +48,32 @@ int utf16Units(const std::u32string& text, std::size_t chars) {
 }  // namespace
 
 void attach(WebPlatform* platform) { pf = platform; }
+void attachSaves(SaveHooks hooks) { saves = std::move(hooks); }
+
+namespace {
+
+// The letters of the text the game's files cannot hold, each once.
+std::u32string unholdable(const std::u32string& text) {
+  std::u32string out;
+  for (const char32_t ch : text)
+    if (ch >= 0x20 && !fumac::cp1250::canHold(ch) && out.find(ch) == std::u32string::npos) out += ch;
+  return out;
+}
+
+void tellRefused(const std::u32string& letters) {
+  if (letters.empty()) return;
+  page_refused(fumac::tr(N_("Tyto znaky hra uložit neumí, proto je vynechala: {1}"), fumac::utf8::encode(letters))
+                   .shown()
+                   .c_str());
+}
+
+}  // namespace
 
 }  // namespace fumac::web
 
 using fumac::web::find;
 using fumac::web::pf;
+using fumac::web::saves;
 
 extern "C" {
 
@@ -89,12 +123,27 @@ EMSCRIPTEN_KEEPALIVE void fumac_menus_close(double window) {
 
 // A key pressed in a window, by the keyboard rules every backend shares
 // (menus, Tab, Enter, Space, Escape, the menu items' own keys). mods:
-// 1 Shift, 2 Ctrl, 4 Alt.
+// 1 Shift, 2 Ctrl, 4 Alt, 8 a Tab coming in from the page's bar (it goes
+// round into the window instead of out again).
 EMSCRIPTEN_KEEPALIVE void fumac_key(double window, const char* key, const char* code, int mods) {
   if (!pf) return;
   auto* w = pf->window(static_cast<std::uintptr_t>(window));
   const auto k = fumac::web::modelKey(key, code, mods & 1, mods & 2, mods & 4);
-  if (w && k) pf->dispatchInput([w, k] { fumac::keys::press(*w, *k); });
+  if (!w || !k) return;
+  if (mods & 8) {
+    // In from the bar: to the window's first control (Shift+Tab: its last).
+    const bool forward = !k->shift;
+    pf->dispatchInput([w, forward] {
+      const auto order = fumac::keys::focusOrder(*w);
+      if (!order.empty()) fumac::keys::focus(forward ? *order.front() : *order.back());
+    });
+    return;
+  }
+  if (fumac::web::leavesGame(*w, *k)) {
+    page_leave_game(!k->shift);
+    return;
+  }
+  pf->dispatchInput([w, k] { fumac::keys::press(*w, *k); });
 }
 
 // A click into a text field gives it the focus in the game too.
@@ -123,6 +172,7 @@ EMSCRIPTEN_KEEPALIVE void fumac_type(double id, int ch, int start, int end) {
     fumac::input::Caret caret{chars(start), chars(end)};
     const bool typed = fumac::input::typeChar(*c, static_cast<char32_t>(ch), caret);
     if (pf->ended() || !pf->control(reinterpret_cast<std::uintptr_t>(c))) return;
+    if (!typed) fumac::web::tellRefused(fumac::web::unholdable(std::u32string(1, static_cast<char32_t>(ch))));
     const std::u32string now = fumac::utf8::decode(c->shownCaption());
     page_text(id, c->shownCaption().c_str(), typed ? fumac::web::utf16Units(now, caret.start) : -1);
   });
@@ -140,9 +190,38 @@ EMSCRIPTEN_KEEPALIVE void fumac_replace(double id, const char* text, int caret) 
     const std::string kept = fumac::input::replaceText(*c, edited);
     if (pf->ended() || !pf->control(reinterpret_cast<std::uintptr_t>(c))) return;
     const std::u32string was = fumac::utf8::decode(edited), now = fumac::utf8::decode(kept);
+    if (fumac::keys::takesTyping(*c)) fumac::web::tellRefused(fumac::web::unholdable(was));
     const int lost = fumac::web::utf16Units(was, was.size()) - fumac::web::utf16Units(now, now.size());
     page_text(id, kept.c_str(), std::clamp(caret - lost, 0, fumac::web::utf16Units(now, now.size())));
   });
+}
+
+// The page's bar: would the file at path load? The answer: {"error": …}.
+EMSCRIPTEN_KEEPALIVE void fumac_check_save(const char* path) {
+  const std::string error = saves.check ? saves.check(path) : "hra ještě neběží";
+  page_answer(("{\"error\":" + fumac::web::jsonText(error) + "}").c_str());
+}
+
+// The slot's (1-3) name. The answer: {"name": …}.
+EMSCRIPTEN_KEEPALIVE void fumac_slot_name(int slot) {
+  const std::string name = saves.name && slot >= 1 && slot <= 3 ? saves.name(slot) : "";
+  page_answer(("{\"name\":" + fumac::web::jsonText(name) + "}").c_str());
+}
+
+// Takes the checked file at path into the slot (1-3) under the name (none:
+// the slot keeps its name). The answer: {"error", "nameError", "name"}.
+EMSCRIPTEN_KEEPALIVE void fumac_take_save(int slot, const char* path, const char* name) {
+  std::string error = "hra už neběží", nameError, shown;
+  const std::string from = path, called = name;
+  if (pf && saves.take) pf->dispatch([&] { saves.take(slot, from, called, error, nameError, shown); });
+  page_answer(("{\"error\":" + fumac::web::jsonText(error) + ",\"nameError\":" + fumac::web::jsonText(nameError) +
+               ",\"name\":" + fumac::web::jsonText(shown) + "}")
+                  .c_str());
+}
+
+// Another tab of the game wrote files this page has now taken in.
+EMSCRIPTEN_KEEPALIVE void fumac_files_changed() {
+  if (pf && saves.filesChanged) pf->dispatch([] { saves.filesChanged(); });
 }
 
 }  // extern "C"

@@ -1,6 +1,7 @@
 #include "platform/web/web_keys.h"
 
 #include <utility>
+#include <vector>
 
 namespace fumac::web {
 
@@ -38,6 +39,13 @@ std::optional<keys::KeyPress> modelKey(std::string_view key, std::string_view co
   k.key = Key::Letter;
   k.letter = *letter;
   return k;
+}
+
+bool leavesGame(const Window& w, const keys::KeyPress& k) {
+  if (k.key != keys::Key::Tab || k.ctrl || k.alt || !w.openMenus.empty()) return false;
+  const std::vector<Control*> order = keys::focusOrder(w);
+  if (order.empty()) return true;
+  return w.focus() == (k.shift ? order.front() : order.back());
 }
 
 }  // namespace fumac::web

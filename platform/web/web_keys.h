@@ -16,4 +16,10 @@ namespace fumac::web {
 // a key the model has no use for.
 std::optional<keys::KeyPress> modelKey(std::string_view key, std::string_view code, bool shift, bool ctrl, bool alt);
 
+// Whether the key takes the focus out of the window to the page around it:
+// Tab on the window's last reachable control, Shift+Tab on its first (or
+// either where nothing in it takes the focus), with no menu down. Tab then
+// goes on to the page's own bar instead of round the window.
+bool leavesGame(const Window& w, const keys::KeyPress& k);
+
 }  // namespace fumac::web

@@ -169,6 +169,9 @@ void WebPlatform::messageBox(const Text& text) {
   if (ended()) throw ProgramEnded{};
   noteShown();
   ++boxesOpened_;
+  // A menu's command closed the menus before it opened the box: the page
+  // shows them closed before the box, as the desktop does.
+  sendMenus();
   const int box = page_open_box(text.shown().c_str());
   boxes_.push_back(box);
   // The timers of every window go on firing while the box waits; the rest

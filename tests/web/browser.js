@@ -96,4 +96,38 @@ async function confirmBox(page, starts) {
   return text;
 }
 
-module.exports = { serve, launch, tabTo, check, sel, openPage, idle, press, confirmBox };
+// The file a download put into the folder (the first that is whole).
+async function downloaded(dir) {
+  for (let i = 0; i < 100; ++i) {
+    const done = fs.readdirSync(dir).filter((f) => !f.endsWith('.crdownload'));
+    if (done.length) return path.join(dir, done[0]);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error('nothing downloaded');
+}
+
+// The page's own question (a file to replace a saved game): its text, after
+// choosing the first answer (yes) or the second.
+async function answer(page, yes) {
+  const d = await page.waitForSelector('dialog[open][data-question]', { timeout: 20000 });
+  const text = await d.$eval('[data-box-text]', (e) => e.textContent);
+  await d.$eval(`.box-buttons button:nth-child(${yes ? 1 : 2})`, (b) => b.click());
+  await page.waitForSelector('dialog[open][data-question]', { hidden: true, timeout: 20000 });
+  return text;
+}
+
+// A save file picked in the page's bar for the slot (sav.dat, sav2.dat,
+// sav3.dat); when the slot holds a game the page asks, and `replace`
+// answers. Resolves to the note the page then shows.
+async function uploadSave(page, file, slotFile, replace = true) {
+  await page.select('#slot', slotFile);
+  await page.$eval('#note', (e) => { e.textContent = ''; });
+  await (await page.$('#uploadFile')).uploadFile(file);
+  const what = await page.waitForFunction(() => (document.querySelector('dialog[open][data-question]') ? 'ask'
+    : document.getElementById('note').textContent), { timeout: 20000 });
+  if (await what.jsonValue() === 'ask') await answer(page, replace);
+  const note = await page.waitForFunction(() => document.getElementById('note').textContent, { timeout: 20000 });
+  return note.jsonValue();
+}
+
+module.exports = { serve, launch, tabTo, check, sel, openPage, idle, press, confirmBox, downloaded, answer, uploadSave };

@@ -10,7 +10,7 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { serve, launch, tabTo, check, sel, openPage, press, confirmBox } = require('./browser');
+const { serve, launch, tabTo, check, sel, openPage, idle, press, confirmBox, downloaded, uploadSave } = require('./browser');
 
 const STATION_KNOWN_LINE = 31;  // "nadraziznamo" in the save file's layout
 
@@ -46,14 +46,14 @@ async function main() {
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
     await page.select('#slot', 'sav.dat');
     await page.click('#download');
-    const file = path.join(downloads, 'sav.dat');
-    for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
+    const file = await downloaded(downloads);
+    check(path.basename(file) === 'sav – Cesta.dat', `the download is called ${path.basename(file)}`);
     const lines = fs.readFileSync(file, 'latin1').split('\r\n');
     check(lines[STATION_KNOWN_LINE - 1] === '0', `the station's line holds "${lines[STATION_KNOWN_LINE - 1]}"`);
     lines[STATION_KNOWN_LINE - 1] = '1';
     fs.writeFileSync(file, lines.join('\r\n'), 'latin1');
-    await (await page.$('#uploadFile')).uploadFile(file);
-    await page.waitForFunction(() => document.getElementById('note').textContent.startsWith('Nahráno'), { timeout: 20000 });
+    const note = await uploadSave(page, file, 'sav.dat');
+    check(note.startsWith('Nahráno do pozice 1 („Cesta“)'), `the upload says "${note}"`);
     await click('Form2.hra', 'Form2.saveaload', 'Form2.pozice1', 'Form2.load');
     await box('Hra byla úspěšně načtena');
     ok('a saved game with the station known, loaded from disk');
@@ -67,9 +67,54 @@ async function main() {
     check(await page.$eval(sel('Form2'), (e) => e.hidden), 'the home town still shown');
     ok('by train to the second town');
 
+    // Karel's green panel: the focus frame shows on it (a mark of at least
+    // 2 px whose colour stands out from the panel's by 4.5:1).
+    await click('hra2.kampůjdeš', 'hra2.herna');
+    await box('Vstoupil si do herny');
+    await click('hra2.herna2', 'hra2.promluvitskarlem');
+    await visible('hra2.Karel');
+    await tabTo(page, 'hra2.možnost1');
+    const ring = await page.$eval(sel('hra2.možnost1'), (e) => {
+      const lum = (c) => {
+        const [r, g, b] = c.match(/\d+(\.\d+)?/g).slice(0, 3).map((v) => {
+          const x = +v / 255;
+          return x <= 0.03928 ? x / 12.92 : ((x + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+      };
+      const contrast = (a, b) => (Math.max(lum(a), lum(b)) + 0.05) / (Math.min(lum(a), lum(b)) + 0.05);
+      const s = getComputedStyle(e);
+      const back = s.backgroundColor;
+      const marks = [];
+      if (s.outlineStyle !== 'none') marks.push({ colour: s.outlineColor, width: parseFloat(s.outlineWidth) });
+      for (const shadow of s.boxShadow === 'none' ? [] : s.boxShadow.split(/,(?![^(]*\))/)) {
+        const lengths = shadow.match(/-?[\d.]+px/g) || [];
+        marks.push({ colour: shadow.match(/rgba?\([^)]*\)/)[0], width: parseFloat(lengths[3] || '0') });
+      }
+      return { back, marks: marks.map((m) => ({ ...m, contrast: contrast(m.colour, back) })) };
+    });
+    check(ring.marks.some((m) => m.contrast >= 4.5 && m.width >= 2), `the focus on Karel's panel: ${JSON.stringify(ring)}`);
+    await key('Escape');
+    await page.waitForSelector(sel('hra2.Karel'), { hidden: true, timeout: 20000 });
+    await click('hra2.herna2', 'hra2.odejít');
+    await idle(page);
+    while (await page.$('dialog[open][data-box]')) await box();
+    ok('the focus frame on a dark panel');
+
     // The fight, by keyboard: Tab and the arrows over the body, Enter and Space strike.
     await click('hra2.kampůjdeš', 'hra2.důmhrůzy', 'hra2.možnostcigi1');
     await box('Cikán zatím neví že se chceš rvát');
+    // The body's labels in the page's own narrow lettering, whole.
+    const labels = await page.evaluate(async () => {
+      await document.fonts.ready;
+      return [...document.querySelectorAll('.condensed')].filter((e) => !e.hidden).map((e) => ({
+        text: e.textContent, cut: e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight,
+        shipped: document.fonts.check(`bold 15px "Fumac Narrow"`, e.textContent) &&
+          [...document.fonts].some((f) => f.family.replace(/"/g, '') === 'Fumac Narrow' && f.status === 'loaded'),
+      }));
+    });
+    check(labels.length >= 4 && labels.some((l) => l.text === 'Pravá ruka') && labels.every((l) => !l.cut && l.shipped),
+      `the fight's labels: ${JSON.stringify(labels)}`);
     await key('Tab');
     check(await focused() === 'hra2.hlava', `Tab went to ${await focused()}`);
     await key('Tab');
@@ -86,7 +131,7 @@ async function main() {
     ok('the fight in the second town');
     check(!errors.length, 'page errors: ' + errors.join('; '));
   } catch (e) {
-    console.log(`FAIL ${step}: ${e.message}`);
+    console.log(`FAIL ${step}: ${e.stack}`);
     process.exitCode = 1;
   } finally {
     fs.rmSync(downloads, { recursive: true, force: true });

@@ -18,7 +18,11 @@ async function main() {
     const ok = (name) => { step = name; console.log('ok ' + name); };
     const idle = () => settled(page);
     const key = (k, mods) => press(page, k, mods);
-    const focused = () => page.evaluate(() => document.activeElement?.dataset?.control || '');
+    // The control with the focus, or the page's bar item ("bar:zoom").
+    const focused = () => page.evaluate(() => {
+      const e = document.activeElement;
+      return e?.dataset?.control || (e?.closest('#bar') ? 'bar:' + e.id : '');
+    });
     const box = (starts) => confirmBox(page, starts);
     // The menus the page shows down, and the highlighted item of the innermost.
     const menus = () => page.evaluate(() => ({
@@ -116,8 +120,17 @@ async function main() {
     await expectFocus('Tab', [], 'Uvod.Text2');
     await expectFocus('Tab', [], 'Uvod.Image6');
     await expectFocus('Tab', ['Shift'], 'Uvod.Text2');
+    // The round goes through the page's bar between the window's last
+    // control and its first, never to a window's close box.
     const round = await tabRound();
     check(round.length >= 3 && round[round.length - 1] === 'Uvod.Text2', `a round of Tab: ${round}`);
+    const barAt = round.indexOf('bar:zoom');
+    check(barAt > 0 && round[barAt - 1] === 'Uvod.Image6' && round[barAt + 1] === 'bar:slot' &&
+      round[barAt + 4].startsWith('Uvod.') && !round.includes(''), `a round of Tab through the bar: ${round}`);
+    await tabTo(page, round[barAt + 4]);
+    await expectFocus('Tab', ['Shift'], 'bar:upload');
+    await expectFocus('Tab', [], round[barAt + 4]);
+    await page.focus(sel('Uvod.Text2'));
     ok(`Tab order on the intro (${round.join(', ')})`);
 
     await tabTo(page, 'Uvod.Text2');
@@ -134,6 +147,14 @@ async function main() {
     check(await onOk(), 'Shift+Tab left the box\'s OK');
     await page.click('dialog[open] [data-box-text]');
     check(await onOk(), 'a click on the text took the focus from OK');
+    // The box at the scale the scene is shown at ("podle okna").
+    const scaled = await page.evaluate(() => {
+      const scale = new DOMMatrix(getComputedStyle(document.getElementById('scene')).transform).a;
+      const ok = document.querySelector('dialog[open] [data-box-ok]').getBoundingClientRect();
+      const b = document.querySelector('[data-control="Uvod"]').getBoundingClientRect();
+      return { scale, okHeight: ok.height, font: parseFloat(getComputedStyle(document.querySelector('dialog[open] [data-box-ok]')).fontSize), win: b.width };
+    });
+    check(scaled.scale > 1.1 && scaled.okHeight > 18 * scaled.scale, `the box beside the scene: ${JSON.stringify(scaled)}`);
     await box('Vítej v této hře!');
     ok('entered by keyboard; the box kept its focus');
 
@@ -141,6 +162,24 @@ async function main() {
     await key('F1');
     await box('Fumač se jedoduše ovládá myší');
     ok('F1');
+
+    // The menus show the items' own keys, and a chosen item's box stands
+    // alone: the menu it came from is closed first, as on the desktop.
+    const helpMenu = await page.$eval(sel('Form2.ohře'), (e) => e.parentElement.closest('[data-control]').dataset.control);
+    await (await page.$(sel(helpMenu))).click();
+    const hints = await page.evaluate(() => [...document.querySelectorAll('.fw-item > .fw-key')]
+      .filter((k) => k.textContent).map((k) => [k.parentElement.dataset.control, k.textContent]));
+    check(hints.some(([c, k]) => c === 'Form2.ohře' && k === 'F1') && hints.some(([, k]) => k === 'Ctrl+Q'),
+      `the keys shown in the menus: ${JSON.stringify(hints)}`);
+    await (await page.$(sel('Form2.ohře'))).click();
+    await page.waitForSelector('dialog[open][data-box]', { timeout: 20000 });
+    const behind = await page.$$eval('.fw-menubar .open', (es) => es.map((e) => e.dataset.control));
+    check(!behind.length, `menus drawn behind the box: ${behind}`);
+    await box('Fumač se jedoduše ovládá myší');
+    // The letter for Alt is underlined whole, a "j" too.
+    const inked = await page.$$eval('.fw-menubar u', (us) => [...new Set(us.map((u) => getComputedStyle(u).textDecorationSkipInk))]);
+    check(inked.join() === 'none', `the letters' underline skips ink: ${inked}`);
+    ok('the menus show their keys, close before a box, underline every letter');
 
     // Alt+letter drops its menu down with the first item highlighted; the
     // arrows walk it; Escape takes it back up; F10 opens the first menu.
@@ -168,7 +207,7 @@ async function main() {
     ok('Alt+letter, the arrows, Escape and F10 in the menus; Enter chose the mirror');
 
     // Under the mirror's panel nothing takes the focus; Escape closes the panel.
-    const underPanel = await tabRound();
+    const underPanel = (await tabRound()).filter((n) => !n.startsWith('bar:'));
     const panel = (await rects(['Form2.zrcadlo']))[0];
     const inside = await page.evaluate((names) => names.map((n) =>
       !!document.querySelector('[data-control="Form2.zrcadlo"]').contains(document.querySelector(`[data-control="${n}"]`))), underPanel);

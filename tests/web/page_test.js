@@ -5,7 +5,7 @@
 
 const fs = require('fs');
 const path = require('path');
-const { serve, launch, tabTo, check, sel, openPage, confirmBox } = require('./browser');
+const { serve, launch, tabTo, check, sel, openPage, confirmBox, downloaded, uploadSave } = require('./browser');
 
 const site = path.resolve(process.argv[2] || path.join(__dirname, '../../build-web/site'));
 const qtGeometry = process.argv[3];
@@ -20,6 +20,8 @@ async function main() {
     const opened = await openPage(browser);
     page = opened.page;
     const errors = opened.errors;
+    // A reload or a new start throws away unsaved play only as the player agrees.
+    page.on('dialog', (d) => d.accept());
     page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') console.log('page: ' + m.text()); });
     const ok = (name) => { step = name; console.log('ok ' + name); };
 
@@ -220,14 +222,11 @@ async function main() {
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
     await page.select('#slot', 'sav2.dat');
     await page.click('#download');
-    const file = path.join(downloads, 'sav2.dat');
-    for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
-    check(fs.existsSync(file), 'no save file downloaded');
+    const file = await downloaded(downloads);
     const lines = fs.readFileSync(file, 'latin1').split('\r\n');
     check(lines.length > 30 && lines.includes('Petr'), 'the downloaded file is no save of Petr');
-    await page.select('#slot', 'sav3.dat');
-    await (await page.$('#uploadFile')).uploadFile(file);
-    await page.waitForFunction(() => document.getElementById('note').textContent.startsWith('Nahráno'), { timeout: 20000 });
+    const note = await uploadSave(page, file, 'sav3.dat');
+    check(note.startsWith('Nahráno'), `the upload says "${note}"`);
     await menu('Form2.hra', 'Form2.saveaload', 'Form2.pozice3', 'Form2.load3');
     await box('Hra byla úspěšně načtena');
     fs.rmSync(downloads, { recursive: true, force: true });

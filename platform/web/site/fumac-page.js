@@ -25,9 +25,18 @@
     boxTitle: N_('Fumac'),
     ok: N_('OK'),
     noSave: N_('V této pozici není uložená hra.'),
-    tooLarge: N_('Soubor je příliš velký, uložená hra to není.'),
-    notSaved: N_('Soubor se nepodařilo uložit.'),
-    uploaded: N_('Nahráno do pozice {1}; načtěte ji v menu hry.'),
+    tooLarge: N_('Soubor „{1}“ není uložená hra: je příliš velký. Pozice {2} zůstala beze změny.'),
+    unreadable: N_('Soubor „{1}“ se nepodařilo přečíst. Pozice {2} zůstala beze změny.'),
+    notASave: N_('Soubor „{1}“ není uložená hra: {2}. Pozice {3} zůstala beze změny.'),
+    replace: N_('V pozici {1} je uložená hra „{2}“. Nahradit ji hrou ze souboru „{3}“?'),
+    replaceYes: N_('Nahradit'),
+    replaceNo: N_('Ponechat'),
+    unchanged: N_('Pozice {1} zůstala beze změny.'),
+    notSaved: N_('Soubor se nepodařilo uložit: {1}. Pozice {2} zůstala beze změny.'),
+    uploaded: N_('Nahráno do pozice {1} („{2}“); načtěte ji v menu hry.'),
+    uploadedUnnamed: N_('Nahráno do pozice {1} („{2}“), ale jméno pozice se nepodařilo zapsat: {3}; načtěte ji v menu hry.'),
+    downloaded: N_('Staženo jako „{1}“. Hra na počítači ji načte ze své složky Data (~/.local/share/fumac/Data) pod jménem {2}; sem ji nahrajte tak, jak je.'),
+    storageUnwritten: N_('Fumač: hru se nepodařilo uložit do prohlížeče'),
     failedGame: N_('Hra skončila chybou.'),
     failedLoad: N_('Hru se nepodařilo načíst.'),
     storageUnread: N_('Fumač: uložené hry se nepodařilo načíst'),
@@ -94,27 +103,49 @@
   const queue = [];
   let running = false;
   let beatQueued = false;
+  // What the player does in a window with menus (the game entered) is play
+  // that a reload would throw away until the next save.
+  const INPUT = new Set(['fumac_click', 'fumac_double_click', 'fumac_menu_click', 'fumac_key', 'fumac_type',
+    'fumac_replace', 'fumac_close_box']);
+  let unsaved = false;
   function call(name, ...args) {
+    if (INPUT.has(name) && [...scene.children].some((b) => b.fw && !b.hidden && b.fw.bar.children.length)) unsaved = true;
     return new Promise((resolve) => {
       queue.push({ name, args, resolve });
       pump();
     });
   }
+  // A job of the page's own that must not run between a call's steps (it
+  // changes the files the game reads): queued like a call.
+  function job(fn) {
+    return new Promise((resolve) => {
+      queue.push({ fn, resolve });
+      pump();
+    });
+  }
+  // A call whose answer the game gives by FumacPage.answer.
+  let answered = null;
+  async function ask(name, ...args) {
+    answered = null;
+    await call(name, ...args);
+    return answered || { error: 'hra neodpověděla' };
+  }
   async function pump() {
     if (running) return;
     running = true;
     while (queue.length && !ended) {
-      const { name, args, resolve } = queue.shift();
+      const { name, args, fn, resolve } = queue.shift();
       if (name === 'fumac_beat') beatQueued = false;
       try {
-        await Module.ccall(name, null, args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args, { async: true });
+        if (fn) await fn();
+        else await Module.ccall(name, null, args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args, { async: true });
       } catch (e) {
         if (!ended) console.error(e);
       }
       resolve();
     }
     running = false;
-    queue.length = 0;
+    for (const left of queue.splice(0)) left.resolve();
   }
 
   // ---- Heartbeat ----
@@ -161,7 +192,10 @@
     close.className = 'fw-close';
     close.type = 'button';
     close.title = pageText('close');
+    close.setAttribute('aria-label', pageText('close'));
     close.textContent = '✕';
+    // Out of Tab's way, as a title bar's close box is on the desktop.
+    close.tabIndex = -1;
     close.addEventListener('click', () => call('fumac_close_box', p.id));
     title.append(text, close);
     const bar = document.createElement('div');
@@ -186,11 +220,14 @@
     el.className = parent && parent.kind === 'window' ? 'fw-top' : 'fw-item';
     el.setAttribute('role', 'menuitem');
     const text = document.createElement('span');
+    const keys = document.createElement('span');
+    keys.className = 'fw-key';
+    keys.setAttribute('aria-hidden', 'true');
     const popup = document.createElement('div');
     popup.className = 'fw-popup';
     popup.setAttribute('role', 'menu');
-    el.append(text, popup);
-    el.menu = { text, popup };
+    el.append(text, keys, popup);
+    el.menu = { text, keys, popup };
     el.addEventListener('click', (e) => {
       e.stopPropagation();
       if (e.target.closest('[data-control]') !== el) return;
@@ -282,6 +319,8 @@
     if (p.checked) el.setAttribute('aria-checked', 'true'); else el.removeAttribute('aria-checked');
     el.title = p.tooltip;
     label(el.menu.text, p.caption, p.mark);
+    // The item's own key stands beside its caption, as in a desktop menu.
+    el.menu.keys.textContent = el.className === 'fw-item' ? p.shortcut || '' : '';
     const keys = [p.shortcut, p.mark >= 0 ? 'Alt+' + Array.from(p.caption)[p.mark].toUpperCase() : ''].filter((k) => k);
     if (keys.length) el.setAttribute('aria-keyshortcuts', keys.join(' ')); else el.removeAttribute('aria-keyshortcuts');
   }
@@ -415,6 +454,8 @@
     const room = { w: stage.clientWidth - 16, h: stage.clientHeight - 16 };
     const factor = setting === 'fit' ? Math.max(0.25, Math.min(room.w / w, room.h / h)) : +setting;
     scene.style.transform = factor === 1 ? '' : `scale(${factor})`;
+    // The message boxes at the scene's scale.
+    document.documentElement.style.setProperty('--scene-zoom', String(factor));
     scene.style.left = Math.max(8, (stage.clientWidth - w * factor) / 2) + 'px';
     scene.style.top = Math.max(8, (stage.clientHeight - h * factor) / 2) + 'px';
     scene.style.width = w + 'px';
@@ -566,6 +607,35 @@
     e.preventDefault();
     e.stopImmediatePropagation();
   }, true);
+  // The page's bar and the game are one round of Tab: past the bar's last
+  // control (before its first) the game's own order goes on, and past the
+  // game's last control (before its first) the bar comes.
+  const bar = document.getElementById('bar');
+  function barItems() {
+    return [...bar.querySelectorAll('select, button, a[href]')].filter((e) => !e.disabled && !e.hidden && e.offsetParent);
+  }
+  function leaveGame(forward) {
+    const items = barItems();
+    const to = forward ? items[0] : items[items.length - 1];
+    if (to) to.focus();
+  }
+  async function enterGame(e) {
+    const win = currentWindow();
+    if (!win) return;
+    document.activeElement.blur();
+    await call('fumac_key', win, 'Tab', 'Tab', (e.shiftKey ? 1 : 0) | 8);
+    const el = els.get(modelFocus);
+    if (!document.activeElement || document.activeElement === document.body) {
+      if (el && el.focus) focusElement(el);
+    }
+  }
+  bar.addEventListener('keydown', (e) => {
+    if (e.key !== 'Tab' || e.ctrlKey || e.altKey || e.metaKey || ended || boxes.size) return;
+    const items = barItems();
+    if (document.activeElement !== (e.shiftKey ? items[0] : items[items.length - 1])) return;
+    e.preventDefault();
+    enterGame(e);
+  });
   let spaceTaken = false;
   document.addEventListener('keydown', (e) => {
     if (ended || boxes.size || e.isComposing) return;
@@ -595,9 +665,13 @@
     const title = document.createElement('div');
     title.className = 'box-title';
     title.textContent = pageText('boxTitle');
+    title.id = `box${id}-title`;
     const p = document.createElement('p');
     p.setAttribute('data-box-text', '');
     p.textContent = text;
+    p.id = `box${id}-text`;
+    d.setAttribute('aria-labelledby', title.id);
+    d.setAttribute('aria-describedby', p.id);
     const buttons = document.createElement('div');
     buttons.className = 'box-buttons';
     const ok = document.createElement('button');
@@ -633,6 +707,43 @@
     const back = els.get(modelFocus) || entry.focusBack;
     if (!boxes.size && back && back.focus && document.contains(back)) focusElement(back);
     entry.waiters.forEach((w) => w());
+  }
+  // The page's own question (about the player's files, not the game's): a
+  // box like the game's with two answers; Escape is the second. Resolves to
+  // whether the first was chosen.
+  function question(text, yes, no) {
+    return new Promise((resolve) => {
+      const d = document.createElement('dialog');
+      d.setAttribute('data-box', '');
+      d.setAttribute('data-question', '');
+      const title = document.createElement('div');
+      title.className = 'box-title';
+      title.id = 'question-title';
+      title.textContent = pageText('boxTitle');
+      const p = document.createElement('p');
+      p.setAttribute('data-box-text', '');
+      p.id = 'question-text';
+      p.textContent = text;
+      d.setAttribute('aria-labelledby', title.id);
+      d.setAttribute('aria-describedby', p.id);
+      const buttons = document.createElement('div');
+      buttons.className = 'box-buttons';
+      const answer = (caption, value) => {
+        const b = document.createElement('button');
+        b.type = 'button';
+        b.textContent = caption;
+        b.addEventListener('click', () => { d.close(); d.remove(); resolve(value); });
+        buttons.append(b);
+        return b;
+      };
+      const first = answer(yes, true);
+      answer(no, false);
+      d.addEventListener('cancel', (e) => { e.preventDefault(); d.close(); d.remove(); resolve(false); });
+      d.append(title, p, buttons);
+      document.body.append(d);
+      d.showModal();
+      first.focus();
+    });
   }
   function boxOpen(id) { return boxes.has(id); }
   function waitBox(id, ms) {
@@ -808,48 +919,135 @@
   }
 
   // ---- The player's files in the browser's storage ----
+  // Resolves to the storage's error, or null once everything is written.
   function persist() {
     return new Promise((resolve) => {
-      try { FS.syncfs(false, () => resolve()); } catch (e) { resolve(); }
+      try { FS.syncfs(false, (err) => resolve(err || null)); } catch (e) { resolve(e); }
     });
   }
-  document.addEventListener('visibilitychange', () => { if (document.visibilityState === 'hidden') persist(); });
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState !== 'hidden') return;
+    persist().then((err) => { if (err) console.warn(pageText('storageUnwritten'), err); });
+  });
+  // The browser asks before a reload or a closed tab throws away play since
+  // the last save.
+  window.addEventListener('beforeunload', (e) => {
+    if (!unsaved || ended) return;
+    e.preventDefault();
+    e.returnValue = '';
+  });
   const note = document.getElementById('note');
   function say(text) { note.textContent = text; }
-  document.getElementById('download').addEventListener('click', () => {
-    const name = document.getElementById('slot').value;
+  const slotSelect = document.getElementById('slot');
+  const slotText = () => slotSelect.selectedOptions[0].text;
+
+  // Other tabs of the game: each tells the rest which files it wrote, and
+  // they take those in (unless they changed the same file themselves and
+  // have not written it yet: theirs is the newer play), so that a tab shows
+  // the slots' names and loads the saves as they are now.
+  const tabs = 'BroadcastChannel' in window ? new BroadcastChannel('fumac-files') : null;
+  function ownChange(path) {
+    try { return synced.get(path) !== FS.stat(path).mtime.getTime(); } catch (e) { return synced.has(path); }
+  }
+  function pull(changed) {
+    const wanted = (p) => typeof p === 'string' && p.startsWith(DATA + '/Data/') && !p.includes('.tmp');
+    const create = (changed.create || []).filter(wanted), remove = (changed.remove || []).filter(wanted);
+    if (!create.length && !remove.length) return Promise.resolve(false);
+    return new Promise((resolve) => {
+      IDBFS.getDB(DATA, (err, db) => {
+        if (err) return resolve(false);
+        let tx;
+        try { tx = db.transaction([IDBFS.DB_STORE_NAME], 'readonly'); } catch (e) { return resolve(false); }
+        const store = tx.objectStore(IDBFS.DB_STORE_NAME);
+        const entries = new Map();
+        for (const p of create) IDBFS.loadRemoteEntry(store, p, (e2, entry) => { if (!e2 && entry) entries.set(p, entry); });
+        tx.onerror = tx.onabort = () => resolve(false);
+        tx.oncomplete = () => {
+          let taken = false;
+          for (const [p, entry] of entries) {
+            if (ownChange(p)) continue;
+            IDBFS.storeLocalEntry(p, entry, (e3) => {
+              if (e3) return;
+              synced.set(p, time(entry));
+              taken = true;
+            });
+          }
+          for (const p of remove) {
+            if (ownChange(p)) continue;
+            try { FS.unlink(p); synced.delete(p); taken = true; } catch (e) { /* not here */ }
+          }
+          resolve(taken);
+        };
+      });
+    });
+  }
+  if (tabs) {
+    tabs.onmessage = (e) => {
+      if (!gameStarted || ended) return;
+      job(() => pull(e.data || {})).then(() => call('fumac_files_changed'));
+    };
+  }
+  function wrote(create, remove) {
+    if (create.concat(remove).some((p) => /\/Data\/(sav\d?|loa)\.dat$/.test(p))) unsaved = false;
+    if (tabs) tabs.postMessage({ create, remove });
+  }
+
+  // A slot's save, downloaded under a name that carries the slot's name:
+  // the desktop game takes it as the slot's file (sav.dat, sav2.dat,
+  // sav3.dat) in its Data folder, and this page takes the name back.
+  const FILE_NAME = /^(sav[23]?) – (.+?)(?: ?\(\d+\))?\.dat$/i;
+  function fileNameOf(slotFile, name) {
+    const safe = name.replace(/[\\/:*?\u0022<>|\x00-\x1f]/g, '_').trim();
+    return safe ? `${slotFile.replace(/\.dat$/, '')} – ${safe}.dat` : slotFile;
+  }
+  document.getElementById('download').addEventListener('click', async () => {
+    const slotFile = slotSelect.value;
     let bytes;
-    try { bytes = FS.readFile(`${DATA}/Data/${name}`); } catch (e) { say(pageText('noSave')); return; }
+    try { bytes = FS.readFile(`${DATA}/Data/${slotFile}`); } catch (e) { say(pageText('noSave')); return; }
+    const name = (await ask('fumac_slot_name', slotSelect.selectedIndex + 1)).name || '';
     const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
     const a = document.createElement('a');
     a.href = url;
-    a.download = name;
+    a.download = fileNameOf(slotFile, name);
     document.body.append(a);
     a.click();
     a.remove();
     setTimeout(() => URL.revokeObjectURL(url), 10000);
-    say('');
+    say(pageText('downloaded', a.download, slotFile));
   });
   const upload = document.getElementById('uploadFile');
   document.getElementById('upload').addEventListener('click', () => upload.click());
+  // A file is taken into the slot only once it reads as a save would load,
+  // the player agrees to replace the game the slot holds, and the storage
+  // has kept it; otherwise the slot stays as it was.
   upload.addEventListener('change', async () => {
     const file = upload.files[0];
     upload.value = '';
     if (!file) return;
-    if (file.size > 64 * 1024) { say(pageText('tooLarge')); return; }
-    const name = document.getElementById('slot').value;
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    const path = `${DATA}/Data/${name}`;
+    const slot = slotSelect.selectedIndex + 1, where = slotText();
+    if (file.size > 64 * 1024) { say(pageText('tooLarge', file.name, where)); return; }
+    const temp = '/tmp/fumac-upload.dat';
     try {
-      // Whole or not at all, as the game writes its saves.
-      FS.writeFile(path + '.upload', bytes);
-      FS.rename(path + '.upload', path);
+      FS.writeFile(temp, new Uint8Array(await file.arrayBuffer()));
     } catch (e) {
-      say(pageText('notSaved'));
+      say(pageText('unreadable', file.name, where));
       return;
     }
-    await persist();
-    say(pageText('uploaded', document.getElementById('slot').selectedOptions[0].text));
+    try {
+      const checked = await ask('fumac_check_save', temp);
+      if (checked.error) { say(pageText('notASave', file.name, checked.error, where)); return; }
+      if (FS.analyzePath(`${DATA}/Data/${slotSelect.value}`).exists) {
+        const held = (await ask('fumac_slot_name', slot)).name || '';
+        const replace = await question(pageText('replace', where, held, file.name), pageText('replaceYes'), pageText('replaceNo'));
+        if (!replace) { say(pageText('unchanged', where)); return; }
+      }
+      const named = FILE_NAME.exec(file.name);
+      const taken = await ask('fumac_take_save', slot, temp, named ? named[2] : '');
+      if (taken.error) { say(pageText('notSaved', taken.error, where)); return; }
+      say(taken.nameError ? pageText('uploadedUnnamed', where, taken.name, taken.nameError) : pageText('uploaded', where, taken.name));
+    } finally {
+      try { FS.unlink(temp); } catch (e) { /* gone already */ }
+    }
   });
 
   // ---- The end ----
@@ -903,6 +1101,7 @@
       if (!toStorage) for (const key of Object.keys(src.entries)) synced.set(key, time(src.entries[key]));
       for (const key of create) synced.set(key, time(src.entries[key]));
       for (const key of remove) synced.delete(key);
+      if (toStorage) wrote(create, remove);
       callback(null);
     };
     if (!create.length && !remove.length) return settled();
@@ -968,7 +1167,9 @@
   };
 
   window.FumacPage = {
-    control, children, focus, blur, setText, openBox, boxOpen, waitBox, arm, menus,
+    control, children, focus, blur, setText, openBox, boxOpen, waitBox, arm, menus, leaveGame,
+    answer: (a) => { answered = a; },
+    refused: (text) => say(text),
     playSound, playMusic, stopMusic, dateText, offerLanguages, languageShown,
     windowShown: () => layout(),
     ended: () => end(),
