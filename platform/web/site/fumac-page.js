@@ -43,6 +43,8 @@
     failedLoad: N_('Hru se nepodařilo načíst.'),
     storageUnread: N_('Fumač: uložené hry se nepodařilo načíst'),
     language: N_('Jazyk'),
+    noAnswer: N_('hra neodpověděla'),
+    noScript: N_('Fumač se hraje v prohlížeči se zapnutým JavaScriptem a WebAssembly.'),
   };
   // In Czech until the game's catalogue is there; then in the language shown.
   let catalogueReady = false;
