@@ -62,7 +62,8 @@ BigDaddy::BigDaddy(Context& g, std::function<void()> thrownOut) : Trader(g, kBig
       .font(8.25, true)
       .setMultiline(true)
       .setReadOnly(true)
-      .setBackColor(colour);
+      .setBackColor(colour)
+      .setAccessibleName(tr(N_("Big Daddy")));
   w.add(Kind::Label, "daddytext", &panel).geometry(0, 4920, 3855, 1455).setBackColor(colour);
   choice1_ = &w.add(Kind::Label, "možnostdaddyobchod1", &panel);
   choice1_->geometry(120, 5160, 1935, 375).setCaption(N_("Beru")).font(kChoiceSmall, true).setBackColor(colour);

@@ -63,7 +63,8 @@ Dealer::Dealer(Context& g) : Trader(g, kDealerTable) {
       .font(9.75, true)
       .setMultiline(true)
       .setReadOnly(true)  // his words, to read as Big Daddy's are
-      .setBackColor(colour);
+      .setBackColor(colour)
+      .setAccessibleName(tr(N_("Dealer")));
   for (const ChoiceLabel& c : kChoiceLabels) {
     w.add(Kind::Label, c.name, &panel)
         .geometry(120, c.y, 3090, 360)

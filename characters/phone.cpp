@@ -54,6 +54,8 @@ Phone::Phone(Context& g) : g_(g) {
   x.onClick = [this] { close(); };
 
   number_ = &displayField(w, "číslo", panel_, 360, 1020, 2700, N_("zadej tel. číslo")).setBorder(true);
+  number_->setAccessibleName(tr(N_("Volané číslo")));
+  number_->setDefaultAction(&call);  // Enter dials
   w.add(Kind::Label, "Label9", panel_)
       .geometry(360, 1440, 1200, 240)
       .setCaption(N_("paměť"))
@@ -61,8 +63,10 @@ Phone::Phone(Context& g) : g_(g) {
       .setForeColor(kDisplayInk);
   for (int n = 1; n <= kRows; ++n) {
     const int y = kRowTop + (n - 1) * kRowStep;
-    displayField(w, "Text" + std::to_string(n), panel_, 360, y, 1215, N_("jméno"));
+    displayField(w, "Text" + std::to_string(n), panel_, 360, y, 1215, N_("jméno"))
+        .setAccessibleName(tr(N_("Jméno {1}"), n));
     Control& memory = displayField(w, "číslo" + std::to_string(n), panel_, 1650, y, 1410, N_("číslo"));
+    memory.setAccessibleName(tr(N_("Číslo {1}"), n));
     memory.setTooltip(kMemoryTip);
     memory.onDblClick = [this, &memory] { number_->setCaption(memory.caption()); };
   }

@@ -104,7 +104,7 @@ PhoneCall::PhoneCall(Context& g) : g_(g) {
   closeButton_ = &w.add(Kind::Button, "x4", panel_);
   closeButton_->geometry(7200, 60, 315, 315).setCaption(NC_("close button", "X")).font(9.75, true).setVisible(false);
   closeButton_->onClick = [this] { close(); };
-  closeButton_->setAccessibleName(N_("Zavřít"));
+  closeButton_->setAccessibleName(N_("Zavřít hovor"));
   panel_->setCancelAction(closeButton_);
 
   dialogue_ = std::make_unique<Dialogue>(g, w, "teltext", kReplies, Hover{"telefonování", kReplyIdle, kReplyHovered});

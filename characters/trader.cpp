@@ -60,6 +60,7 @@ void Trader::close() {
 void Trader::build() {
   const auto& c = t_.colour;
   panel_ = &w_.add(Kind::Panel, t_.panel);
+  panel_->setAccessibleName(t_.titleCaption);  // named after the trader
   panel_->geometry(t_.place.x, t_.place.y, t_.place.w, t_.place.h).setBackColor(c).setVisible(false);
   // A panel in the system's colours gets an edge, so it stands out from the picture beneath.
   panel_->setBorder(!c.has_value());
@@ -133,11 +134,14 @@ void Trader::build() {
                      .setCaption(std::string(t_.initialCount))
                      .font(kTextSize, true)
                      .setReadOnly(t_.countReadOnly)
-                     .setBorder(true);
+                     .setBorder(true)
+                     .setPointerOnly(true);  // it shows a number the tick rewrites: no Tab stop
     // A screen reader names each button and count by its good.
     row.buy->setAccessibleName(tr(N_("Koupit {1}"), name));
     row.sell->setAccessibleName(tr(N_("Prodat {1}"), name));
     row.count->setAccessibleName(tr(N_("Počet {1}"), name));
+    // A price is read with its good: "Cena Joint: 106 Kč" ("{}" stands for the caption).
+    row.price->setAccessibleName(tr(N_("Cena {1}: {2} Kč"), name, "{}"));
     const Good id = r.good;
     row.buy->onClick = [this, id] { buy(id); };
     row.sell->onClick = [this, id] { sell(id); };

@@ -2,7 +2,7 @@
 # assets/pictures/icon.svg by a small build-time program with Qt's own SVG
 # renderer. They are installed into the hicolor theme beside the SVG and
 # built into the Qt front end, whose windows take their icon from them.
-set(FUMAC_ICON_SIZES 16 32 48 64 128 256)
+set(FUMAC_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(FUMAC_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 add_executable(fumac-render-icons ${CMAKE_SOURCE_DIR}/tools/render-icons.cpp)
 target_link_libraries(fumac-render-icons PRIVATE Qt6::Gui Qt6::Svg)

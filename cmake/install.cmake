@@ -37,6 +37,8 @@ foreach(size ${FUMAC_ICON_SIZES})
   install(FILES ${FUMAC_ICON_DIR}/icon-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${FUMAC_APP_ID}.png)
 endforeach()
+# Whom AppStream's maintainers write to about the metadata: the maintainer's address.
+string(REGEX REPLACE "^.*<([^>]*)>.*$" "\\1" FUMAC_CONTACT_EMAIL "${FUMAC_MAINTAINER}")
 configure_file(${CMAKE_SOURCE_DIR}/dist/${FUMAC_APP_ID}.metainfo.xml.in
                ${GENERATED}/${FUMAC_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${GENERATED}/${FUMAC_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -61,11 +63,13 @@ install(FILES ${GENERATED}/copyright ${GENERATED}/changelog.Debian.gz DESTINATIO
 
 # `make package`: a .deb for Debian 12 whose dependencies dpkg-shlibdeps reads
 # off the program and the sound module, plus what is loaded at run time that
-# no linker sees: the X11 platform plugin, and the sans-serif the windows are
-# laid out for (fonts-liberation2, platform/qt/qt_widgets.cpp) and the
-# condensed lettering of the fight (fonts-dejavu-extra). (The SVG image and
-# icon plugins come with libqt6svg6, which the program links anyway.) Qt's own
-# translations make its standard texts Czech on a Czech desktop.
+# no linker sees: the sans-serif the windows are laid out for
+# (fonts-liberation2, platform/qt/qt_widgets.cpp) and the condensed lettering
+# of the fight (fonts-dejavu-extra). (On Debian 12 the X11 platform plugin
+# comes with libqt6gui6 and the SVG image and icon plugins with libqt6svg6,
+# which the program links anyway.) Recommended: Qt's own translations, which
+# make its standard texts Czech on a Czech desktop, and the Wayland platform
+# plugin, without which a Wayland session with no X11 cannot show the game.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME fumac)
 set(CPACK_PACKAGE_VENDOR "The Fumač authors")
@@ -83,8 +87,8 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE ${FUMAC_DEB_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-extra")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-extra")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 # (No Bugs field: that names Debian's own bug tracker. Where to report
 # faults is in the AppStream data and the manual page.)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${FUMAC_HOMEPAGE}")
@@ -94,6 +98,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # overrides with the reasons for them.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-layout.cmake)
 set(CPACK_FUMAC_LINTIAN_OVERRIDES ${CMAKE_SOURCE_DIR}/dist/debian/lintian-overrides)
+# Reproducible: its times are the last commit's (cmake/deb-time.cmake).
+set(CPACK_FUMAC_SOURCE_DIR ${CMAKE_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/deb-time.cmake)
 include(CPack)
 
 # The look on a fresh system: with a font configuration that holds only the

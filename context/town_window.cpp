@@ -42,7 +42,8 @@ void TownWindow::buildStatusBar(const StatusBar& bar) {
                   .setCaption(bar.message)
                   .font(9.75, true)
                   .setForeColor(kLightGrey)
-                  .setBackColor(kBlack);
+                  .setBackColor(kBlack)
+                  .setAnnounced(true);  // what the game says here, a screen reader says too
   // Spoken with the frame's title ("{}" is the label's text).
   money_ = &statusFrame(*this, "Frame2", N_("Peníze"), 4680, 2295, "prašule", 840, Text::verbatim("300"), kRed,
                         N_("Peníze: {} Kč"));

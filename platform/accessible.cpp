@@ -4,7 +4,10 @@ namespace fumac {
 
 namespace {
 
-bool answersClicks(const Control& c) { return static_cast<bool>(c.onClick) || static_cast<bool>(c.onDblClick); }
+// The pointer-only spots are seen for what they show, not as buttons.
+bool answersClicks(const Control& c) {
+  return !c.pointerOnly() && (static_cast<bool>(c.onClick) || static_cast<bool>(c.onDblClick));
+}
 
 std::string trimmedLabel(std::string s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == ':')) s.pop_back();
@@ -48,8 +51,9 @@ std::string accessibleName(const Control& c) {
   }
   if (const Control* label = c.labelledBy()) return trimmedLabel(label->shownCaption());
   switch (c.kind()) {
+    // A field's text is its value, a tooltip its description: neither names it.
     case Kind::TextField:
-    case Kind::Picture: return c.shownTooltip();
+    case Kind::Picture: return {};
     default: return c.shownCaption();
   }
 }

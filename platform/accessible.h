@@ -24,8 +24,8 @@ Role accessibleRole(const Control& c);
 
 // The name: the one the game gives (where "{}" stands for the caption, as in
 // "Peníze: {} Kč"), else the text of the label naming it (without the
-// colon), else the caption of a window, frame, button or label; a picture or
-// a text field without any is named by its tooltip.
+// colon), else the caption of a window, frame, button or label. A tooltip
+// is a description, never the name.
 std::string accessibleName(const Control& c);
 
 // Whether the player can press it (Enter or Space, a screen reader's press

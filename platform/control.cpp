@@ -1,6 +1,7 @@
 #include "platform/control.h"
 
 #include "platform/after_event.h"
+#include "platform/keyboard.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -51,7 +52,9 @@ Control& Control::geometry(int x, int y, int w, int h) {
 }
 
 Control& Control::setVisible(bool v) {
+  if (v == visible_) return *this;
   update(visible_, v, DirtyVisible);
+  keys::visibilityChanged(*this);
   return *this;
 }
 

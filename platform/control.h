@@ -177,6 +177,15 @@ class Control {
   std::string shownAccessibleName() const { return accessibleText_.shown(); }
   Control* labelledBy() const { return labelledBy_; }
   Control& setLabelledBy(Control* label);
+  // A control for the pointer only (a hidden shortcut in the artwork, a
+  // count the tick rewrites): no Tab stop, no key presses it, and a screen
+  // reader sees a picture or label for what it shows, not as a button.
+  bool pointerOnly() const { return pointerOnly_; }
+  Control& setPointerOnly(bool v);
+  // A status line: a screen reader speaks each new text it shows, wherever
+  // the focus is.
+  bool announced() const { return announced_; }
+  Control& setAnnounced(bool v);
 
   // True when the control, its parents and its window are shown.
   bool shownOnScreen() const;
@@ -221,6 +230,8 @@ class Control {
   std::string accessibleName_;
   Text accessibleText_;
   Control* labelledBy_ = nullptr;
+  bool pointerOnly_ = false;
+  bool announced_ = false;
 };
 
 // A top-level window. It owns its controls and knows each by its name.

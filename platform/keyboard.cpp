@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/after_event.h"
 #include "platform/hit_test.h"
 #include "platform/input.h"
 #include "platform/mnemonics.h"
@@ -164,6 +165,7 @@ std::optional<KeyPress> parse(std::string_view text) {
 bool takesTyping(const Control& c) { return c.kind() == Kind::TextField && !c.readOnly(); }
 
 bool focusable(const Control& c) {
+  if (c.pointerOnly()) return false;
   switch (c.kind()) {
     case Kind::Button: return true;
     case Kind::TextField:
@@ -197,6 +199,46 @@ bool focusFirst(const std::vector<Control*>& among) {
     }
   }
   return false;
+}
+
+namespace {
+
+bool inside(const Control& c, const Control* in) {
+  for (const Control* p = &c; p; p = p->parent())
+    if (p == in) return true;
+  return false;
+}
+
+// A panel: a control that holds others and opens and closes as one.
+bool isPanel(const Control& c) {
+  return (c.kind() == Kind::Panel || c.kind() == Kind::Picture) && !c.children().empty();
+}
+
+}  // namespace
+
+void visibilityChanged(Control& c) {
+  Window& w = c.window();
+  if (&c == &w) return;
+  if (!c.visible()) {
+    Control* had = w.focus();
+    if (!had || !inside(*had, &c)) return;
+    afterEvent([&w, had] {
+      if (w.focus() != had || reachable(*had)) return;
+      if (Control* next = step(inScreenOrder(w), had, true)) focus(*next);
+    });
+    return;
+  }
+  if (!isPanel(c)) return;
+  afterEvent([&w, &c] {
+    if (!c.shownOnScreen()) return;
+    if (Control* f = w.focus(); f && inside(*f, &c) && reachable(*f)) return;
+    for (Control* k : focusOrder(w)) {
+      if (inside(*k, &c)) {
+        focus(*k);
+        return;
+      }
+    }
+  });
 }
 
 bool moveFocus(Window& w, bool forward) {

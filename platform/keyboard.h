@@ -31,7 +31,8 @@ std::optional<KeyPress> parse(std::string_view text);
 
 // Whether the control takes the keyboard focus when it can be reached: a
 // button, a field the player can type into, and a label, picture or
-// read-only field that answers a click or a double click.
+// read-only field that answers a click or a double click; never a spot that
+// answers the pointer only.
 bool focusable(const Control& c);
 // Whether the keys type into it: a text field that is not read-only. The
 // toolkit's own focus goes there; any other control gets the backend's mark.
@@ -51,6 +52,12 @@ void focus(Control& c);
 // Gives the focus to the first of these controls on screen that a player
 // could reach (a dialogue's first answer shown); returns whether one took it.
 bool focusFirst(const std::vector<Control*>& among);
+
+// The focus follows what shows: when the control holding it (or a panel
+// round it) hides, it goes on to the next control in order; a panel that
+// opens takes it on its first control. Both are settled once the event
+// that changed the screen has run its course. Called by Control::setVisible.
+void visibilityChanged(Control& c);
 
 // Moves the focus forward (Tab) or back (Shift+Tab) to the next reachable
 // control, round the end; returns whether any control took it.

@@ -45,6 +45,16 @@ Control& Control::setAccessibleName(const Text& t) {
   return *this;
 }
 
+Control& Control::setPointerOnly(bool v) {
+  update(pointerOnly_, v, DirtyMisc);
+  return *this;
+}
+
+Control& Control::setAnnounced(bool v) {
+  update(announced_, v, DirtyMisc);
+  return *this;
+}
+
 Control& Control::setLabelledBy(Control* label) {
   labelledBy_ = label;
   changed(DirtyMisc);

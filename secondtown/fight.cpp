@@ -38,6 +38,7 @@ Fight::Fight(Context& g, Control& panel, Control& guardPicture, std::vector<Cont
       .setReadOnly(true)
       .setBorder(true)
       .setVisible(false);
+  field_.setLabelledBy(&heading_);  // "Čas na akci" to a screen reader
   for (const BodyLabel& b : kBodyLabels) {
     Control& c = w.add(Kind::Label, b.name, &guardPicture);
     c.geometry(b.x, b.y, 1215, 255)

@@ -17,6 +17,7 @@ IntroWindow::IntroWindow(Context& g, std::function<void()> startGame, std::funct
     : g_(g), startGame_(std::move(startGame)), secondTown_(std::move(secondTown)) {
   Window& w = g.intro;
   w.setCaption(kTitle);
+  w.setAccessibleName(tr(N_("Fumač")));  // not the title bar's clock
   w.geometry(2385, 1515, 6990, 6030);
   w.setPicture("icon");
 
@@ -24,8 +25,10 @@ IntroWindow::IntroWindow(Context& g, std::function<void()> startGame, std::funct
     return w.add(Kind::Picture, name).geometry(x, y, wd, h).setPicture(asset);
   };
   picture("Image1", "intro_banner", 0, 0, 7020, 1125);
-  picture("Image2", "intro_presents", 4800, 1200, 2115, 1065).setAccessibleName(N_("Presents")).onClick = [this] { enterUnchecked(); };
-  picture("pictbox", "intro_title", 240, 2160, 5925, 1005).setAccessibleName(N_("Fumač")).onClick = [this] { secondTown_(); };
+  picture("Image2", "intro_presents", 4800, 1200, 2115, 1065).setAccessibleName(N_("Presents")).setPointerOnly(true).onClick =
+      [this] { enterUnchecked(); };
+  picture("pictbox", "intro_title", 240, 2160, 5925, 1005).setAccessibleName(N_("Fumač")).setPointerOnly(true).onClick =
+      [this] { secondTown_(); };
   picture("Image4", "intro_arrow_name", 2040, 3360, 4665, 765);
   w.add(Kind::Label, "Label1").geometry(120, 4200, 615, 255).setCaption(N_("Jméno :"));
   name_ = &w.add(Kind::TextField, "Text1").geometry(840, 4200, 2655, 285).setMaxLength(32).setBorder(true);

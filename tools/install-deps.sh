@@ -16,6 +16,7 @@ packages=(
   fonts-dejavu-extra          # the narrow face of the fight's body labels
   qt6-translations-l10n       # Qt's own texts in Czech
   desktop-file-utils appstream
+  appstream-util              # the .deb's test validates its AppStream data with both tools
   lintian                     # the .deb's test looks it over
   gettext python3             # the check that every text the player sees is marked (xgettext)
   pulseaudio pulseaudio-utils

@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kControlProp = "fumacControl";
 constexpr const char* kPlatformProp = "fumacPlatform";
 constexpr const char* kClientProp = "fumacClient";
+constexpr const char* kAnnouncerProp = "fumacAnnouncer";
 
 Control* controlOf(const QObject* o) {
   const QVariant v = o->property(kControlProp);
@@ -79,12 +80,16 @@ class ModelAccessible : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     if (!c_) return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
     if (t == QAccessible::Name) return qs(accessibleName(*c_));
-    if (t == QAccessible::Description) {
-      const std::string name = accessibleName(*c_);
-      const std::string tip = c_->shownTooltip();
-      return tip == name ? QString() : qs(tip);
-    }
+    if (t == QAccessible::Description) return qs(c_->shownTooltip());
     return QAccessibleWidget::text(t);
+  }
+
+  // As the control is now: a label that had nothing to say when it was
+  // built may have a text since.
+  QAccessible::Role role() const override {
+    if (!c_) return QAccessibleWidget::role();
+    const Role r = accessibleRole(*c_);
+    return r == Role::None ? QAccessible::StaticText : qtRole(r);
   }
 
   QAccessible::State state() const override {
@@ -134,6 +139,7 @@ QAccessibleInterface* factory(const QString&, QObject* o) {
   if (!o || !o->isWidgetType()) return nullptr;
   auto* w = static_cast<QWidget*>(o);
   if (w->property(kClientProp).isValid()) return new ModelAccessible(w, QAccessible::Pane, nullptr);
+  if (w->property(kAnnouncerProp).isValid()) return new QAccessibleWidget(w, QAccessible::Notification);
   Control* c = controlOf(o);
   if (!c || c->kind() == Kind::TextField) return nullptr;
   return new ModelAccessible(w, qtRole(accessibleRole(*c)), c);
@@ -164,6 +170,26 @@ void exposeWindow(QWidget* top, QWidget* client, Window& w, QtPlatform& pf) {
   install();
   exposeControl(top, w, pf);
   client->setProperty(kClientProp, true);
+}
+
+void announce(QWidget* window, const QString& text) {
+  if (!window || text.trimmed().isEmpty()) return;
+  install();
+  auto* announcer = window->findChild<QWidget*>(QStringLiteral("announcer"), Qt::FindDirectChildrenOnly);
+  if (!announcer) {
+    // Shown, but of no size and under everything: for the screen reader only.
+    announcer = new QWidget(window);
+    announcer->setObjectName(QStringLiteral("announcer"));
+    announcer->setProperty(kAnnouncerProp, true);
+    announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    announcer->setFocusPolicy(Qt::NoFocus);
+    announcer->setGeometry(0, 0, 0, 0);
+    announcer->lower();
+    announcer->show();
+  }
+  announcer->setAccessibleName(text);
+  QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
 }
 
 void announceFocus(QWidget* widget) {

@@ -5,6 +5,7 @@
 // names from the model.
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace fumac {
@@ -25,5 +26,10 @@ void exposeWindow(QWidget* top, QWidget* client, Window& w, QtPlatform& pf);
 // A control that is not a text field took the keyboard focus: the screen
 // reader hears it.
 void announceFocus(QWidget* widget);
+
+// Has a screen reader speak `text` at once, wherever the focus is: a
+// notification of the window shows with it (Qt 6.4 has no announcement
+// event; a notification that shows is what AT-SPI screen readers speak).
+void announce(QWidget* window, const QString& text);
 
 }  // namespace fumac::qt

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,7 +63,17 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
     return;
   }
   const std::string named = !envOr("WAYLAND_DISPLAY").empty() ? envOr("WAYLAND_DISPLAY") : envOr("DISPLAY");
-  if (named.empty()) {
+  const bool noWaylandPlugin = !envOr("WAYLAND_DISPLAY").empty() && envOr("DISPLAY").empty() &&
+                               std::any_of(held.begin(), held.end(), [](const auto& h) {
+                                 return h.second.find("platform plugin \"wayland\"") != std::string::npos;
+                               });
+  if (noWaylandPlugin) {
+    // Not the display's fault: what is missing is Qt's Wayland plugin.
+    sayAlsoInEnglish(
+        Text(N_("Fumač: v prostředí Wayland bez X11 hra potřebuje zásuvný modul Qt pro Wayland (balíček qt6-wayland).")).shown(),
+        "Fumač: in a Wayland session without X11 the game needs Qt's Wayland platform plugin (package qt6-wayland).");
+    for (const auto& [t, text] : held) std::fprintf(stderr, "  %s\n", text.c_str());
+  } else if (named.empty()) {
     // Said in English too (unless shown in English already): whoever reads a
     // terminal's messages reads them.
     sayAlsoInEnglish(Text(N_("Fumač: nenašla se žádná obrazovka; hra potřebuje grafické prostředí (X11 nebo Wayland).")).shown(),

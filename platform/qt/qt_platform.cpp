@@ -176,6 +176,30 @@ void placeOver(QMessageBox& box, const QWidget& under) {
   box.move(r.topLeft());
 }
 
+// A box minimised all the same (by the window manager's keys or its window
+// menu, which take the game's windows down with it) comes straight back,
+// and the game's windows with it: the player is never left before windows
+// that wait for a box nowhere to be seen.
+class BoxStaysUp : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::WindowStateChange || !o->isWidgetType()) return false;
+    auto* box = static_cast<QWidget*>(o);
+    if (box->isMinimized()) {
+      QTimer::singleShot(0, box, [box] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (w->isVisible() && w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
+        box->show();
+        box->raise();
+        box->activateWindow();
+      });
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 void QtPlatform::messageBox(const Text& text) {
@@ -187,6 +211,8 @@ void QtPlatform::messageBox(const Text& text) {
   // A title and a close box only: a box minimised out of sight would leave
   // the player before windows that take no input and nothing to confirm.
   box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  BoxStaysUp staysUp;
+  box.installEventFilter(&staysUp);
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
     // Room round the text, and wide enough for a window manager to show the
     // title beside its buttons even when the text is a few words.

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QPointer>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -159,7 +160,10 @@ QtWindow::QtWindow(QtPlatform& pf, Window& w) : pf_(pf), model_(w), top_(new Top
     const QSize base = baseSize();
     const double fits = std::min(room.width() / static_cast<double>(base.width()),
                                  room.height() / static_cast<double>(base.height()));
-    if (openScale_ > fits) openScale_ = std::max(kSmallestScale, fits);
+    if (openScale_ > fits) {
+      openScale_ = std::max(kSmallestScale, fits);
+      shrunkToFit_ = true;
+    }
     if (std::abs(openScale_ - 1.0) < kSnap) openScale_ = 1.0;
   }
   stage_ = new Stage(*this, top_);
@@ -170,6 +174,9 @@ QtWindow::QtWindow(QtPlatform& pf, Window& w) : pf_(pf), model_(w), top_(new Top
   buildControls(w, client_);
   mark_ = new FocusMark(client_);
   mark_->hide();
+  focusTip_ = new QTimer(top_);
+  focusTip_->setSingleShot(true);
+  QObject::connect(focusTip_, &QTimer::timeout, top_, [this] { showFocusTip(); });
   exposeWindow(top_, client_, model_, pf_);
   applyWindow(kAllProperties & ~DirtyVisible);
   refitAll();
@@ -181,6 +188,8 @@ QtWindow::QtWindow(QtPlatform& pf, Window& w) : pf_(pf), model_(w), top_(new Top
   // not know its frame yet.)
   if (auto place = pf_.rememberedPlace(w.name(), QPoint(px(w.x()), px(w.y()))))
     top_->setGeometry(QRect(*place, top_->size()));
+  else
+    top_->move(onScreen(QPoint(px(w.x()), px(w.y()))));
   // F10 opens the first menu of the bar, as on every desktop.
   if (bar_) {
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), top_);
@@ -251,6 +260,27 @@ void QtWindow::applyFocus() {
     if (auto it = f ? widgets_.find(f) : widgets_.end(); it != widgets_.end()) announceFocus(it->second);
   }
   scheduleMark();
+  scheduleFocusTip();
+}
+
+void QtWindow::scheduleFocusTip() {
+  if (focusTipShownFor_ && focusTipShownFor_ != model_.focus()) {
+    QToolTip::hideText();
+    focusTipShownFor_ = nullptr;
+  }
+  focusTip_->stop();
+  const Control* f = model_.focus();
+  if (f && !f->tooltip().empty() && f != focusTipShownFor_)
+    focusTip_->start(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
+}
+
+void QtWindow::showFocusTip() {
+  const Control* f = model_.focus();
+  const auto it = f ? widgets_.find(f) : widgets_.end();
+  if (!f || it == widgets_.end() || !it->second->isVisible() || !reachable(*f)) return;
+  QWidget* w = it->second;
+  showTip(w->mapToGlobal(QPoint(w->width() / 2, w->height())), qs(f->shownTooltip()), w);
+  focusTipShownFor_ = f;
 }
 
 void QtWindow::scheduleMark() {
@@ -355,7 +385,7 @@ void QtWindow::applyAction(Control& c, QAction* a, std::uint32_t what) {
 void QtWindow::applyWindow(std::uint32_t what) {
   if (what & DirtyCaption) top_->setWindowTitle(qs(model_.shownCaption()));
   if (what & DirtyGeometry) {
-    top_->move(px(model_.x()), px(model_.y()));
+    top_->move(onScreen(QPoint(px(model_.x()), px(model_.y()))));
     stage_->setMinimumSize(scaled(baseSize(), kSmallestScale));
     fitScene();
   }
@@ -405,15 +435,29 @@ void QtWindow::apply(Control& c, std::uint32_t what) {
   }
   if (auto it = widgets_.find(&c); it != widgets_.end()) {
     applyToWidget(pf_, c, it->second, what, scale_);
+    if ((what & DirtyCaption) && c.announced() && c.shownOnScreen()) announce(top_, qs(c.shownCaption()));
     if (what & (DirtyGeometry | DirtyFont | DirtyCaption | DirtyVisible)) refit(c);
   } else if ((what & DirtyVisible) && c.visible()) {
     buildShown(c);
   }
 }
 
+QPoint QtWindow::onScreen(QPoint at) const {
+  const QScreen* screen = QGuiApplication::screenAt(at);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return at;
+  // The frame's size, as far as it is known before the window manager frames it.
+  const QSize frame = top_->size() + QSize(kFrameWidth, kFrameHeight);
+  const QRect room = screen->availableGeometry();
+  return QPoint(std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width())),
+                std::max(room.top(), std::min(at.y(), room.bottom() + 1 - frame.height())));
+}
+
 void QtWindow::hide() {
   if (top_->isVisible()) {
-    pf_.rememberScale(model_.name(), scale_);
+    // The zoom is the player's choice only once the player has resized the
+    // window: a window shrunk to fit the screen keeps the zoom asked for.
+    if (!shrunkToFit_ || std::abs(scale_ - openScale_) > kSnap) pf_.rememberScale(model_.name(), scale_);
     pf_.rememberPlace(model_.name(), top_->geometry().topLeft(), QPoint(px(model_.x()), px(model_.y())));
   }
   top_->hide();

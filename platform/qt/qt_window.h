@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -60,6 +61,9 @@ class QtWindow {
  private:
   friend class Stage;
   QSize baseSize() const;
+  // Where the window goes so that all of it, frame included, lies on the
+  // screen's available area, as near `at` as may be.
+  QPoint onScreen(QPoint at) const;
   void rescale(double scale);
   void relabel(const Control* parent);
   // Makes the widgets of the shown children of `parent` that have none yet.
@@ -78,6 +82,10 @@ class QtWindow {
   void applyFocus();
   void scheduleMark();
   void placeMark();
+  // The focused control's tip, shown as the pointer shows it: after the
+  // toolkit's tooltip delay, below the control, while it keeps the focus.
+  void scheduleFocusTip();
+  void showFocusTip();
 
   // A label whose text wraps onto more lines than its height holds grows
   // down to show all of it; what lies below it in the same container moves
@@ -98,8 +106,11 @@ class QtWindow {
   QWidget* client_ = nullptr;  // the scene, centred on the stage
   QWidget* mark_ = nullptr;    // the focus mark, over the scene
   bool markPending_ = false;
+  QTimer* focusTip_ = nullptr;                 // owned by top_
+  const Control* focusTipShownFor_ = nullptr;  // whose tip the focus brought up
   double scale_ = 1.0;
   double openScale_ = 1.0;  // the zoom it had when the player last closed it
+  bool shrunkToFit_ = false;  // opened smaller than that, to fit the screen
   std::unordered_map<const Control*, QWidget*> widgets_;
   std::unordered_map<const Control*, QAction*> actions_;
   std::unordered_map<const Control*, int> growth_;  // pixels a widget is taller than its control

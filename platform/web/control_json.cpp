@@ -110,6 +110,7 @@ std::string controlJson(const Control& c) {
   // What a screen reader is told, as the desktop's accessibility tells it.
   out += std::string(",\"role\":\"") + roleName(accessibleRole(c)) + "\",\"label\":" + jsonText(accessibleName(c));
   flag("pressable", pressable(c));
+  flag("announced", c.announced());
   if (c.kind() == Kind::Menu) out += ",\"mark\":" + std::to_string(menuMark(c)) + ",\"shortcut\":" + jsonText(c.shortcut());
   return out + "}";
 }

@@ -17,6 +17,10 @@ source "$(dirname "$0")/checks.sh"
 (cd "$build" && cpack -G DEB -B "$tmp/out" > "$tmp/cpack.log" 2>&1) || { cat "$tmp/cpack.log"; exit 1; }
 deb=$(ls "$tmp"/out/fumac_*.deb)
 echo "built $(basename "$deb") ($(du -k "$deb" | cut -f1) KB)"
+# Reproducible: packed again a moment later, byte for byte the same.
+sleep 1
+(cd "$build" && env -u SOURCE_DATE_EPOCH cpack -G DEB -B "$tmp/again" > "$tmp/cpack2.log" 2>&1) || { cat "$tmp/cpack2.log"; exit 1; }
+check "packed twice, byte for byte the same" cmp "$deb" "$(ls "$tmp"/again/fumac_*.deb)"
 
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 src=$(cache CMAKE_HOME_DIRECTORY)
@@ -30,14 +34,16 @@ check "section" test "$(dpkg-deb -f "$deb" Section)" = games
 check "architecture" test "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)"
 check "maintainer from the build setting" test "$(dpkg-deb -f "$deb" Maintainer)" = "$(cache FUMAC_MAINTAINER)"
 check "homepage from the build setting" test "$(dpkg-deb -f "$deb" Homepage)" = "$(cache FUMAC_HOMEPAGE)"
-check "recommends Qt's translations" test "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n
+check "recommends Qt's translations and its Wayland plugin" \
+  test "$(dpkg-deb -f "$deb" Recommends)" = "qt6-translations-l10n, qt6-wayland"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names=$(tr ',' '\n' <<< "$depends" | sed 's/(.*)//; s/ //g' | sort | tr '\n' ' ')
-# What the program and the sound module link, as dpkg-shlibdeps finds it, and
-# the X11 platform plugin, which Qt loads at run time, the sans-serif the
-# windows are laid out for and the condensed font of the fight's body labels.
-expected="fonts-dejavu-extra fonts-liberation2 libc6 libgcc-s1 libpulse0 libqt6core6 libqt6gui6 libqt6svg6 libqt6widgets6 libsndfile1 libstdc++6 qt6-qpa-plugins "
+# What the program and the sound module link, as dpkg-shlibdeps finds it (the
+# X11 platform plugin, which Qt loads at run time, is in libqt6gui6), the
+# sans-serif the windows are laid out for and the condensed font of the
+# fight's body labels.
+expected="fonts-dejavu-extra fonts-liberation2 libc6 libgcc-s1 libpulse0 libqt6core6 libqt6gui6 libqt6svg6 libqt6widgets6 libsndfile1 libstdc++6 "
 check "depends on exactly the runtime packages" test "$names" = "$expected"
 for p in $names; do
   check "dependency $p is a package of this system" dpkg-query -W "$p" > /dev/null
@@ -49,7 +55,7 @@ for f in ./usr/games/fumac ./usr/lib/$multiarch/fumac/libfumac_sound.so ./usr/sh
          ./usr/share/fumac/Data/loa.dat ./usr/share/applications/cz.fumac.fumac.desktop \
          ./usr/share/metainfo/cz.fumac.fumac.metainfo.xml \
          ./usr/share/icons/hicolor/scalable/apps/cz.fumac.fumac.svg \
-         ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/cz.fumac.fumac.png \
+         ./usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/cz.fumac.fumac.png \
          ./usr/share/man/man6/fumac.6.gz ./usr/share/man/cs/man6/fumac.6.gz \
          ./usr/share/doc/fumac/copyright ./usr/share/doc/fumac/changelog.Debian.gz \
          ./usr/share/lintian/overrides/fumac; do
@@ -73,11 +79,29 @@ check "copyright credits the sound font of the music" grep -q 'FluidR3' "$copyri
 check "copyright keeps the game's licence" grep -qx 'License: LicenseRef-proprietary' "$copyright"
 check "changelog names this version" grep -q "^fumac ($version-" <(zcat "$tmp/usr/share/doc/fumac/changelog.Debian.gz")
 
+# --- AppStream and the manual pages ---------------------------------------------
+dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$tmp" ./usr/share/metainfo ./usr/share/man
+metainfo=$tmp/usr/share/metainfo/cz.fumac.fumac.metainfo.xml
+check "AppStream names whom to write about the metadata" grep -q '<update_contact>[^<@]*@[^<]*</update_contact>' "$metainfo"
+if command -v appstream-util > /dev/null; then
+  check "appstream-util finds the metadata valid" appstream-util validate --nonet "$metainfo"
+else
+  echo "skip appstream-util: not installed"
+fi
+if command -v appstreamcli > /dev/null; then
+  check "appstreamcli finds the metadata valid" appstreamcli validate --no-net --pedantic "$metainfo"
+fi
+for page in man6/fumac.6.gz cs/man6/fumac.6.gz; do
+  check "$page lists the keys" zgrep -q 'Ctrl+Q' "$tmp/usr/share/man/$page"
+  check "$page names the settings by \$XDG_CONFIG_HOME" zgrep -q 'XDG_CONFIG_HOME/fumac/fumac.conf' "$tmp/usr/share/man/$page"
+done
+
 # --- lintian -------------------------------------------------------------------
 if command -v lintian > /dev/null; then
   lintian --display-info --tag-display-limit 0 "$deb" > "$tmp/lintian.log" 2>&1 || true
   cat "$tmp/lintian.log"
   check "lintian finds no error or warning" test -z "$(grep -E '^[EW]: ' "$tmp/lintian.log")"
+  check "lintian's notes too are mended or overridden with a reason" test -z "$(grep -E '^I: ' "$tmp/lintian.log")"
   check "lintian's overrides all still apply" bash -c "! grep -q unused-override '$tmp/lintian.log'"
 else
   echo "skip lintian: not installed"

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -150,8 +151,8 @@ TEST(QtKeyboard, AFightByKeys) {
   pf.dispatch([&] { input::click(game.second["možnostcigi1"]); });
   ASSERT_TRUE(waitFor([&] { return game.second["hlava"].visible(); }));
 
-  press(second, Qt::Key_Tab, "\t");
-  EXPECT_TRUE(game.second["hlava"].focused());
+  // The answer went, and the focus went on to the first body part.
+  ASSERT_TRUE(waitFor([&] { return game.second["hlava"].focused(); }));
   EXPECT_EQ(game.second["textcigi"].caption(), "Udeřit ho rukou do hlavy");
   for (int i = 0; i < 4; ++i) press(second, Qt::Key_Down);
   ASSERT_TRUE(game.second["rozkrok"].focused());
@@ -162,6 +163,27 @@ TEST(QtKeyboard, AFightByKeys) {
   press(second, Qt::Key_Space, " ");
   EXPECT_EQ(boxes.said.back(), "Rychlím kopem přímo do kolene jsi ho srazil na zem.");
   EXPECT_EQ(game.s.fazeboje.num(), 22);
+}
+
+// The keyboard's focus shows a control's tip as the pointer does, after the
+// same delay, and takes it away as the focus moves on.
+TEST(QtKeyboard, TheFocusShowsTheTipAsThePointerDoes) {
+  fumac::hands::QtGame q;
+  auto& [dir, pf, game] = q;
+  ASSERT_TRUE(dir.isValid());
+  game.start();
+  QWidget* intro = topLevel("Uvod");
+  ASSERT_TRUE(intro);
+  QApplication::processEvents();
+  press(intro, Qt::Key_Tab, "\t");
+  press(intro, Qt::Key_Tab, "\t");
+  ASSERT_TRUE(game.intro["Image6"].focused());
+  EXPECT_FALSE(QToolTip::isVisible()) << "not at once";
+  ASSERT_TRUE(waitFor([] { return QToolTip::isVisible(); }));
+  EXPECT_TRUE(QToolTip::text().contains("vstoupit")) << QToolTip::text().toStdString();
+  press(intro, Qt::Key_Tab, "\t");
+  EXPECT_FALSE(game.intro["Image6"].focused());
+  EXPECT_TRUE(waitFor([] { return !QToolTip::isVisible(); }));
 }
 
 // A key held down, as the X server repeats it: the first press, repeats Qt
@@ -249,6 +271,27 @@ QAccessibleInterface* byName(const std::vector<QAccessibleInterface*>& all, cons
   return nullptr;
 }
 
+// What a screen reader finds under a window: every control the player can
+// focus or read a value from has a name, none a tooltip for its name, and
+// every one has a role.
+void expectAllNamed(QWidget* top, const char* where) {
+  std::vector<QAccessibleInterface*> all;
+  walk(QAccessible::queryAccessibleInterface(top), all);
+  for (QAccessibleInterface* a : all) {
+    const std::string object = a->object() ? a->object()->objectName().toStdString() : "";
+    if (a->state().invisible || object.empty()) continue;
+    EXPECT_NE(a->role(), QAccessible::NoRole) << where << ": " << object;
+    const QString name = a->text(QAccessible::Name).trimmed();
+    const bool value = a->role() == QAccessible::EditableText;
+    if (a->state().focusable || value) {
+      EXPECT_FALSE(name.isEmpty()) << where << ": " << object << " has no name";
+    }
+    if (const QString tip = a->text(QAccessible::Description); !tip.isEmpty()) {
+      EXPECT_NE(name, tip) << where << ": " << object << " is named by its tooltip";
+    }
+  }
+}
+
 QAccessibleInterface* ofObject(const std::vector<QAccessibleInterface*>& all, const char* objectName) {
   for (QAccessibleInterface* a : all)
     if (a->object() && a->object()->objectName() == QString::fromUtf8(objectName)) return a;
@@ -266,6 +309,8 @@ TEST(QtAccessibility, WindowsAndPanelsAsAScreenReaderSeesThem) {
   QAccessibleInterface* introA = QAccessible::queryAccessibleInterface(intro);
   ASSERT_TRUE(introA);
   EXPECT_EQ(introA->role(), QAccessible::Window);
+  EXPECT_EQ(introA->text(QAccessible::Name), QString::fromUtf8("Fumač")) << "not the title bar with its clock";
+  expectAllNamed(intro, "intro");
   std::vector<QAccessibleInterface*> all;
   walk(introA, all);
   // The fields are named by their labels; the pictures that do something are
@@ -331,6 +376,15 @@ TEST(QtAccessibility, WindowsAndPanelsAsAScreenReaderSeesThem) {
   EXPECT_TRUE(buy->state().invisible);  // under the dialogue's cover
   ASSERT_TRUE(ofObject(all, "lsdaa"));
   EXPECT_EQ(ofObject(all, "lsdaa")->text(QAccessible::Name), QString::fromUtf8("Počet LSD"));
+  // A price is text named with its good; the panel is named after him.
+  ASSERT_TRUE(ofObject(all, "lsdcena1"));
+  EXPECT_EQ(ofObject(all, "lsdcena1")->role(), QAccessible::StaticText);
+  EXPECT_EQ(ofObject(all, "lsdcena1")->text(QAccessible::Name).toStdString(),
+            "Cena LSD: " + game.home["lsdcena1"].caption() + " Kč");
+  ASSERT_TRUE(ofObject(all, "dealer1"));
+  EXPECT_EQ(ofObject(all, "dealer1")->text(QAccessible::Name), QString::fromUtf8("Dealer"));
+  EXPECT_EQ(words->text(QAccessible::Name), QString::fromUtf8("Dealer"));
+  expectAllNamed(main, "the dealer's panel");
   answer->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_FALSE(game.home["možnost1"].visible());
   pf.dispatch([&] { game.dealer->close(); });
@@ -344,6 +398,51 @@ TEST(QtAccessibility, WindowsAndPanelsAsAScreenReaderSeesThem) {
   EXPECT_FALSE(ofObject(all, "čára1"));
   ASSERT_TRUE(ofObject(all, "x3"));
   EXPECT_EQ(ofObject(all, "x3")->text(QAccessible::Name), QString::fromUtf8("Zavřít"));
+  // The phone's fields by their rows, the tip a description.
+  ASSERT_TRUE(ofObject(all, "Text1") && ofObject(all, "číslo1"));
+  EXPECT_EQ(ofObject(all, "Text1")->text(QAccessible::Name), QString::fromUtf8("Jméno 1"));
+  EXPECT_EQ(ofObject(all, "číslo7")->text(QAccessible::Name), QString::fromUtf8("Číslo 7"));
+  expectAllNamed(main, "the phone");
+  pf.dispatch([&] { input::click(game.home["x3"]); });
+
+  // The mirror: each value named by its caption.
+  pf.dispatch([&] { input::click(game.home["pohleddozrcadla"]); });
+  ASSERT_TRUE(waitFor([&] { return game.home["zrcadlo"].visible(); }));
+  QApplication::processEvents();
+  all.clear();
+  walk(mainA, all);
+  ASSERT_TRUE(ofObject(all, "zrcadlo"));
+  EXPECT_EQ(ofObject(all, "zrcadlo")->text(QAccessible::Name), QString::fromUtf8("Zrcadlo"));
+  ASSERT_TRUE(ofObject(all, "náladaa"));
+  EXPECT_EQ(ofObject(all, "náladaa")->text(QAccessible::Name), QString::fromUtf8("Nálada"));
+  EXPECT_EQ(ofObject(all, "dnya")->text(QAccessible::Name), QString::fromUtf8("Dnů"));
+  expectAllNamed(main, "the mirror");
+}
+
+// What the status line says is spoken wherever the focus is: a notification
+// of the window shows with the text, as AT-SPI screen readers speak one.
+TEST(QtAccessibility, TheStatusLineIsSpoken) {
+  fumac::hands::QtGame q;
+  auto& [dir, pf, game] = q;
+  ASSERT_TRUE(dir.isValid());
+  BoxCloser boxes;
+  game.start();
+  enterTheGame(pf, game);
+  ASSERT_TRUE(waitFor([&] { return game.home.visible(); }));
+  game.s.telefon = 1;
+  pf.dispatch([&] { game.phone->use(); });
+  game.home["číslo"].setCaption("1");
+  pf.dispatch([&] { input::click(game.home["zavolej"]); });
+  ASSERT_EQ(game.home["p"].caption(), "Takové číslo neexistuje");
+  QWidget* main = topLevel("Form2");
+  ASSERT_TRUE(main);
+  QWidget* announcer = main->findChild<QWidget*>("announcer");
+  ASSERT_TRUE(announcer) << "nothing tells a screen reader";
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(announcer);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->role(), QAccessible::Notification);
+  EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8("Takové číslo neexistuje"));
+  EXPECT_FALSE(a->state().invisible);
 }
 
 }  // namespace

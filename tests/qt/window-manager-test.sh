@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the window-manager test on an X display of its own (Xvfb) with openbox
 # managing it. Skips (77) where Xvfb, openbox, xwininfo or xdotool are missing.
-#   window-manager-test.sh TEST_PROGRAM
+#   window-manager-test.sh TEST_PROGRAM [ITS ARGUMENTS]
 set -u
 program=$1
+shift
 for tool in Xvfb openbox xwininfo xdotool xprop; do
   if ! command -v "$tool" > /dev/null; then
     echo "skipped: $tool is not installed (tools/install-deps.sh installs it)"
@@ -49,4 +50,4 @@ fi
 # The X client libraries keep their caches to the end; what a sanitizer build
 # would call their leaks is none of the game's.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-cd "$tmp" && QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$tmp/config timeout 55 "$program"
+cd "$tmp" && QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$tmp/config timeout 55 "$program" "$@"

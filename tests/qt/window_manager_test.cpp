@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -127,6 +128,36 @@ TEST(WindowManager, TrainJourneysLeaveBothWindowsWherePlayerLeftThem) {
   }
 }
 
+// Whether all of a window, frame included, lies on its screen's free area.
+bool wholeOnScreen(const char* name) {
+  QWidget* top = topLevel(name);
+  if (!top || !top->screen()) return false;
+  const QRect room = top->screen()->availableGeometry();
+  const QRect frame = top->frameGeometry();
+  EXPECT_TRUE(room.contains(frame)) << name << " at " << frame.x() << "," << frame.y() << " " << frame.width()
+                                    << "x" << frame.height() << " on " << room.width() << "x" << room.height();
+  return room.contains(frame);
+}
+
+// Run at twice the size (QT_SCALE_FACTOR=2, by the window_manager_200 test):
+// the windows open wholly on the screen, the main one shrunk to fit it, and
+// that shrink is not kept as the zoom the player chose.
+TEST(WindowManagerAt200, WindowsOpenOnTheScreenAndTheShrinkIsNotKept) {
+  if (qgetenv("QT_SCALE_FACTOR") != "2") GTEST_SKIP() << "for a run at 200 %";
+  fumac::hands::QtGame q;
+  auto& [dir, pf, game] = q;
+  ASSERT_TRUE(dir.isValid());
+  game.start();
+  ASSERT_TRUE(settledPlace("Uvod"));
+  EXPECT_TRUE(wholeOnScreen("Uvod"));
+  fumac::hands::BoxCloser closer;
+  fumac::hands::enterTheGame(pf, game);
+  ASSERT_TRUE(settledPlace("Form2"));
+  EXPECT_TRUE(wholeOnScreen("Form2"));
+  pf.dispatch([&] { game.home.setVisible(false); });
+  EXPECT_EQ(pf.rememberedScale("Form2"), 1.0) << "the shrink made to fit was kept";
+}
+
 // Keys as the X server sends them to the active window.
 void xkeys(const QStringList& keys) {
   for (const QString& k : keys) {
@@ -153,7 +184,7 @@ class WindowManagerKeys : public ::testing::Test {
 
   fumac::hands::QtGame q;
   Game& game = q.game;
-  fumac::hands::BoxCloser closer;
+  std::optional<fumac::hands::BoxCloser> closer{std::in_place};
 };
 
 TEST_F(WindowManagerKeys, AfterTheMenusByKeysTheKeysStillReachTheGame) {
@@ -165,6 +196,30 @@ TEST_F(WindowManagerKeys, AfterTheMenusByKeysTheKeysStillReachTheGame) {
   // The menu bar gave the keys back: Escape closes his panel.
   xkeys({"Escape"});
   EXPECT_TRUE(waitFor([&] { return !game.home["dealer1"].visible(); }));
+}
+
+// Whether the X server shows the window (a minimised one it does not).
+bool xViewable(QWidget* w) {
+  const auto p = xPlace(w);
+  return p && p->viewable;
+}
+
+TEST_F(WindowManagerKeys, AMessageBoxMinimisedComesBackWithTheGame) {
+  closer.reset();
+  bool checked = false;
+  QTimer::singleShot(100, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(waitFor([&] { return xViewable(box); }));
+    QProcess::execute("xdotool", {"windowminimize", "--sync", QString::number(box->winId())});
+    EXPECT_TRUE(waitFor([&] { return xViewable(box) && xViewable(topLevel("Form2")); }))
+        << "the box or the game stays out of sight";
+    EXPECT_TRUE(box->isVisible());
+    checked = true;
+    box->close();
+  });
+  q.pf.dispatch([&] { game.box(N_("Právě nastal nový den")); });
+  EXPECT_TRUE(checked);
 }
 
 TEST_F(WindowManagerKeys, AMenuLeftByEscapeLeavesTheNextKeyToTheGame) {

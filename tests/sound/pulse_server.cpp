@@ -159,6 +159,22 @@ bool PulseServer::start(std::string& why, bool hidden) {
 
 void PulseServer::stop() { finish(pid_); }
 
+bool PulseServer::waitForClient(const std::string& applicationName) const {
+  const std::string command = "pactl --server='" + listening() + "' list clients 2>/dev/null";
+  const std::string wanted = "application.name = \"" + applicationName + "\"";
+  for (const auto deadline = Clock::now() + 10s; Clock::now() < deadline;) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+      char buf[4096];
+      for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+      pclose(p);
+    }
+    if (out.find(wanted) != std::string::npos) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return false;
+}
+
 bool PulseServer::reveal(std::string& why) {
   const fs::path open = dir_ / "native";
   if (std::rename(socket_.c_str(), open.c_str()) != 0) {

@@ -37,6 +37,9 @@ class PulseServer {
   bool reveal(std::string& why);
   // Ends the server, as when the player's sound server dies.
   void stop();
+  // Waits (at most 10 s, however busy the machine) until a client of this
+  // application name is connected to the server; false if none comes.
+  bool waitForClient(const std::string& applicationName) const;
   // Points this process's sound clients (and the programs it starts) at the
   // server; call before anything plays.
   void exportEnvironment() const;

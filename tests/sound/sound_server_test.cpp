@@ -157,9 +157,10 @@ class SoundServerTest : public ::testing::Test {
         fs::copy_file(programDir() / "music" / name, work_ / "music" / name);
     }
     player_.emplace(work_, programDir() / "sounds", work_ / "music", programDir());
-    // As the game does a moment after it starts.
+    // As the game does a moment after it starts; ready once the server
+    // has the game as a client, however long that takes on a busy machine.
     player_->warmUp();
-    std::this_thread::sleep_for(700ms);
+    ASSERT_TRUE(server_.waitForClient("Fumač")) << "the game never reached the sound server";
   }
   void TearDown() override {
     if (player_) player_->shutdown();

@@ -115,8 +115,8 @@ async function main() {
     });
     check(labels.length >= 4 && labels.some((l) => l.text === 'Pravá ruka') && labels.every((l) => !l.cut && l.shipped),
       `the fight's labels: ${JSON.stringify(labels)}`);
-    await key('Tab');
-    check(await focused() === 'hra2.hlava', `Tab went to ${await focused()}`);
+    // The answer went, and the focus went on to the first body part.
+    check(await focused() === 'hra2.hlava', `the focus went to ${await focused()}`);
     await key('Tab');
     for (let i = 0; i < 3; ++i) await key('ArrowDown');
     check(await focused() === 'hra2.rozkrok', `the arrows went to ${await focused()}`);

@@ -338,6 +338,8 @@
     // A label says its caption itself; anything else by the model's name.
     if (p.label && (p.role !== 'text' || p.label !== p.caption)) el.setAttribute('aria-label', p.label);
     else el.removeAttribute('aria-label');
+    // A status line: what it says is spoken as it changes.
+    if (p.announced) { el.setAttribute('role', 'status'); el.setAttribute('aria-live', 'polite'); }
   }
 
   function applyControl(el, p, old) {
