@@ -1,9 +1,12 @@
 // The scenario files' commands: each a named handler, and the table that
 // gives each command's name, its words and when it may come.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 
+#include "app/disk_full.h"
 #include "app/scenario_steps.h"
 #include "platform/file_times.h"
 #include "platform/headless/headless_platform.h"
@@ -17,9 +20,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A moment a calendar has: "YYYY-MM-DD hh:mm:ss", nothing after it, the
+// day within its month (29 February in leap years only), the year 1..9999.
 bool readWallClock(const std::string& text, std::tm& t) {
-  return std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
-                     &t.tm_sec) == 6;
+  int end = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour,
+                  &t.tm_min, &t.tm_sec, &end) != 6 ||
+      static_cast<std::size_t>(end) != text.size())
+    return false;
+  const int y = t.tm_year;
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (y < 1 || t.tm_mon < 1 || t.tm_mon > 12) return false;
+  const int days = kDays[t.tm_mon - 1] + (t.tm_mon == 2 && leap ? 1 : 0);
+  return t.tm_mday >= 1 && t.tm_mday <= days && t.tm_hour >= 0 && t.tm_hour <= 23 && t.tm_min >= 0 &&
+         t.tm_min <= 59 && t.tm_sec >= 0 && t.tm_sec <= 59;
 }
 
 std::string quotedList(const std::vector<std::string>& items) {
@@ -75,6 +90,39 @@ struct ScenarioRunner::Handlers {
     std::error_code ec;
     fs::remove_all(r.runPath(l), ec);
     if (ec) r.fail(l, "cannot delete " + l.words[1] + ": " + ec.message());
+  }
+
+  static void fifo(R& r, const Line& l) {
+    // A named pipe where a file of the game's belongs.
+    const fs::path p = r.runPath(l);
+    std::error_code ec;
+    fs::create_directories(p.parent_path(), ec);
+    if (::mkfifo(p.c_str(), 0644) != 0) r.fail(l, "cannot make the pipe " + l.words[1] + ": " + std::strerror(errno));
+  }
+
+  static void link(R& r, const Line& l) {
+    // A symbolic link, pointing (from its own folder) to a name that stays
+    // inside the run's folders; it may lead nowhere, or to itself.
+    const fs::path p = r.runPath(l);
+    r.runPlace(l.words[2], l);
+    std::error_code ec;
+    fs::create_directories(p.parent_path(), ec);
+    fs::create_symlink(l.words[2], p, ec);
+    if (ec) r.fail(l, "cannot make the link " + l.words[1] + ": " + ec.message());
+  }
+
+  static void diskFull(R& r, const Line& l) {
+    // "on": every write below the program's folder fails as on a full disk,
+    // the script's own files too; "off": there is room again.
+    if (l.words[1] == "off") return emptyDisk();
+    if (l.words[1] != "on") r.fail(l, "disk-full wants \"on\" or \"off\"");
+    if (!fillDisk(r.platform_->files().programDir())) r.fail(l, "a full disk cannot be made here");
+  }
+
+  static void signal(R& r, const Line&) {
+    // The system asks the program to end (SIGTERM, SIGINT, SIGHUP), taken
+    // between events as the program takes it.
+    input::runHandler([&r] { r.game_->endOnRequest(); });
   }
 
   static void callFile(R& r, const Line& l) { r.call(l); }
@@ -262,6 +310,10 @@ const ScenarioRunner::Command* ScenarioRunner::command(const std::string& name) 
       {"file", 1, -1, When::Any, &H::writeFile},
       {"touch", 2, 2, When::Any, &H::touch},
       {"delete", 1, 1, When::Any, &H::deleteFile},
+      {"fifo", 1, 1, When::Any, &H::fifo},
+      {"link", 2, 2, When::Any, &H::link},
+      {"disk-full", 1, 1, When::Any, &H::diskFull},
+      {"signal", 0, 0, When::Running, &H::signal},
       {"call", 1, -1, When::Any, &H::callFile},
       {"language", 1, 1, When::Any, &H::language},
       {"start", 0, 0, When::Any, &H::start},

@@ -1,5 +1,6 @@
 #include "app/scenario_runner.h"
 
+#include "app/disk_full.h"
 #include "app/scenario_steps.h"
 
 #include <cerrno>
@@ -90,6 +91,7 @@ ScenarioResult ScenarioRunner::runText(const std::string& text, std::ostream& lo
     execNext();
   };
   game_.reset();
+  emptyDisk();  // every run starts with room on the disk
   // Every file starts in Czech, with nothing shown yet.
   showLanguage(kSourceLanguage);
   forgetUntranslatedTexts();
@@ -124,6 +126,7 @@ ScenarioResult ScenarioRunner::runText(const std::string& text, std::ostream& lo
   }
   game_.reset();
   platform_.reset();
+  emptyDisk();
   showLanguage(kSourceLanguage);
   fs::remove_all(programDir_, ec);
   fs::remove_all(workDir_, ec);

@@ -1,12 +1,17 @@
 #include "app/soak.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <sstream>
 
 #include "platform/headless/headless_platform.h"
 #include "platform/hit_test.h"
 #include "platform/input.h"
+#include "platform/cp1250.h"
 #include "platform/number_text.h"
 #include "shell/game.h"
 #include "state/save_file.h"
@@ -24,6 +29,14 @@ struct RuleTickRow {
 };
 const RuleTickRow kRuleTicks[] = {{"Form2", "Timer1", "prašule"}, {"hra2", "Timer1", "prašule"}};
 
+// Pipes, links, a full disk and signals are the desktop's: the page keeps
+// its files in memory, and a web build's soak leaves them out.
+#ifdef __EMSCRIPTEN__
+constexpr bool kSystemFaults = false;
+#else
+constexpr bool kSystemFaults = true;
+#endif
+
 const char* const kNames[] = {"Petr", "Jiří", "Ž", "Anna Nováková", "x", "Čenda 2", "\"uvozovky\""};
 const int kWaits[] = {10, 10, 50, 100, 500, 1000, 1000, 2000, 5000, 30000, 121000};
 
@@ -31,6 +44,9 @@ bool clickable(const Control& c) {
   if (c.kind() == Kind::Window || c.kind() == Kind::Timer) return false;
   if (c.kind() == Kind::Menu) return c.parent() == nullptr && !c.children().empty() ? true : bool(c.onClick);
   return bool(c.onClick) || bool(c.onDblClick);
+}
+bool hoverable(const Control& c) {
+  return c.kind() != Kind::Window && c.kind() != Kind::Timer && c.kind() != Kind::Menu;
 }
 bool typeable(const Control& c) { return c.kind() == Kind::TextField && !c.readOnly(); }
 bool savesOrLoads(const Control& c) {
@@ -51,11 +67,35 @@ int slotOf(const Control& c) {
   return last >= '2' && last <= '9' ? last - '0' : 1;
 }
 
+// The system's request to end, as the game takes it: noted, and what it
+// interrupts goes on (SA_RESTART). One that comes while none is expected
+// is someone ending the soak.
+volatile std::sig_atomic_t signalExpected = 0, signalCame = 0;
+
+void onEndSignal(int sig) {
+  if (!signalExpected) {
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+    return;
+  }
+  signalCame = 1;
+}
+
 }  // namespace
 
 
 Soak::Soak(ScenarioRunner& runner, std::uint64_t seed, std::string replay)
-    : runner_(runner), rng_(seed), replayPath_(std::move(replay)) {}
+    : runner_(runner), rng_(seed), replayPath_(std::move(replay)) {
+  struct sigaction sa {};
+  sa.sa_handler = onEndSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  ::sigaction(SIGTERM, &sa, nullptr);
+}
+
+Soak::~Soak() {
+  if (signaller_.joinable()) signaller_.join();
+}
 
 bool Soak::playLife() {
   ++figures_.lives;
@@ -66,20 +106,49 @@ bool Soak::playLife() {
   last_ = Last::Other;
   openMenu_ = nullptr;
   watched_ = nullptr;
-  stepsLeft_ = std::uniform_int_distribution<int>(300, 3000)(rng_);
+  way_.clear();
+  wayTries_ = 0;
+  shown_.assign(soakPlaces().size(), false);
+  clicked_ = nullptr;
+  diskFullSteps_ = 0;
+  signalNextSave_ = endRequested_ = false;
 
-  queued_.push_back("# fumac-soak life " + std::to_string(figures_.lives));
+  // The first lives start from each prepared game in turn, so that every
+  // part of the game is reached whatever the seed; later every other life.
+  const std::vector<PreparedLife>& prepared = preparedLives();
+  const PreparedLife* life = nullptr;
+  if (figures_.lives <= prepared.size())
+    life = &prepared[figures_.lives - 1];
+  else if (figures_.lives % 2 == 0)
+    life = &pick(prepared);
+  stepsLeft_ = life ? std::uniform_int_distribution<int>(150, 800)(rng_)
+                    : std::uniform_int_distribution<int>(300, 3000)(rng_);
+
+  queued_.push_back("# fumac-soak life " + std::to_string(figures_.lives) + (life ? std::string(": ") + life->name : ""));
   if (chance(0.3)) queued_.push_back("decimal \".\"");
   char clock[64];
   std::snprintf(clock, sizeof clock, "clock \"2026-%02d-%02d %02d:%02d:%02d\"", 1 + int(rng_() % 12),
                 1 + int(rng_() % 28), int(rng_() % 24), int(rng_() % 60), int(rng_() % 60));
   queued_.push_back(clock);
   bool quietStart = true;
-  while (chance(0.3)) {
-    for (std::string& l : fileFault()) queued_.push_back(std::move(l));
+  if (life) {
+    // A save a player could have, loaded the player's way.
+    ++figures_.preparedLives;
+    const int slot = 1 + static_cast<int>(rng_() % 3);
+    std::string file = "file " + scenarioQuote(slotFile(slot));
+    for (const std::string& l : preparedSave(*life)) file += " " + scenarioQuote(l);
+    queued_.push_back(file);
+    queued_.push_back("newgame \"Petr\" \"15\"");
+    way_.push_back(std::string("click Form2.load") + (slot > 1 ? std::to_string(slot) : ""));
+    way_.push_back("wait 20");
+    way_.insert(way_.end(), life->way.begin(), life->way.end());
+  }
+  while (!life && chance(0.3)) {
+    for (std::string& l : fileFault(false)) queued_.push_back(std::move(l));
     quietStart = false;  // a bad names file may speak before the welcome
   }
-  if (quietStart && chance(0.5)) {
+  if (life) {
+  } else if (quietStart && chance(0.5)) {
     queued_.push_back("newgame " + scenarioQuote(kNames[rng_() % std::size(kNames)]) + " " +
                       scenarioQuote(std::to_string(rng_() % 100)));
   } else {
@@ -100,7 +169,17 @@ bool Soak::playLife() {
 
 std::optional<std::string> Soak::next() {
   std::optional<std::string> line;
+  if (signaller_.joinable()) {
+    signaller_.join();
+    signalExpected = 0;
+    if (signalCame) {
+      ++figures_.signals;
+      endRequested_ = true;
+      queued_.push_front("# the system asked the game to end while it saved");
+    }
+  }
   if (!failure_.empty()) return std::nullopt;
+  if (runner_.game() && !runner_.ended()) countPlaces(std::string());
   if (!queued_.empty()) {
     line = queued_.front();
     queued_.pop_front();
@@ -112,9 +191,22 @@ std::optional<std::string> Soak::next() {
   if (runner_.platform()) lifeMs_ = runner_.platform()->now();
   if (line) {
     lastClick_ = line->rfind("click ", 0) == 0 || line->rfind("close ", 0) == 0 ? *line : std::string();
+    if (runner_.game() && !runner_.ended()) countPlaces(*line);
     replay_ << *line << "\n";
     replay_.flush();  // a sanitizer stops the program where it stands
     ++figures_.steps;
+    if (signalNextSave_ && last_ == Last::Save) {
+      // The signal comes within the few milliseconds the save takes.
+      signalNextSave_ = false;
+      signalCame = 0;
+      signalExpected = 1;
+      const pthread_t game = ::pthread_self();
+      const auto delay = std::chrono::microseconds(rng_() % 3000);
+      signaller_ = std::thread([game, delay] {
+        std::this_thread::sleep_for(delay);
+        ::pthread_kill(game, SIGTERM);
+      });
+    }
   }
   return line;
 }
@@ -153,11 +245,19 @@ std::optional<std::string> Soak::choose() {
   last_ = Last::Other;
   if (pf->boxOpen()) {
     ++figures_.boxes;
-    if (chance(0.85)) return "box " + scenarioQuote(pf->boxes().back()->text);
+    if (!way_.empty() || chance(0.85)) return "box " + scenarioQuote(pf->boxes().back()->text);
     last_ = Last::Wait;
     return "wait " + std::to_string(10 + rng_() % 3000);
   }
+  if (endRequested_) {
+    // The game takes the request once the event it was in has ended.
+    endRequested_ = false;
+    return "signal";
+  }
+  if (diskFullSteps_ > 0 && --diskFullSteps_ == 0) return "disk-full \"off\"";
   if (--stepsLeft_ <= 0) return std::nullopt;
+  if (!way_.empty())
+    if (std::optional<std::string> step = followWay()) return step;
 
   if (openMenu_) {
     Control* menu = openMenu_;
@@ -180,6 +280,7 @@ std::optional<std::string> Soak::choose() {
           const bool save = c->name().rfind("save", 0) == 0;
           last_ = save ? Last::Save : Last::Load;
           lastSlot_ = slotOf(*c);
+          signalNextSave_ = kSystemFaults && save && chance(0.1);
           ++(save ? figures_.saves : figures_.loads);
         }
         return "click " + c->path();
@@ -188,13 +289,13 @@ std::optional<std::string> Soak::choose() {
   }
 
   const double roll = std::uniform_real_distribution<double>(0, 1)(rng_);
-  if (roll < 0.5) return clickSomething(false);
+  if (roll < 0.5) return clickSomething(diskFullSteps_ > 0);
   if (roll < 0.58) return clickSomething(true);
   if (roll < 0.68) return typeSomething(false);
   if (roll < 0.71) return typeSomething(true);
-  if (roll < 0.73) {
+  if (roll < 0.73 && diskFullSteps_ == 0) {
     ++figures_.faults;
-    std::vector<std::string> lines = fileFault();
+    std::vector<std::string> lines = fileFault(true);
     for (std::size_t i = lines.size(); i-- > 1;) queued_.push_front(lines[i]);
     return lines[0];
   }
@@ -211,8 +312,98 @@ std::optional<std::string> Soak::choose() {
     ++figures_.keys;
     return "key " + scenarioQuote(kKeys[rng_() % std::size(kKeys)]);
   }
+  if (roll < 0.8) {
+    // The pointer passing over: the choices that grow under it, the tips.
+    std::vector<Control*> under = reachable(hoverable);
+    if (!under.empty()) return "hover " + pick(under)->path();
+  }
   last_ = Last::Wait;
   return "wait " + std::to_string(kWaits[rng_() % std::size(kWaits)]);
+}
+
+Control* Soak::controlAt(const std::string& path) {
+  const std::size_t dot = path.find('.');
+  Window* w = dot == std::string::npos ? nullptr : runner_.game()->window(path.substr(0, dot));
+  return w ? w->find(path.substr(dot + 1)) : nullptr;
+}
+
+std::optional<std::string> Soak::followWay() {
+  const std::string step = way_.front();
+  if (step.rfind("wait ", 0) == 0) {
+    way_.pop_front();
+    last_ = Last::Wait;
+    return step;
+  }
+  const bool dial = step.rfind("dial ", 0) == 0;
+  const std::string path = dial ? "Form2.číslo" : step.substr(step.find(' ') + 1);
+  Control* c = controlAt(path);
+  if (!c || !c->shownOnScreen() || !c->enabledOnScreen() || (takesPointer(*c) && !reachablePoint(*c))) {
+    // Not there (yet): a while to settle, then the way is given up.
+    if (++wayTries_ > 10) {
+      way_.clear();
+      return std::nullopt;
+    }
+    last_ = Last::Wait;
+    return "wait 50";
+  }
+  way_.pop_front();
+  wayTries_ = 0;
+  if (dial) {
+    // The player types the number over whatever the field holds.
+    const GameState& s = runner_.game()->s;
+    const std::string number = (step == "dial $dealer" ? s.cislodealera : s.cislobigdaddyho).text();
+    ++figures_.typed;
+    return "type " + path + " " + scenarioQuote(std::string(20, '\b') + number);
+  }
+  ++figures_.clicks;
+  if (savesOrLoads(*c)) {
+    last_ = Last::Load;
+    lastSlot_ = slotOf(*c);
+    ++figures_.loads;
+  }
+  return step;
+}
+
+// Called before each step is played (the places the last one reached are
+// counted) and with the step itself (a click is noted to be judged after it).
+void Soak::countPlaces(const std::string& step) {
+  const std::vector<SoakPlace>& rows = soakPlaces();
+  GameState& s = runner_.game()->s;
+  if (!step.empty()) {
+    if (step.rfind("box ", 0) == 0) {
+      const std::string& text = runner_.platform()->boxes().back()->text;
+      for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].box && text == rows[i].box) ++figures_.places[i];
+    }
+    clicked_ = nullptr;
+    beforeClick_.clear();
+    if (step.rfind("click ", 0) == 0 || step.rfind("dblclick ", 0) == 0) {
+      clicked_ = controlAt(step.substr(step.find(' ') + 1));
+      for (const SoakPlace& row : rows)
+        for (Var GameState::*v : row.changes) beforeClick_.push_back((s.*v).text());
+    }
+    return;
+  }
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const SoakPlace& row = rows[i];
+    if (row.shown) {
+      Control* c = controlAt(row.shown);
+      const bool shown = c && c->shownOnScreen();
+      if (shown && !shown_[i]) ++figures_.places[i];
+      shown_[i] = shown;
+    }
+    if (row.panel && clicked_ && clicked_->name().rfind(row.clicked, 0) == 0) {
+      Control* panel = controlAt(row.panel);
+      bool inside = false;
+      for (Control* c = clicked_; c && !inside; c = c->parent()) inside = c == panel;
+      bool changed = false;
+      for (std::size_t k = 0; k < row.changes.size(); ++k) changed = changed || (s.*row.changes[k]).text() != beforeClick_[at + k];
+      if (inside && changed) ++figures_.places[i];
+    }
+    at += row.changes.size();
+  }
+  clicked_ = nullptr;
 }
 
 std::vector<Control*> Soak::reachable(bool (*wanted)(const Control&)) {
@@ -283,18 +474,27 @@ std::string Soak::typeSomething(bool paste) {
   return std::string(paste ? "paste " : "type ") + pick(fields)->path() + " " + scenarioQuote(randomText(paste));
 }
 
-std::vector<std::string> Soak::fileFault() {
+std::vector<std::string> Soak::fileFault(bool running) {
   const int slot = 1 + static_cast<int>(rng_() % 3);
   const std::string path = slotFile(slot);
   const std::string remove = "delete " + scenarioQuote(path);
-  switch (rng_() % 6) {
+  switch (rng_() % (!kSystemFaults ? 5 : running ? 9 : 8)) {
     case 0: {  // a save with a flaw or two, or none
       std::string line = "file " + scenarioQuote(path);
       static const char* const numbers[] = {"0", "1", "2", "100", "300", "7,5", "-20", "400"};
       static const char* const flaws[] = {"", "x", "1e5", "99999999999999999999", "1,2,3", " 5 ", "-0"};
-      const int lines = 34 + static_cast<int>(rng_() % 4);
-      for (int i = 0; i < lines; ++i)
-        line += " " + scenarioQuote(chance(0.03) ? flaws[rng_() % std::size(flaws)] : numbers[rng_() % std::size(numbers)]);
+      // The name as another tool may write it: UTF-8 bytes (the file step
+      // writes the code page, so they are handed to it as its characters).
+      static const char* const utf8Names[] = {"Žluťoučký kůň", "Jiří", "Petr 😀", "Ωmega"};
+      const std::size_t layout = saveFileLayout().size();
+      const int lines = static_cast<int>(layout) - 2 + static_cast<int>(rng_() % 4);
+      for (int i = 0; i < lines; ++i) {
+        const bool name = static_cast<std::size_t>(i) < layout && std::string(saveFileLayout()[i].name) == "jmeno";
+        if (name && chance(0.3))
+          line += " " + scenarioQuote(cp1250::toUtf8(utf8Names[rng_() % std::size(utf8Names)]));
+        else
+          line += " " + scenarioQuote(chance(0.03) ? flaws[rng_() % std::size(flaws)] : numbers[rng_() % std::size(numbers)]);
+      }
       return {remove, line};
     }
     case 1: {  // anything at all
@@ -311,6 +511,16 @@ std::vector<std::string> Soak::fileFault() {
       for (int i = 0; i < 3; ++i) line += " " + scenarioQuote(std::string(rng_() % 200, 'N'));
       return {line};
     }
+    case 5:  // a named pipe
+      return {remove, "fifo " + scenarioQuote(path)};
+    case 6: {  // a link: round in a circle, to another slot, to the names, nowhere
+      static const char* const targets[] = {"", "sav2.dat", "loa.dat", "nikam.dat"};
+      const std::string target = rng_() % 4 == 0 ? path.substr(5) : targets[rng_() % std::size(targets)];
+      return {remove, "link " + scenarioQuote(path) + " " + scenarioQuote(target.empty() ? "sav3.dat" : target)};
+    }
+    case 8:  // the disk fills up for a few steps, saves are tried meanwhile
+      diskFullSteps_ = 3 + static_cast<int>(rng_() % 20);
+      return {"disk-full \"on\""};
     default:  // the slot is cleared again
       return {remove};
   }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <thread>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "app/scenario_runner.h"
+#include "app/soak_lives.h"
 
 namespace fumac {
 
@@ -27,26 +29,35 @@ class Game;
 struct SoakFigures {
   std::uint64_t lives = 0, steps = 0, clicks = 0, keys = 0, typed = 0, boxes = 0, saves = 0, loads = 0, faults = 0;
   std::int64_t virtualMs = 0;
+  std::vector<std::uint64_t> places = std::vector<std::uint64_t>(soakPlaces().size());  // as soakPlaces() lists them
+  std::uint64_t preparedLives = 0;
+  std::uint64_t signals = 0;  // requests to end that came while the game saved
 };
 
 class Soak {
  public:
   // replay: where the current life's lines are written as they are played.
   Soak(ScenarioRunner& runner, std::uint64_t seed, std::string replay);
+  ~Soak();
 
   // Plays one life: from a fresh program to its end, or to a few thousand
   // steps. False when a step failed or an invariant broke (see failure()).
   bool playLife();
   const std::string& failure() const { return failure_; }
   const SoakFigures& figures() const { return figures_; }
+  // Has every prepared life been played at least once?
+  bool playedEveryPreparedLife() const { return figures_.lives >= preparedLives().size(); }
 
  private:
   std::optional<std::string> next();
   std::optional<std::string> choose();
   std::optional<std::string> checkInvariants();
+  std::optional<std::string> followWay();
+  void countPlaces(const std::string& step);
+  Control* controlAt(const std::string& path);
   std::string clickSomething(bool savesAndLoads);
   std::string typeSomething(bool paste);
-  std::vector<std::string> fileFault();
+  std::vector<std::string> fileFault(bool running);
   std::vector<Control*> reachable(bool (*wanted)(const Control&));
   std::string randomText(bool wild);
   template <class T>
@@ -71,6 +82,21 @@ class Soak {
   std::int64_t lifeMs_ = 0;       // virtual time of the life so far
   std::string lastClick_;         // the last step, when it was a click or a close
   std::set<std::string> enders_;  // steps that have ended a life: taken rarely
+  // A prepared life's way into its part, still to go; steps tried in vain.
+  std::deque<std::string> way_;
+  int wayTries_ = 0;
+  // What the place counters watch: the panels open after the last step, and
+  // the control the last step clicked with the variables as they were.
+  std::vector<bool> shown_;
+  Control* clicked_ = nullptr;
+  std::vector<std::string> beforeClick_;
+  // The disk is full for this many more steps (0: there is room).
+  int diskFullSteps_ = 0;
+  // A signal sent to the game while it saves (from another thread, as the
+  // system sends one), and whether it came: the game then ends on request.
+  bool signalNextSave_ = false;
+  std::thread signaller_;
+  bool endRequested_ = false;
 };
 
 

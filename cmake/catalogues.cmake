@@ -17,7 +17,7 @@ foreach(po ${FUMAC_PO_FILES})
   set(mo ${FUMAC_CATALOGUES}/${code}.mo)
   set(cpp ${FUMAC_CATALOGUES}/catalogue_${id}.cpp)
   add_custom_command(OUTPUT ${cpp}
-    COMMAND ${FUMAC_MSGFMT} --check -o ${mo} ${po}
+    COMMAND ${FUMAC_MSGFMT} --check --no-hash -o ${mo} ${po}
     COMMAND ${CMAKE_COMMAND} -DMO=${mo} -DOUT=${cpp} -DCODE=${code} -DID=${id}
             -P ${CMAKE_SOURCE_DIR}/cmake/embed-catalogue.cmake
     DEPENDS ${po} ${CMAKE_SOURCE_DIR}/cmake/embed-catalogue.cmake

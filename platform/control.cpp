@@ -200,6 +200,14 @@ Control& Window::menu(const std::string& name, const Text& caption, Control* par
   return add(Kind::Menu, name, parent).setCaption(caption);
 }
 
+Control& Window::menuBefore(const std::string& name, const Text& caption, Control& sibling) {
+  Control& m = menu(name, caption, sibling.parent());
+  std::vector<Control*>& row = sibling.parent() ? sibling.parent()->children_ : children_;
+  row.pop_back();
+  row.insert(std::find(row.begin(), row.end(), &sibling), &m);
+  return m;
+}
+
 Control& Window::timer(const std::string& name) {
   Control& t = add(Kind::Timer, name);
   t.setVisible(false);

@@ -242,6 +242,8 @@ class Window : public Control {
 
   Control& add(Kind kind, const std::string& name, Control* parent = nullptr);
   Control& menu(const std::string& name, const Text& caption, Control* parent = nullptr);
+  // A menu (or item) placed before one of its siblings rather than after all.
+  Control& menuBefore(const std::string& name, const Text& caption, Control& sibling);
   Control& menu(const std::string& name, const std::string& caption, Control* parent = nullptr) {
     return menu(name, Text::verbatim(caption), parent);
   }

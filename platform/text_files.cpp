@@ -1,6 +1,7 @@
 #include "platform/text_files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +50,7 @@ std::string czechReason(int err) {
     case EIO: return shown(N_("chyba čtení nebo zápisu na disk"));
     case EMFILE:
     case ENFILE: return shown(N_("je otevřeno příliš mnoho souborů"));
+    case ELOOP: return shown(N_("odkazy v cestě vedou dokola"));
     default: return tr(N_("chyba systému (kód {1})"), err).shown();
   }
 }
@@ -200,6 +202,17 @@ std::string TextFiles::replaceWith(const fs::path& path, const std::string& data
   int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
   if (fd < 0) return czechReason(errno);
   const fs::path tmp = tmpl;
+  // The temporary file is locked until it is renamed or removed, so that
+  // another copy of the game starting meanwhile sees that it is in use and
+  // leaves it alone; the lock goes with the last descriptor, kept open here.
+  ::flock(fd, LOCK_EX | LOCK_NB);
+  const int held = ::dup(fd);
+  struct Release {
+    int fd;
+    ~Release() {
+      if (fd >= 0) ::close(fd);
+    }
+  } release{held};
   auto fail = [&](const std::string& reason) {
     ::unlink(tmp.c_str());
     return reason;
@@ -244,7 +257,13 @@ void TextFiles::removeLeftoverTemporaries(Place place, std::string_view folder) 
     std::error_code typeEc;
     if (!isTemporary(it->path().filename().string())) continue;
     const fs::file_type type = it->symlink_status(typeEc).type();
-    if (type == fs::file_type::regular || type == fs::file_type::symlink) ::unlink(it->path().c_str());
+    if (type == fs::file_type::symlink) ::unlink(it->path().c_str());  // never one the game made
+    if (type != fs::file_type::regular) continue;
+    // A file another running copy is writing is locked: it is that copy's.
+    const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) continue;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(it->path().c_str());
+    ::close(fd);
   }
 }
 

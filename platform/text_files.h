@@ -71,7 +71,8 @@ class TextFiles {
 
   // Removes what an ended run left of its safe writes: the temporary files
   // ("NAME.dat.tmpXXXXXX") in a folder of the game's, which a crash or a
-  // power cut may leave behind. Anything else there is kept.
+  // power cut may leave behind. One that another running copy of the game is
+  // writing (it holds a lock on it) is kept, as is anything else there.
   void removeLeftoverTemporaries(Place place, std::string_view folder) const;
 
   // Appends one line (the file is created if missing). Only a plain file is

@@ -86,12 +86,10 @@ void SaveSlots::save(int slot) {
 }
 
 void SaveSlots::confirmName() {
-  GameState& s = g_.s;
-  const std::string& name = g_.home["pozík"].caption();
-  for (int slot = 1; slot <= GameState::kSlots; ++slot)
-    if (s.vybranapozice == slot) s.slotName(slot).setText(name);
-  showSlotNames(g_);
-  std::string error = writeSlotNames(g_);
+  int slot = 0;
+  for (int i = 1; i <= GameState::kSlots; ++i)
+    if (g_.s.vybranapozice == i) slot = i;
+  std::string error = nameSlot(g_, slot, g_.home["pozík"].caption());
   closePanel();
   if (!error.empty()) {
     // The game itself is on disk already; only the slot's name could not be kept.

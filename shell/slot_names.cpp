@@ -32,6 +32,19 @@ void readSlotNames(Context& g) {
     g.box(tr(N_("Jména pozic nelze načíst: {1}. Pozice mají výchozí jména."), czechReason(r)));
 }
 
+std::string nameSlot(Context& g, int slot, const std::string& name) {
+  // Another copy of the game on this folder may have named a slot since this
+  // one read the names: the names on disk are kept, only this slot's changes.
+  ReadResult r = g.pf.files().readLines(Place::Program, kSlotNamesFile);
+  if (r.ok) {
+    const auto names = slotNamesFrom(r, namingLength(g));
+    for (std::size_t i = 0; i < names.size(); ++i) g.s.nazevpozice[i].setText(names[i]);
+  }
+  if (slot >= 1 && slot <= GameState::kSlots) g.s.slotName(slot).setText(name);
+  showSlotNames(g);
+  return writeSlotNames(g);
+}
+
 std::string writeSlotNames(Context& g) {
   std::vector<std::string> lines;
   for (const Var& name : g.s.nazevpozice) lines.push_back(name.text());

@@ -5,6 +5,7 @@
 #include "context/context.h"
 #include "platform/number_text.h"
 #include "state/save_file.h"
+#include "state/saved_text.h"
 
 namespace fumac {
 
@@ -32,7 +33,7 @@ Text slotPreview(Context& g, const std::string& file) {
   if (!r.ok && r.errorNumber == ENOENT) return N_("Prázdná pozice: zatím tu není uložená žádná hra.");
   if (!r.ok) return tr(N_("Uloženou hru nelze přečíst: {1}."), czechReason(r));
   if (Text flaw = checkSaveFile(r.lines); !flaw.empty()) return tr(N_("Uloženou hru nelze načíst: {1}."), flaw);
-  const std::string name = lineOf(r.lines, "jmeno");
+  const std::string name = savedText(lineOf(r.lines, "jmeno")).text;
   const std::string day = numberText(g, lineOf(r.lines, "den"));
   const std::string money = numberText(g, lineOf(r.lines, "penize"));
   const Text player = name.empty() ? Text(N_("(beze jména)")) : Text::verbatim(name);

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "platform/number_text.h"
+#include "platform/text.h"
+#include "state/saved_text.h"
 
 namespace fumac {
 
@@ -36,6 +38,8 @@ Text SaveLayout::check(const std::vector<std::string>& lines) const {
   if (lines.size() < first_) return N_("soubor s uloženou hrou je neúplný");
   for (std::size_t i = 0; i < std::min(lines.size(), lines_.size()); ++i) {
     const SavedLine& l = lines_[i];
+    if (l.text && !savedText(lines[i]).ok)
+      return tr(N_("text na řádku {1} má písmena, která hra neumí zapsat"), static_cast<int>(i + 1));
     if (l.text || (l.mayBeEmpty && lines[i].empty())) continue;
     std::optional<double> v = parseNumber(lines[i]);
     if (!v || *v < l.lowest || *v > l.highest)
@@ -52,7 +56,9 @@ void SaveLayout::load(GameState& s, const std::vector<std::string>& lines) const
       v.setText("");  // added since this save was written
     else if (i >= lines.size())
       v = l.startValue;
-    else if (l.text || lines[i].empty())
+    else if (l.text)
+      v.setText(savedText(lines[i]).text);
+    else if (lines[i].empty())
       v.setText(lines[i]);
     else
       v = parseNumber(lines[i]).value_or(0.0);

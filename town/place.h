@@ -48,6 +48,14 @@ struct PlaceRow {
   int returnSeconds;
   int returnMood;
   std::vector<RoadEvent> roadEvents;  // one drawn at random: event n = 1..k is roadEvents[n-1]
+  // A place the window's frame does not list builds its own: its item at the
+  // end of "Kam půjdeš?", its menu on the bar before "Ty" holding only the way
+  // back, and its picture over the scene (hidden until the player is there).
+  Msg itemCaption = {};  // none: the frame has the item, menu and picture
+  Msg menuCaption = {};
+  Msg wayBackCaption = {};
+  const char* asset = nullptr;
+  int pictureX = 120;
 };
 
 // What a town's places share: the base's name in the status bar, and the town's

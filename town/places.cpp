@@ -11,6 +11,17 @@ namespace fumac {
 Places::Places(Context& g, TownWindow& town, const std::vector<PlaceRow>& rows, const TownPlaces& style)
     : g_(g), town_(town), rows_(rows), style_(style) {
   for (const PlaceRow& p : rows) {
+    if (!p.itemCaption.id) continue;
+    town.menu(p.item, p.itemCaption, &town.resolve("kampůjdeš")).setVisible(p.known == nullptr);
+    Control& menu = town.menuBefore(p.menu, p.menuCaption, town.resolve("ty"));
+    menu.setVisible(false);
+    town.menu(p.wayBack, p.wayBackCaption, &menu);
+    town.add(Kind::Picture, p.picture)
+        .geometry(p.pictureX, 120, 9400, 6430)
+        .setPicture(p.asset)
+        .setVisible(false);
+  }
+  for (const PlaceRow& p : rows) {
     if (!p.ownEntry) town.resolve(p.item).onClick = [this, &p] { enter(p); };
     town.resolve(p.wayBack).onClick = [this, &p] { goBack(p); };
   }

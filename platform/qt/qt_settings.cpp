@@ -80,7 +80,13 @@ SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {
   if (!lockAtOnce(lock)) return;
   std::string bytes;
   if (!readPlain(path_, kMaxBytes, bytes)) return;
+  values_ = parse(bytes);
+  usable_ = true;
+}
+
+std::map<QString, QString> SettingsFile::parse(std::string_view bytes) {
   // INI text: "[section]" then "key=value", a key's own slashes kept as '\'.
+  std::map<QString, QString> values;
   QString section;
   for (QString line : QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).split(QLatin1Char('\n'))) {
     line = line.trimmed();
@@ -93,9 +99,9 @@ SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {
     if (eq <= 0) continue;
     QString key = line.left(eq).trimmed().replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!section.isEmpty() && section != QLatin1String("General")) key = section + QLatin1Char('/') + key;
-    values_[key] = line.mid(eq + 1).trimmed();
+    values[key] = line.mid(eq + 1).trimmed();
   }
-  usable_ = true;
+  return values;
 }
 
 QString SettingsFile::playerPath() {
@@ -137,9 +143,13 @@ void SettingsFile::save() {
   QDir().mkpath(QFileInfo(path_).absolutePath());
   QLockFile lock(path_ + QStringLiteral(".lock"));
   if (!lockAtOnce(lock)) return;
+  if (writePlain(path_, format(values_))) dirty_ = false;
+}
+
+QByteArray SettingsFile::format(const std::map<QString, QString>& values) {
   // Grouped by the part before the first slash, as the file was read.
   std::map<QString, QStringList> sections;
-  for (const auto& [key, value] : values_) {
+  for (const auto& [key, value] : values) {
     const qsizetype slash = key.indexOf(QLatin1Char('/'));
     const QString section = slash > 0 ? key.left(slash) : QStringLiteral("General");
     QString rest = slash > 0 ? key.mid(slash + 1) : key;
@@ -151,7 +161,7 @@ void SettingsFile::save() {
     data += '[' + section.toUtf8() + "]\n";
     for (const QString& l : lines) data += l.toUtf8() + '\n';
   }
-  if (writePlain(path_, data)) dirty_ = false;
+  return data;
 }
 
 }  // namespace fumac

@@ -7,9 +7,11 @@
 // points to.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <map>
 #include <optional>
+#include <string_view>
 
 namespace fumac {
 
@@ -29,6 +31,10 @@ class SettingsFile {
   // Writes what changed; quietly nothing when the lock is not free at once
   // or the folder refuses it.
   void save();
+
+  // The file's text as settings ("windows/Form2/zoom" -> "1.5"), and back.
+  static std::map<QString, QString> parse(std::string_view bytes);
+  static QByteArray format(const std::map<QString, QString>& values);
 
   // The biggest settings file read: a few lines are all the game writes.
   static constexpr qint64 kMaxBytes = 64 * 1024;

@@ -140,6 +140,58 @@ TEST_F(HostileFiles, AFileSizeLimitFailsTheSaveWithAMessageAndLeavesTheOldSaveWh
   EXPECT_EQ(dataFiles(), filesBefore) << "no temporary file may stay behind";
 }
 
+// A save written as UTF-8 (in an editor, by another tool) loads with the
+// name the player typed and is saved back in the game's code page; a name
+// with letters the code page lacks is refused as typing refuses them, and
+// a code-page name that merely looks like UTF-8 stays as it was.
+TEST_F(HostileFiles, ASaveWrittenAsUtf8LoadsTheNameAsTyped) {
+  enter();
+  game->s.jmeno.setText("JMENO");
+  game->saveSlots->save(2);
+  game->saveSlots->confirmName();
+  std::ifstream in(dir / "Data" / "sav2.dat", std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(in)), {});
+  const std::size_t at = saved.find("JMENO");
+  ASSERT_NE(at, std::string::npos);
+  struct Case {
+    const char* bytes;      // the name's line in the file
+    const char* loaded;     // the name in the game after loading; nullptr: refused
+    const char* savedBack;  // the line when saved again
+  };
+  const Case cases[] = {
+      {"\xC5\xBDlu\xC5\xA5ou\xC4\x8Dk\xC3\xBD k\xC5\xAF\xC5\x88", "Žluťoučký kůň", "\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2"},
+      {"\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2", "Žluťoučký kůň", "\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2"},
+      {"M\xCD\x8A" "A", "MÍŠA", "M\xCD\x8A" "A"},  // the code page's, though UTF-8 could read it
+      {"Petr \xF0\x9F\x98\x80", nullptr, nullptr},
+      {"\xE2\x82\xAC \xC5\x99", "€ ř", "\x80 \xF8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    std::string file = saved;
+    file.replace(at, 5, c.bytes);
+    std::ofstream(dir / "Data" / "sav2.dat", std::ios::binary) << file;
+    game->s.jmeno.setText("Petr");
+    boxes.clear();
+    game->saveSlots->load(2);
+    ASSERT_EQ(boxes.size(), 1u);
+    if (!c.loaded) {
+      EXPECT_EQ(boxes[0], "Hru z této pozice nelze načíst: text na řádku " + std::to_string(std::count(
+                              saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1) +
+                              " má písmena, která hra neumí zapsat. Rozehraná hra zůstala beze změny.");
+      EXPECT_EQ(game->s.jmeno.text(), "Petr");
+      continue;
+    }
+    EXPECT_EQ(boxes[0], "Hra byla úspěšně načtena");
+    EXPECT_EQ(game->s.jmeno.text(), c.loaded);
+    game->saveSlots->save(3);
+    game->saveSlots->confirmName();
+    std::ifstream back(dir / "Data" / "sav3.dat", std::ios::binary);
+    std::string expected = saved;
+    expected.replace(at, 5, c.savedBack);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(back)), {}), expected);
+  }
+}
+
 // The launch log is a courtesy: a pipe, a device or a link in its place is
 // neither waited on nor written through, and the game starts as ever.
 TEST_F(HostileFiles, APipeADeviceOrALinkAsTheLaunchLogIsPassedOver) {

@@ -64,6 +64,13 @@ TEST(ScenarioRunner, RefusesMistakesAtTheirLine) {
       {"start\ndecimal \".\"\n", 2, "decimal must come before start"},
       {"start\nclock \"2026-12-12 04:05:00\"\n", 2, "clock must come before start"},
       {"clock \"yesterday\"\n", 1, "clock wants"},
+      {"clock \"9999-99-99 99:99:99\"\n", 1, "clock wants"},
+      {"clock \"2026-02-29 12:00:00\"\n", 1, "clock wants"},
+      {"clock \"2026-04-31 12:00:00\"\n", 1, "clock wants"},
+      {"clock \"2026-12-12 24:00:00\"\n", 1, "clock wants"},
+      {"clock \"2026-12-12 04:05:00 tomorrow\"\n", 1, "clock wants"},
+      {"touch \"x.txt\" \"2026-13-01 00:00:00\"\n", 1, "touch wants"},
+      {"clock \"2028-02-29 23:59:59\"\nstart\n", 0, ""},
       {"expect penize 300\n", 1, "the program has not been started"},
       {"wait 10\n", 1, "the program has not been started"},
       // What passes.
@@ -146,6 +153,9 @@ TEST(ScenarioRunner, KeepsFilesInsideTheRunsFolders) {
       {"file \"Data/x.txt\" \"a\"\nexpect-lines \"Data/./../Data/x.txt\" 1\n", 2, "stays inside"},
       {"file \"x.txt\" \"a\"\nexpect-no-file \"/nonexistent-fumac-file\"\n", 2, "not from the root"},
       {"file \"x.txt\" \"a\"\nexpect-no-file \"..\"\n", 2, "stays inside"},
+      {"link \"Data/sav.dat\" \"../../x.txt\"\n", 1, "stays inside"},
+      {"link \"Data/sav.dat\" \"/etc/passwd\"\n", 1, "not from the root"},
+      {"fifo \"../x\"\n", 1, "stays inside"},
       // Names that only look like a way out are files of the run.
       {"file \"Data/..x\" \"a\"\nexpect-file \"Data/..x\" \"a\"\nfile \"x..\" \"b\"\nexpect-line \"x..\" 1 \"b\"\n"
        "delete \"x..\"\nexpect-no-file \"x..\"\n",

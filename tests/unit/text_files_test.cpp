@@ -122,6 +122,38 @@ TEST_F(TextFilesTest, AWriteThatFailsMidwayLeavesThePreviousFileWhole) {
   EXPECT_EQ(files_left, 1) << "no temporary file may stay behind";
 }
 
+// Two copies of the game on one folder: the one starting clears the
+// leftovers of ended runs, never the save the other one is writing.
+TEST_F(TextFilesTest, AStartingCopyLeavesAnotherCopysSaveInProgressAlone) {
+  TextFiles running(dir, dir / "work"), starting(dir, dir / "work");
+  fs::create_directories(dir / "Data");
+  std::ofstream(dir / "Data" / "sav3.dat.tmpAbC123", std::ios::binary) << "left by a crash\r\n";
+  int temporaries = 0;
+  const std::string error = running.writeLines(
+      Place::Program, "Data/sav2.dat", {"jedna", "dva"}, [&](const std::vector<std::string>&) {
+        for (const auto& e : fs::directory_iterator(dir / "Data"))
+          temporaries += e.path().filename().string().rfind("sav2.dat.tmp", 0) == 0;
+        starting.removeLeftoverTemporaries(Place::Program, "Data");
+        return std::string();
+      });
+  EXPECT_EQ(temporaries, 1);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(raw(dir / "Data" / "sav2.dat"), "jedna\r\ndva\r\n");
+  EXPECT_FALSE(fs::exists(dir / "Data" / "sav3.dat.tmpAbC123")) << "a leftover nobody writes is still removed";
+}
+
+// A link that leads round in a circle where the folder should be: the
+// player reads what is wrong in words, reading and writing alike.
+TEST_F(TextFilesTest, ALinkLoopInThePathIsWorded) {
+  fs::create_symlink("Data", dir / "Data");
+  TextFiles files(dir, dir / "work");
+  const ReadResult r = files.readLines(Place::Program, "Data/loa.dat");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.errorNumber, ELOOP);
+  EXPECT_EQ(czechReason(r), "odkazy v cestě vedou dokola");
+  EXPECT_EQ(files.writeLines(Place::Program, "Data/sav.dat", {"1"}), "odkazy v cestě vedou dokola");
+}
+
 TEST_F(TextFilesTest, AFolderInTheWayIsReportedNotCrashedOn) {
   fs::create_directories(dir / "Data" / "sav.dat");
   TextFiles files(dir, dir / "work");

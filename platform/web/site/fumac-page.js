@@ -12,6 +12,8 @@
   // elements with a text carry data-text, the key of their text here.
   const N_ = (czech) => czech;
   const TEXTS = {
+    noAnswer: N_('hra neodpověděla'),
+    noScript: N_('Fumač se hraje v prohlížeči se zapnutým JavaScriptem a WebAssembly.'),
     title: N_('Fumač'),
     size: N_('Velikost'),
     fit: N_('podle okna'),
@@ -41,6 +43,8 @@
     failedLoad: N_('Hru se nepodařilo načíst.'),
     storageUnread: N_('Fumač: uložené hry se nepodařilo načíst'),
     language: N_('Jazyk'),
+    noAnswer: N_('hra neodpověděla'),
+    noScript: N_('Fumač se hraje v prohlížeči se zapnutým JavaScriptem a WebAssembly.'),
   };
   // In Czech until the game's catalogue is there; then in the language shown.
   let catalogueReady = false;
@@ -128,7 +132,7 @@
   async function ask(name, ...args) {
     answered = null;
     await call(name, ...args);
-    return answered || { error: 'hra neodpověděla' };
+    return answered || { error: pageText('noAnswer') };
   }
   async function pump() {
     if (running) return;
