@@ -210,48 +210,8 @@ const TraderTable kKarelTable{
 };
 
 // Traders beyond the five, each one row: its table, and its class where it has one.
-std::unique_ptr<Trader> makePepa(Context& g);
-
-extern const TraderTable kPepaTable;
-const TraderTable kPepaTable{
-    .town = &Context::home,
-    .openItem = "promluvitspepou",
-    .openMenu = "park2",
-    .openCaption = N_("Promluvit s Pepou"),
-    .lockedMenus = {"ty", "hra"},
-    .closingCostsMood = true,
-    .panel = "pepa",
-    .place = {960, 960, 9015, 5895},
-    .colour = std::nullopt,
-    .picture = "pepapicture",
-    .pictureAsset = "homeless",
-    .pictureBox = {240, 360, 3270, 2610},
-    .title = "pepajméno",
-    .titleCaption = N_("Pepa"),
-    .titleBox = {1200, 3000, 1095, 255},
-    .titleSize = 12,
-    .closeButton = "xpepa",
-    .table = {4440, 600, 4455, 1800},
-    .cover = nullptr,
-    .headers = {N_("cena"), N_("kup/prodej"), N_("počet")},
-    .rows = {{G::Lsd, N_("LSD"), "lsdcenapepa", "kuplsdpepa", "prodejlsdpepa", "lsdpočetpepa"}},
-    .buttonW = 495,
-    .buttonH = 255,
-    .priceSize = 9.75,
-    .initialPrice = "000",
-    .initialCount = "000",
-    .countReadOnly = false,
-    .buttonsShownAtStart = true,
-    .markups = {markup(G::Lsd, 300)},
-    .tick = "PepaTimer",
-    .tickMs = 1,
-    .tickWritesPrices = false,
-    .words = {.name = "textpepa", .box = {240, 3360, 3975, 2175}, .greeting = N_("Čau, já jsem Pepa"), .onPanelColour = false},
-    .rolls = {{G::Lsd, 200, 1}},
-};
-
 const std::vector<CastRow>& moreTraders() {
-  static const std::vector<CastRow> rows = {{&kPepaTable, makePepa}};
+  static const std::vector<CastRow> rows = {};
   return rows;
 }
 

@@ -30,7 +30,7 @@ class GameState {
       heroin{sep_}, cigarety{sep_}, jmeno{sep_}, lsd{sep_}, hasis{sep_}, pervitin{sep_},
       extaze{sep_}, vek{sep_}, rust{sep_}, cislodealera{sep_}, cislobigdaddyho{sep_},
       zahral{sep_}, bigdaddyobchod{sep_}, podnikznamy{sep_}, nadraziznamo{sep_},
-      marniceznama{sep_}, zakazka{sep_}, ubalil{sep_}, zasadil{sep_}, telefon{sep_}, odvaha{sep_};
+      marniceznama{sep_}, zakazka{sep_}, ubalil{sep_}, zasadil{sep_}, telefon{sep_};
 
   // Not saved.
   Int16Var sekundy;

@@ -73,7 +73,6 @@ const std::vector<VariableRow>& variableTable() {
       num(FUMAC_VAR(ubalil)),
       num(FUMAC_VAR(zasadil)),
       num(FUMAC_VAR(telefon)),
-      since(37, 5, num(FUMAC_VAR(odvaha))),
       int16(FUMAC_VAR(sekundy)),
       int16(FUMAC_VAR(jointcena)),
       int16(FUMAC_VAR(extazecena)),
