@@ -7,6 +7,8 @@ namespace fumac {
 
 namespace {
 
+using S = GameState;
+
 constexpr Msg kFirstOffer =
     N_("Nazdar, z toho co si viděl si nic nedělej. Ale jestli chceš obchodovat, tak si tě musím "
     "nejdřív proklepnout. Mám tady zakázku na 100ks hašiše. Když mi to seženeš, tak ti dám "
@@ -25,24 +27,25 @@ constexpr int kHashishOrder = 100;
 constexpr int kHashishPay = 30000;
 constexpr int kMoneyOrder = 100000;
 
+// An open order: has the player brought what it asks for? The delivery is
+// offered only then, also when an earlier visit left it on the panel: it pays
+// out without looking at the stock or the money.
+const std::vector<Conditions> kOrderOpen = {{shown("zakázka1")}, {shown("zakázka2")}};
+const std::vector<Conditions> kDelivered = {{shown("zakázka1"), above(&S::hasis, kHashishOrder - 1)},
+                                            {shown("zakázka2"), above(&S::penize, kMoneyOrder)}};
+
 // The choices grow under the pointer; the empty area round them resets them.
 constexpr double kChoiceBig = 18, kChoiceSmall = 12;
 // "Beru" (or "Ne" while an order is open), "Neberu", "Ano mám. Tady to je.":
 // what each says and does; the orders are his own code (accept, deliver).
 const std::vector<ChoiceRow> kChoices = {
     {"možnostdaddyobchod1", kComeBack, nullptr, "bigdaddy5.wav", {},
-     {hide("možnostdaddyobchod1"), hide("možnostdaddyobchod2"), hide("možnostdaddyobchod3")}},
+     {hide("možnostdaddyobchod1"), hide("možnostdaddyobchod2"), hide("možnostdaddyobchod3")},
+     kOrderOpen, {}, {"možnostdaddyobchod3"}},
     {"možnostdaddyobchod2", kGetOut, nullptr, "bigdaddy4.wav", {},
      // Not to be found again for the rest of this run.
      {hide("sehnatbigdaddyho"), hide("možnostdaddyobchod1"), hide("možnostdaddyobchod2")}},
-    {.choice = "možnostdaddyobchod3", .effects = {}},
-};
-
-const std::vector<HoverRow> kHovers = {
-    {"možnostdaddyobchod1", {"možnostdaddyobchod1"}, {"možnostdaddyobchod2"}},
-    {"možnostdaddyobchod2", {"možnostdaddyobchod2"}, {"možnostdaddyobchod1"}},
-    {"možnostdaddyobchod3", {"možnostdaddyobchod3"}, {"možnostdaddyobchod1"}},
-    {"daddytext", {}, {"možnostdaddyobchod1", "možnostdaddyobchod2", "možnostdaddyobchod3"}},
+    {"možnostdaddyobchod3", {}, nullptr, nullptr, {}, {}, kDelivered, kOrderOpen},
 };
 
 }  // namespace
@@ -72,7 +75,7 @@ BigDaddy::BigDaddy(Context& g, std::function<void()> thrownOut) : Trader(g, kBig
       .setBackColor(colour)
       .setVisible(false);
 
-  dialogue_ = std::make_unique<Dialogue>(g, w, "bigdaddytext", kChoices, kHovers, kChoiceBig, kChoiceSmall);
+  dialogue_ = std::make_unique<Dialogue>(g, w, "bigdaddytext", kChoices, Hover{"daddytext", kChoiceSmall, kChoiceBig});
   dialogue_->then("možnostdaddyobchod1", [this] { accept(); });
   dialogue_->then("možnostdaddyobchod3", [this] { deliver(); });
   const int maxWidth = kBigDaddyTable.table.x - 240;
@@ -90,26 +93,11 @@ BigDaddy::BigDaddy(Context& g, std::function<void()> thrownOut) : Trader(g, kBig
 BigDaddy::~BigDaddy() = default;
 
 void BigDaddy::greet() {
-  GameState& s = g_.s;
-  // An open order: has the player brought what it asks for? The delivery is
-  // offered only then, also when an earlier visit left it on the panel: it
-  // pays out without looking at the stock or the money.
-  bool orderOpen = false, delivered = false;
-  if (order1_->visible()) {
+  dialogue_->open();
+  if (order1_->visible() || order2_->visible()) {
     dialogue_->apply({caption("možnostdaddyobchod1", N_("Ne"))});
     dialogue_->say(kGotIt);
-    choice1_->setVisible(true);
-    orderOpen = true;
-    if (s.hasis > kHashishOrder - 1) delivered = true;
   }
-  if (order2_->visible()) {
-    dialogue_->apply({caption("možnostdaddyobchod1", N_("Ne"))});
-    dialogue_->say(kGotIt);
-    choice1_->setVisible(true);
-    orderOpen = true;
-    if (s.penize > kMoneyOrder) delivered = true;
-  }
-  if (orderOpen) choice3_->setVisible(delivered);
   // The first meeting of a run is in the basement.
   if (firstMeeting_->visible()) {
     panel().setVisible(false);

@@ -37,23 +37,18 @@ const std::vector<ChoiceRow> kChoices = {
      N_("OK, tak to vypadá, že asi nemáš moc peněz. Tak bych ti pro začátek mohl prodat tyhle "
      "semínka za 150Kč a naučit tě balit Jointy za 50Kč, bereš?"),
      nullptr, "dealer3.wav",
-     {}, {hide("možnost1"), caption("možnost2", kTooDear), show("možnost3"), add(&S::nalada, -5)}},
+     {}, {hide("možnost1"), caption("možnost2", kTooDear), show("možnost3"), add(&S::nalada, -5)},
+     /* shown at the opening when */ {{is(&S::ubalil, 0)}}},
     {"možnost2", N_("To je tvoje chyba, já myslel, že si chceš vydělat. Tak sbohem"), nullptr, "dealer4.wav",
-     {}, {hide("možnost1"), hide("možnost2"), hide("možnost3"), hide("sehnatdealera"), add(&S::nalada, -25)}},
+     {}, {hide("možnost1"), hide("možnost2"), hide("možnost3"), hide("sehnatdealera"), add(&S::nalada, -25)},
+     /* shown at the opening when */ {{is(&S::ubalil, 0)}, {above(&S::toluen, 0)}}},
     {"možnost3", N_("Tak dobře, vrať se až to budeš mít ubalený."), nullptr, "dealer5.wav",
      {}, {hide("možnost1"), hide("možnost2"), hide("možnost3"), add(&S::penize, -200), add(&S::marianka, 15), add(&S::nalada, 3)}},
     {"možnost4",
      N_("Super, dík. Takže je to velkej pán a všichni mu přezdívaj Big Daddy. Tady máš jeho číslo, je to {1}"),
      &GameState::cislobigdaddyho, "dealer10.wav",
-     {}, {hide("možnost4"), hide("možnost2"), set(&S::toluen, 0)}},
-};
-
-const std::vector<HoverRow> kHovers = {
-    {"možnost1", {"možnost1"}, {"možnost2"}},
-    {"možnost2", {"možnost2"}, {"možnost1", "možnost3", "možnost4"}},
-    {"možnost3", {"možnost3"}, {"možnost2"}},
-    {"možnost4", {"možnost4"}, {"možnost2"}},
-    {"text", {}, {"možnost1", "možnost2", "možnost3", "možnost4"}},
+     {}, {hide("možnost4"), hide("možnost2"), set(&S::toluen, 0)},
+     /* shown at the opening when */ {{above(&S::toluen, 0)}}},
 };
 
 }  // namespace
@@ -77,7 +72,7 @@ Dealer::Dealer(Context& g) : Trader(g, kDealerTable) {
         .setBackColor(colour)
         .setVisible(false);
   }
-  dialogue_ = std::make_unique<Dialogue>(g, w, "text", kChoices, kHovers, 14, 10);
+  dialogue_ = std::make_unique<Dialogue>(g, w, "text", kChoices, Hover{"text", 10, 14});
   const int maxWidth = kDealerTable.place.w - 240;
   for (const char* n : {"možnost1", "možnost2", "možnost3"}) dialogue_->sizeToText(n, maxWidth);
 
@@ -87,9 +82,6 @@ Dealer::Dealer(Context& g) : Trader(g, kDealerTable) {
   train_ = &w["vlak"];
   rolled_ = &w["ubaleno"];
   stationItem_ = &w["nádraží"];
-  choice1_ = &w["možnost1"];
-  choice2_ = &w["možnost2"];
-  choice4_ = &w["možnost4"];
 }
 
 void Dealer::greet() {
@@ -99,6 +91,7 @@ void Dealer::greet() {
   if (s.penize < 6501 && !phone) rollPrices();
   if (order1_->visible() && s.hasis < 101) rollPrices();
   if (order2_->visible() && s.penize < 100001) rollPrices();
+  dialogue_->open();
   // What he says: each later line replaces the one before.
   if (s.ubalil == 1) {
     rolled_->setVisible(true);
@@ -109,15 +102,11 @@ void Dealer::greet() {
   if (s.ubalil == 0) {
     dialogue_->say(kGreeting);
     g_.sound("dealer1.wav");
-    choice1_->setVisible(true);
-    choice2_->setVisible(true);
   }
   if (phone) dialogue_->say(tr(kPhone, s.cislodealera.text()));
   if (s.toluen > 0) {
     dialogue_->say(kToluene);
     g_.sound("dealer9.wav");
-    choice4_->setVisible(true);
-    choice2_->setVisible(true);
     dialogue_->apply({caption("možnost2", kRefuseHandOver)});
   }
   if (train_->visible()) {

@@ -20,7 +20,6 @@ class Dealer : public Trader {
   void greet() override;
   std::unique_ptr<Dialogue> dialogue_;
   Control *phoneItem_, *order1_, *order2_, *train_, *rolled_, *stationItem_;
-  Control *choice1_, *choice2_, *choice4_;
 };
 
 }  // namespace fumac

@@ -9,31 +9,51 @@
 
 namespace fumac {
 
-Dialogue::Dialogue(Context& g, Window& w, const char* speaker, const std::vector<ChoiceRow>& choices,
-                   const std::vector<HoverRow>& hovers, double bigSize, double smallSize)
+Dialogue::Dialogue(Context& g, Window& w, const char* speaker, const std::vector<ChoiceRow>& choices, Hover hover)
     : g_(g), w_(w), speaker_(&w.resolve(speaker)) {
   // Every name is looked up now, so a wrong one stops the game at its start.
   rows_.reserve(choices.size());
   for (const ChoiceRow& row : choices) {
     checkControls(w, row.effects);
+    checkControls(w, row.showIf);
+    checkControls(w, row.hideIf);
     Control& answer = w.resolve(row.choice);
     answers_.push_back(&answer);
     rows_.push_back({&row, nullptr});
     Answer* a = &rows_.back();
     answer.onClick = [this, a] { choose(*a); };
   }
-  for (const HoverRow& h : hovers) {
-    // A character whose answers run its own code names them here.
-    if (Control& over = w.resolve(h.over); &over != speaker_ && std::find(answers_.begin(), answers_.end(), &over) == answers_.end())
-      answers_.push_back(&over);
-    std::vector<Control*> grow, shrink;
-    for (const char* n : h.grow) grow.push_back(&w.resolve(n));
-    for (const char* n : h.shrink) shrink.push_back(&w.resolve(n));
-    w.resolve(h.over).onMouseMove = [this, grow, shrink, bigSize, smallSize] {
-      for (Control* c : grow) c->font(bigSize, c->bold(), c->italic());
-      for (Control* c : shrink) c->font(smallSize, c->bold(), c->italic());
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    Control* over = answers_[i];
+    std::vector<Control*> idle;
+    for (std::size_t j = 0; j < choices.size(); ++j) {
+      Control* other = answers_[j];
+      const auto& leaves = choices[i].leaves;
+      const bool left = std::any_of(leaves.begin(), leaves.end(), [&](const char* n) { return &w.resolve(n) == other; });
+      if (j != i && other->y() != over->y() && !left) idle.push_back(other);
+    }
+    over->onMouseMove = [this, over, idle, hover] {
+      over->font(hover.hovered, over->bold(), over->italic());
+      for (Control* c : idle) c->font(hover.idle, c->bold(), c->italic());
       fitAll();
     };
+  }
+  // The reset area is offered the keyboard's focus after the answers when it
+  // is not the speaker's own words.
+  Control& reset = w.resolve(hover.reset);
+  std::vector<Control*> all(answers_);
+  if (&reset != speaker_) answers_.push_back(&reset);
+  reset.onMouseMove = [this, all, hover] {
+    for (Control* c : all) c->font(hover.idle, c->bold(), c->italic());
+    fitAll();
+  };
+}
+
+void Dialogue::open() {
+  for (Answer& a : rows_) {
+    Control& answer = w_.resolve(a.row->choice);
+    if (holdsAny(g_, w_, a.row->hideIf)) answer.setVisible(false);
+    if (holdsAny(g_, w_, a.row->showIf)) answer.setVisible(true);
   }
 }
 

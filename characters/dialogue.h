@@ -1,8 +1,8 @@
 // Face-to-face dialogue (and the phone's) as data: the speaker's words, the
-// player's answers, what each answer does when clicked, and which answers grow
-// or shrink under the pointer. Every answer of every dialogue is one of these
-// rows; a character's own code decides what shows at opening, and may add a
-// step of its own after a row's data (then).
+// player's answers, what each answer does when clicked, when it shows at the
+// opening, and how answers take their size under the pointer. Every answer of
+// every dialogue is one of these rows; a character's own code may add a step
+// of its own after a row's data (then).
 #pragma once
 
 #include <functional>
@@ -24,20 +24,31 @@ struct ChoiceRow {
   const char* sound = nullptr;         // null: none
   Msg box = {};                        // a message box after the words; none: none
   Effects effects;                     // then these, in order
+  // At the opening (open()) the answer is hidden when any alternative of
+  // hideIf holds, then shown when any of showIf holds; none: left as it is.
+  std::vector<Conditions> showIf = {};
+  std::vector<Conditions> hideIf = {};
+  // Answers this one's pointer leaves at their size (see Hover).
+  std::vector<const char*> leaves = {};
 };
 
-// The pointer over `over` makes `grow` big and every label of `shrink` small.
-struct HoverRow {
-  const char* over;
-  std::vector<const char*> grow;
-  std::vector<const char*> shrink;
+// One rule for every dialogue: the answer under the pointer takes the hovered
+// size and the answers at another height take the idle size, except those the
+// row leaves; the pointer over `reset` gives every answer the idle size. Most
+// answers grow under the pointer; the phone's replies shrink (idle > hovered).
+struct Hover {
+  const char* reset;
+  double idle;
+  double hovered;
 };
 
 class Dialogue {
  public:
   // speaker: the label or text box holding the other side's words.
-  Dialogue(Context& g, Window& w, const char* speaker, const std::vector<ChoiceRow>& choices,
-           const std::vector<HoverRow>& hovers, double bigSize, double smallSize);
+  Dialogue(Context& g, Window& w, const char* speaker, const std::vector<ChoiceRow>& choices, Hover hover);
+
+  // Hides and shows the answers as their rows' conditions say, in row order.
+  void open();
 
   // The character's own step, run after the answer's row.
   void then(const char* choice, std::function<void()> step);

@@ -19,20 +19,20 @@ const AnswerLabel kAnswers[] = {
     {"možnosthoum2", N_("Táhni někam dědku!"), 4920, 4095, 375},
 };
 
+// Both answers are offered until he has told about Šluknov.
+const std::vector<Conditions> kUntold = {{is(&S::tipsluknov, 0)}};
+const std::vector<Conditions> kTold = {{is(&S::tipsluknov, 1)}};
+
 const std::vector<ChoiceRow> kChoices = {
     {"možnosthoum1",
      N_("Šluknov moc neznám, ale rozhodně bys tam měl navštívit hernu, taky ti můžu říct, že Šluknov "
      "ovládají cikáni"),
      nullptr, nullptr,
-     {}, {hide("možnosthoum1"), hide("možnosthoum2"), set(&S::tipsluknov, 1)}},
+     {}, {hide("možnosthoum1"), hide("možnosthoum2"), set(&S::tipsluknov, 1)},
+     kUntold, kTold},
     {"možnosthoum2", N_("Tak mě nevotravuj, když nic nechceš!"), nullptr, nullptr,
-     {}, {hide("možnosthoum1"), hide("možnosthoum2"), disable("promluvitshoumlesem")}},
-};
-
-const std::vector<HoverRow> kHovers = {
-    {"možnosthoum1", {"možnosthoum1"}, {"možnosthoum2"}},
-    {"možnosthoum2", {"možnosthoum2"}, {"možnosthoum1"}},
-    {"texthoum", {}, {"možnosthoum1", "možnosthoum2"}},
+     {}, {hide("možnosthoum1"), hide("možnosthoum2"), disable("promluvitshoumlesem")},
+     kUntold, kTold},
 };
 
 }  // namespace
@@ -42,22 +42,12 @@ Homeless::Homeless(Context& g) : Trader(g, kHomelessTable) {
   Control& panel = this->panel();
   for (const AnswerLabel& a : kAnswers)
     w.add(Kind::Label, a.name, &panel).geometry(120, a.y, a.w, a.h).setCaption(a.caption).font(12, true);
-  dialogue_ = std::make_unique<Dialogue>(g, w, "texthoum", kChoices, kHovers, 14, 12);
-  answer1_ = &w["možnosthoum1"];
-  answer2_ = &w["možnosthoum2"];
+  dialogue_ = std::make_unique<Dialogue>(g, w, "texthoum", kChoices, Hover{"texthoum", 12, 14});
 }
 
 void Homeless::greet() {
-  const double told = g_.s.tipsluknov;
   dialogue_->say(table().words.greeting);
-  if (told == 0) {
-    answer1_->setVisible(true);
-    answer2_->setVisible(true);
-  }
-  if (told == 1) {
-    answer1_->setVisible(false);
-    answer2_->setVisible(false);
-  }
+  dialogue_->open();
   showCounts();
 }
 

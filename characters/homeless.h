@@ -18,7 +18,6 @@ class Homeless : public Trader {
  private:
   void greet() override;
   std::unique_ptr<Dialogue> dialogue_;
-  Control *answer1_, *answer2_;
 };
 
 }  // namespace fumac

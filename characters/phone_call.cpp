@@ -40,6 +40,13 @@ const ReplyLabel kReplyLabels[] = {
     {"možnosttel4", N_("Pardon, to je omyl."), false},
 };
 
+// At a call's opening only the replies to that callee are offered, the
+// dealer's only while he has news. Under the pointer a reply shrinks and the
+// other of its pair grows; the other pair's are left as they are.
+const std::vector<Conditions> kAlways = {{}};
+const std::vector<Conditions> kDealerHasNews = {{shown("dealertel"), hidden("márnice")}};
+const std::vector<Conditions> kBigDaddyCall = {{shown("bigdaddytel")}};
+
 // A reply takes both replies of its pair away and offers the "X"; the callee
 // answers, and what was agreed follows.
 const std::vector<ChoiceRow> kReplies = {
@@ -48,25 +55,21 @@ const std::vector<ChoiceRow> kReplies = {
      "toluen, tak ti potom dám kontakt na jednoho chlápka. Zatim se měj, čau."),
      nullptr, "dealer6.wav", {},
      {hide("možnosttel1"), hide("možnosttel2"), show("x4"), set(&S::marniceznama, 1), show("márnice"),
-      caption("p", N_("Teď už k márnici trefíš")), add(&S::nalada, 10)}},
+      caption("p", N_("Teď už k márnici trefíš")), add(&S::nalada, 10)},
+     kDealerHasNews, kAlways, {"možnosttel4"}},
     {"možnosttel2", N_("Tvoje mínus, moje obchody s tebou končí"), nullptr, "dealer7.wav", {},
      // He is not to be found in the Rock Club again in this run of the game.
      {hide("možnosttel1"), hide("možnosttel2"), show("x4"), hide("sehnatdealera"), setText(&S::cislodealera, ""),
-      add(&S::nalada, -25)}},
+      add(&S::nalada, -25)},
+     kDealerHasNews, kAlways, {"možnosttel3"}},
     {"možnosttel3", N_("Tak dobře, přijďte za mnou do klubu. Adresa je Na nádvoří 20. Brzy nashledanou."), nullptr,
      "bigdaddy2.wav", {},
      {hide("možnosttel3"), hide("možnosttel4"), show("x4"), set(&S::podnikznamy, 1), show("bigdaddyhopodnik"),
-      set(&S::dohodabigdaddy, 1)}},
+      set(&S::dohodabigdaddy, 1)},
+     kBigDaddyCall, kAlways, {"možnosttel2"}},
     {"možnosttel4", N_("V pořádku. Nashle."), nullptr, "bigdaddy3.wav", {},
-     {hide("možnosttel3"), hide("možnosttel4"), show("x4")}},
-};
-
-const std::vector<HoverRow> kHovers = {
-    {"možnosttel1", {"možnosttel2"}, {"možnosttel1"}},
-    {"možnosttel2", {"možnosttel1"}, {"možnosttel2"}},
-    {"možnosttel3", {"možnosttel4"}, {"možnosttel3"}},
-    {"možnosttel4", {"možnosttel3"}, {"možnosttel4"}},
-    {"telefonování", {"možnosttel1", "možnosttel2", "možnosttel3", "možnosttel4"}, {}},
+     {hide("možnosttel3"), hide("možnosttel4"), show("x4")},
+     kBigDaddyCall, kAlways, {"možnosttel1"}},
 };
 
 }  // namespace
@@ -104,31 +107,23 @@ PhoneCall::PhoneCall(Context& g) : g_(g) {
   closeButton_->setAccessibleName(N_("Zavřít"));
   panel_->setCancelAction(closeButton_);
 
-  dialogue_ = std::make_unique<Dialogue>(g, w, "teltext", kReplies, kHovers, kReplyIdle, kReplyHovered);
+  dialogue_ = std::make_unique<Dialogue>(g, w, "teltext", kReplies, Hover{"telefonování", kReplyIdle, kReplyHovered});
   morgueItem_ = &w["márnice"];
   playerName_ = &w["named"];
 }
 
 PhoneCall::~PhoneCall() = default;
 
-void PhoneCall::showReplies(bool dealer, bool bigDaddy) {
-  replies_[0]->setVisible(dealer);
-  replies_[1]->setVisible(dealer);
-  replies_[2]->setVisible(bigDaddy);
-  replies_[3]->setVisible(bigDaddy);
-}
-
 void PhoneCall::dealer() {
   panel_->setVisible(true);
   dealerFace_->setVisible(true);
   bigDaddyFace_->setVisible(false);
   name_->setCaption(N_("Dealer"));
+  dialogue_->open();
   if (!morgueItem_->visible()) {
     dialogue_->say(kDealerNews);
-    showReplies(true, false);
   } else {
     dialogue_->say(kDealerNothingNew);
-    showReplies(false, false);
     closeButton_->setVisible(true);
   }
   g_.s.nalada -= 3;
@@ -141,7 +136,7 @@ void PhoneCall::bigDaddy() {
   name_->setCaption(N_("Big Daddy"));
   bigDaddyFace_->setVisible(true);
   dealerFace_->setVisible(false);
-  showReplies(false, true);
+  dialogue_->open();
   // The player introduces himself by the name his mirror shows.
   replies_[2]->setCaption(tr(N_("Dobrý den, jmenuju se {1} a měl bych zájem o obchod."), playerName_->caption()));
   panel_->setVisible(true);

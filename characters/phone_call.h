@@ -24,7 +24,6 @@ class PhoneCall {
 
  private:
   void close();
-  void showReplies(bool dealer, bool bigDaddy);
 
   Context& g_;
   std::unique_ptr<Dialogue> dialogue_;

@@ -70,4 +70,31 @@ void checkControls(Window& w, const Effects& effects) {
     if (e.control) w.resolve(e.control);
 }
 
+void checkControls(Window& w, const std::vector<Conditions>& alternatives) {
+  for (const Conditions& all : alternatives)
+    for (const Condition& c : all)
+      if (c.control) w.resolve(c.control);
+}
+
+bool holds(Context& g, Window& w, const Conditions& all) {
+  for (const Condition& c : all) {
+    bool ok = false;
+    switch (c.test) {
+      case Condition::Equals: ok = (g.s.*c.var).num() == c.amount; break;
+      case Condition::Above: ok = (g.s.*c.var).num() > c.amount; break;
+      case Condition::AtMost: ok = (g.s.*c.var).num() <= c.amount; break;
+      case Condition::Shown: ok = w.resolve(c.control).visible(); break;
+      case Condition::Hidden: ok = !w.resolve(c.control).visible(); break;
+    }
+    if (!ok) return false;
+  }
+  return true;
+}
+
+bool holdsAny(Context& g, Window& w, const std::vector<Conditions>& alternatives) {
+  for (const Conditions& all : alternatives)
+    if (holds(g, w, all)) return true;
+  return false;
+}
+
 }  // namespace fumac

@@ -56,10 +56,34 @@ inline Effect hide(const char* control) { return {Effect::Hide, control}; }
 inline Effect caption(const char* control, Msg text) { return {Effect::Caption, control, text}; }
 inline Effect disable(const char* control) { return {Effect::Disable, control}; }
 
+// One test of the game, in the same terms: a state variable compared with a
+// number, or a control of the window shown or hidden (a marker label).
+struct Condition {
+  enum Test { Equals, Above, AtMost, Shown, Hidden };
+  Test test;
+  Var GameState::*var = nullptr;
+  double amount = 0;
+  const char* control = nullptr;
+};
+// All of them hold (none: it holds).
+using Conditions = std::vector<Condition>;
+
+inline Condition is(Var GameState::*v, double amount) { return {Condition::Equals, v, amount}; }
+inline Condition above(Var GameState::*v, double amount) { return {Condition::Above, v, amount}; }
+inline Condition atMost(Var GameState::*v, double amount) { return {Condition::AtMost, v, amount}; }
+inline Condition shown(const char* control) { return {Condition::Shown, nullptr, 0, control}; }
+inline Condition hidden(const char* control) { return {Condition::Hidden, nullptr, 0, control}; }
+
+// Whether all the conditions hold; controls are looked up in w.
+bool holds(Context& g, Window& w, const Conditions& all);
+// Whether any of the alternatives holds (none: none does).
+bool holdsAny(Context& g, Window& w, const std::vector<Conditions>& alternatives);
+
 // Applies the effects in order; controls are looked up in w.
 void apply(Context& g, Window& w, const Effects& effects);
 // Looks up every control the effects name, so that a wrong name stops the
 // game when the part is built, not when a player's click needs it.
 void checkControls(Window& w, const Effects& effects);
+void checkControls(Window& w, const std::vector<Conditions>& alternatives);
 
 }  // namespace fumac

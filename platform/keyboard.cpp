@@ -32,8 +32,13 @@ std::vector<Control*> menuItems(Window& w, const Control* menu) {
 
 Control* byMnemonic(const std::vector<Control*>& items, char32_t letter) {
   std::vector<std::string> captions;
-  for (const Control* c : items) captions.push_back(c->shownCaption());
-  const std::vector<char32_t> letters = mnemonicLetters(captions);
+  std::vector<bool> shown;
+  for (const Control* c : items) {
+    captions.push_back(c->shownCaption());
+    shown.push_back(c->visible());
+  }
+  if (!items.empty() && items.front()->parent()) shown.clear();  // a menu's items: all in turn
+  const std::vector<char32_t> letters = mnemonicLetters(captions, shown);
   for (std::size_t i = 0; i < items.size(); ++i)
     if (letters[i] == letter) return items[i];
   return nullptr;

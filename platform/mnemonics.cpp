@@ -34,20 +34,23 @@ int pick(const std::u32string& caption, const std::set<char32_t>& used) {
 
 }  // namespace
 
-std::vector<int> mnemonicIndexes(const std::vector<std::string>& captions) {
+std::vector<int> mnemonicIndexes(const std::vector<std::string>& captions, const std::vector<bool>& shown) {
   std::set<char32_t> used;
-  std::vector<int> out;
-  for (const std::string& c : captions) {
-    const std::u32string text = utf8::decode(c);
-    const int at = pick(text, used);
-    if (at >= 0) used.insert(lower(text[static_cast<std::size_t>(at)]));
-    out.push_back(at);
+  std::vector<int> out(captions.size(), -1);
+  for (const bool shownPass : {true, false}) {
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+      if ((i >= shown.size() || shown[i]) != shownPass) continue;
+      const std::u32string text = utf8::decode(captions[i]);
+      const int at = pick(text, used);
+      if (at >= 0) used.insert(lower(text[static_cast<std::size_t>(at)]));
+      out[i] = at;
+    }
   }
   return out;
 }
 
-std::vector<char32_t> mnemonicLetters(const std::vector<std::string>& captions) {
-  const std::vector<int> at = mnemonicIndexes(captions);
+std::vector<char32_t> mnemonicLetters(const std::vector<std::string>& captions, const std::vector<bool>& shown) {
+  const std::vector<int> at = mnemonicIndexes(captions, shown);
   std::vector<char32_t> out;
   for (std::size_t i = 0; i < captions.size(); ++i)
     out.push_back(at[i] < 0 ? 0 : lower(utf8::decode(captions[i])[static_cast<std::size_t>(at[i])]));

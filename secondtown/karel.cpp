@@ -24,20 +24,15 @@ const ChoiceLabel kChoiceLabels[] = {
     {"možnost3", N_("Co mi povíš o cíkánech?"), 5280},
 };
 
+// All three are offered whenever he greets.
+const std::vector<Conditions> kAlways = {{}};
+
 // What the choices say and do; his wariness of strangers is his own code.
 const std::vector<ChoiceRow> kChoices = {
-    {.choice = "možnost1", .effects = {}},
+    {"možnost1", {}, nullptr, nullptr, {}, {}, kAlways},
     {"možnost2", {}, nullptr, nullptr, N_("Parádně ses vyřádil na těch nejnovějších hrách"),
-     {set(&S::zahral, 1), add(&S::penize, -kHourPrice), add(&S::sekundy, 10), add(&S::nalada, 15)}},
-    {.choice = "možnost3", .effects = {}},
-};
-
-// Under the pointer the choice grows and the others shrink; his words reset them all.
-const std::vector<HoverRow> kHovers = {
-    {"možnost1", {"možnost1"}, {"možnost2", "možnost3"}},
-    {"možnost2", {"možnost2"}, {"možnost1", "možnost3"}},
-    {"možnost3", {"možnost3"}, {"možnost1", "možnost2"}},
-    {"text", {}, {"možnost1", "možnost2", "možnost3"}},
+     {set(&S::zahral, 1), add(&S::penize, -kHourPrice), add(&S::sekundy, 10), add(&S::nalada, 15)}, kAlways},
+    {"možnost3", {}, nullptr, nullptr, {}, {}, kAlways},
 };
 
 }  // namespace
@@ -54,7 +49,7 @@ Karel::Karel(Context& g) : Trader(g, kKarelTable) {
                             .setForeColor(kWhite)
                             .setBackColor(green));
   }
-  dialogue_ = std::make_unique<Dialogue>(g, w, "text", kChoices, kHovers, 12, 10);
+  dialogue_ = std::make_unique<Dialogue>(g, w, "text", kChoices, Hover{"text", 10, 12});
   dialogue_->then("možnost1", [this] { askForDrugs(); });
   dialogue_->then("možnost3", [this] { askAboutGypsies(); });
   houseItem_ = &w["důmhrůzy"];
@@ -63,7 +58,7 @@ Karel::Karel(Context& g) : Trader(g, kKarelTable) {
 bool Karel::regular() const { return g_.s.zahral == 1; }
 
 void Karel::greet() {
-  for (Control* c : choices_) c->setVisible(true);
+  dialogue_->open();
   dialogue_->say(regular() ? N_("Čau kámo, tak co to bude?") : N_("Nazdar, tebe jsem tu ještě neviděl. Co potřebuješ?"));
 }
 

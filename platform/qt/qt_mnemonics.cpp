@@ -6,10 +6,10 @@
 
 namespace fumac::qt {
 
-QStringList withMnemonics(const QStringList& captions) {
+QStringList withMnemonics(const QStringList& captions, const std::vector<bool>& shown) {
   std::vector<std::string> texts;
   for (const QString& c : captions) texts.push_back(c.toStdString());
-  const std::vector<int> marks = mnemonicIndexes(texts);
+  const std::vector<int> marks = mnemonicIndexes(texts, shown);
   QStringList out;
   for (qsizetype n = 0; n < captions.size(); ++n) {
     const std::u32string chars = captions[n].toStdU32String();

@@ -5,12 +5,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace fumac::qt {
 
 // The captions as the toolkit should show them: a literal '&' doubled and an
 // '&' before a letter no earlier sibling has taken (word starts first, then
 // digits, then any letter). A caption with no free letter gets no mnemonic.
-QStringList withMnemonics(const QStringList& captions);
+QStringList withMnemonics(const QStringList& captions, const std::vector<bool>& shown = {});
 
 }  // namespace fumac::qt

@@ -320,7 +320,7 @@ void QtWindow::addMenuItem(Control& item, QWidget* container) {
 
 void QtWindow::relabel(const Control* parent) {
   // Mnemonics are the front end's: each caption gets an Alt+letter unique in
-  // its menu, hidden items included, so a letter stays put as items come and go.
+  // its menu; on the bar the shown menus choose before the hidden ones.
   std::vector<Control*> items;
   if (parent) {
     for (Control* k : parent->children())
@@ -329,8 +329,12 @@ void QtWindow::relabel(const Control* parent) {
     items = model_.menuBar();
   }
   QStringList captions;
-  for (const Control* c : items) captions << qs(c->shownCaption());
-  const QStringList shown = withMnemonics(captions);
+  std::vector<bool> visible;
+  for (const Control* c : items) {
+    captions << qs(c->shownCaption());
+    if (!parent) visible.push_back(c->visible());
+  }
+  const QStringList shown = withMnemonics(captions, visible);
   for (std::size_t i = 0; i < items.size(); ++i) {
     // An item's own key is shown beside it; the game, not the toolkit, answers it.
     const QString key = items[i]->shortcut().empty() ? QString() : QLatin1Char('\t') + qs(items[i]->shortcut());
@@ -339,7 +343,7 @@ void QtWindow::relabel(const Control* parent) {
 }
 
 void QtWindow::applyAction(Control& c, QAction* a, std::uint32_t what) {
-  if (what & (DirtyCaption | DirtyMisc)) relabel(c.parent());
+  if ((what & (DirtyCaption | DirtyMisc)) || (!c.parent() && (what & DirtyVisible))) relabel(c.parent());
   if (what & DirtyEnabled) a->setEnabled(c.enabled());
   if (what & DirtyChecked) {
     a->setCheckable(c.checked());

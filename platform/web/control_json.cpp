@@ -68,13 +68,16 @@ const char* roleName(Role r) {
 int menuMark(const Control& m) {
   const std::vector<Control*> siblings = m.parent() ? m.parent()->children() : m.window().menuBar();
   std::vector<std::string> captions;
+  std::vector<bool> shown;
   int at = -1;
   for (const Control* k : siblings) {
     if (k->kind() != Kind::Menu) continue;
     if (k == &m) at = static_cast<int>(captions.size());
     captions.push_back(k->shownCaption());
+    shown.push_back(k->visible());
   }
-  return at < 0 ? -1 : mnemonicIndexes(captions)[static_cast<std::size_t>(at)];
+  if (m.parent()) shown.clear();  // a menu's items: all in turn; the bar's menus: the shown ones first
+  return at < 0 ? -1 : mnemonicIndexes(captions, shown)[static_cast<std::size_t>(at)];
 }
 
 }  // namespace

@@ -168,6 +168,34 @@ TEST(Keys, NamesOfKeys) {
 TEST(Keys, MenuLettersAreUniqueAmongSiblingsWordStartsFirst) {
   EXPECT_EQ(mnemonicLetters({"Kam půjdeš?", "Doma", "Rock Club", "Ty", "Pozice1", "Pozice2", "Žádná", "Řeka"}),
             (std::vector<char32_t>{U'k', U'd', U'r', U't', U'p', U'2', U'n', U'e'}));
+  // A hidden menu before a shown one takes no letter from it: the shown ones
+  // pick first, the hidden ones from what is left.
+  const std::vector<std::string> bar = {"Kam půjdeš?", "Park", "Penny Market", "Pivo", "Ty"};
+  struct Case {
+    std::vector<bool> shown;
+    std::vector<char32_t> letters;
+  };
+  const Case cases[] = {
+      {{true, false, true, false, true}, {U'k', U'a', U'p', U'i', U't'}},
+      {{true, true, true, false, true}, {U'k', U'p', U'm', U'i', U't'}},
+      {{true, true, true, true, true}, {U'k', U'p', U'm', U'i', U't'}},
+      {{false, false, false, false, false}, {U'k', U'p', U'm', U'i', U't'}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(mnemonicLetters(bar, c.shown), c.letters);
+}
+
+TEST_F(KeyboardTest, AltGoesToTheShownMenuWhenAHiddenOneBeforeItHasTheSameLetter) {
+  w.menu("park", "Park").setVisible(false);
+  Control& penny = w.menu("penny", "Penny Market");
+  w.menu("pivo", "Pivo", &penny).setVisible(false);
+  Control& pohled = w.menu("pohled", "Pohled do zrcadla", &penny);
+  pohled.onClick = [this] { pressed += "pohled "; };
+  EXPECT_TRUE(keys::press(w, *keys::parse("Alt+P")));
+  EXPECT_EQ(w.openMenus, std::vector<Control*>{&penny});
+  // Within a menu a letter stays put as items come and go: the hidden "Pivo"
+  // keeps its P, the mirror has D.
+  EXPECT_TRUE(keys::press(w, *keys::parse("Alt+D")));
+  EXPECT_EQ(pressed, "pohled ");
 }
 
 }  // namespace
