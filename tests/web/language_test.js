@@ -16,6 +16,8 @@ async function main() {
   try {
     const ok = (name) => { step = name; console.log('ok ' + name); };
     const { page, errors } = await openPage(browser, ['de-DE', 'en-GB']);
+    // Leaving a game in play asks first: the player agrees.
+    page.on('dialog', (d) => d.accept());
     const visible = (control) => page.waitForSelector(sel(control), { visible: true, timeout: 30000 });
     const text = (control) => page.$eval(sel(control), (e) => ('value' in e ? e.value : e.textContent));
     const menu = async (...names) => { for (const n of names) await (await visible(n)).click(); };

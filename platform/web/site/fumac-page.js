@@ -12,8 +12,6 @@
   // elements with a text carry data-text, the key of their text here.
   const N_ = (czech) => czech;
   const TEXTS = {
-    noAnswer: N_('hra neodpověděla'),
-    noScript: N_('Fumač se hraje v prohlížeči se zapnutým JavaScriptem a WebAssembly.'),
     title: N_('Fumač'),
     size: N_('Velikost'),
     fit: N_('podle okna'),
