@@ -13,7 +13,7 @@ namespace {
 // strip, the dial field and the memory rows on the display.
 const Rgb kDisplay{196, 228, 180};
 const Rgb kDisplayInk{24, 48, 24};
-const Rgb kCallKey{84, 164, 100};
+const Rgb kCallKey{40, 120, 56};  // dark enough for its white letters to read (4.5:1)
 const Rgb kEndKey{204, 72, 82};
 const Rgb kKeyInk{255, 255, 255};
 
@@ -54,6 +54,7 @@ Phone::Phone(Context& g) : g_(g) {
   panel_->setCancelAction(&x);
 
   number_ = &displayField(w, "číslo", panel_, 360, 1020, 2700, N_("zadej tel. číslo")).setBorder(true);
+  number_->setAccessibleName(N_("Telefonní číslo"));
   w.add(Kind::Label, "Label9", panel_)
       .geometry(360, 1440, 1200, 240)
       .setCaption(N_("paměť"))
@@ -61,7 +62,8 @@ Phone::Phone(Context& g) : g_(g) {
       .setForeColor(kDisplayInk);
   for (int n = 1; n <= kRows; ++n) {
     const int y = kRowTop + (n - 1) * kRowStep;
-    displayField(w, "Text" + std::to_string(n), panel_, 360, y, 1215, N_("jméno"));
+    displayField(w, "Text" + std::to_string(n), panel_, 360, y, 1215, N_("jméno"))
+        .setAccessibleName(tr(N_("Jméno v paměti {1}"), n));
     Control& memory = displayField(w, "číslo" + std::to_string(n), panel_, 1650, y, 1410, N_("číslo"));
     memory.setTooltip(kMemoryTip);
     memory.onDblClick = [this, &memory] { number_->setCaption(memory.caption()); };

@@ -70,13 +70,14 @@ Mirror::Mirror(Context& g, Window& w, bool homeTown) : g_(g), w_(w), homeTown_(h
 
   for (const FieldRow& f : fieldRows()) {
     const bool left = f.x < 4000;
-    w.add(Kind::Label, f.captionName, panel_)
-        .geometry(left ? 240 : 4440, f.y, left ? 1900 : 2600, 375)
-        .setCaption(f.caption)
-        .font(13.5, true)
-        .setBackColor(kCyan);
+    Control& caption = w.add(Kind::Label, f.captionName, panel_)
+                           .geometry(left ? 240 : 4440, f.y, left ? 1900 : 2600, 375)
+                           .setCaption(f.caption)
+                           .font(13.5, true)
+                           .setBackColor(kCyan);
     Control& box = w.add(Kind::TextField, f.name, panel_);
-    box.geometry(f.x, f.y, f.w, 375).font(12, true).setReadOnly(true).setBorder(true);
+    // Named by its caption beside it, for a screen reader.
+    box.geometry(f.x, f.y, f.w, 375).font(12, true).setReadOnly(true).setBorder(true).setLabelledBy(&caption);
     // Both towns' mirrors show the name and the age too.
     fields_.push_back({&box, &(g.s.*f.var)});
   }

@@ -50,8 +50,9 @@ Karel::Karel(Context& g) : Trader(g, kKarelTable) {
       .geometry(120, 3480, 4095, 2295)
       .setCaption(N_("Nazdar, tebe jsem tady ještě neviděl. Co potřebuješ"))
       .font(9.75, true)
-      .setForeColor(kLightGrey)
+      .setForeColor(kWhite)  // white on the green reads (4.5:1), as the choices do
       .setBackColor(green);
+  w[kKarelTable.title].setForeColor(kWhite);
   for (const ChoiceLabel& c : kChoiceLabels) {
     choices_.push_back(&w.add(Kind::Label, c.name, &panel)
                             .geometry(120, c.y, 3975, 375)

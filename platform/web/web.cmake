@@ -31,7 +31,7 @@ set(FONT_DIR /usr/share/fonts/truetype/liberation2)
 add_custom_target(fumac_page ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${FUMAC_SITE_DIR}/fonts
   COMMAND ${CMAKE_COMMAND} -E copy ${WEB_DIR}/site/index.html ${WEB_DIR}/site/fumac-page.js
-          ${WEB_DIR}/site/fumac-page.css ${FUMAC_SITE_DIR}/
+          ${WEB_DIR}/site/fumac-page.css ${WEB_DIR}/site/credits.html ${FUMAC_SITE_DIR}/
   COMMAND ${CMAKE_COMMAND} -E copy ${FONT_DIR}/LiberationSans-Regular.ttf ${FONT_DIR}/LiberationSans-Bold.ttf
           ${FONT_DIR}/LiberationSans-Italic.ttf ${FONT_DIR}/LiberationSans-BoldItalic.ttf ${FUMAC_SITE_DIR}/fonts/
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf
@@ -40,6 +40,12 @@ add_custom_target(fumac_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-liberation/copyright ${FUMAC_SITE_DIR}/fonts/LICENSE-Narrow.txt
   DEPENDS fumac_web
   COMMENT "Placing the page and its lettering in the site")
+
+# What the site must carry beside the game: the game's terms and the notice
+# of the sound font its music was rendered with (the package's copyright
+# file), shown by credits.html with the fonts' licences.
+include(${CMAKE_SOURCE_DIR}/cmake/publisher.cmake)
+configure_file(${CMAKE_SOURCE_DIR}/dist/debian/copyright ${FUMAC_SITE_DIR}/copyright.txt @ONLY)
 
 # The cross-backend timer order, ticked by the page's heartbeat in headless
 # Chromium (tests/web/timer_order_test.js).

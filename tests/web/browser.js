@@ -128,4 +128,13 @@ async function uploadSave(page, file, slotFile, replace = true) {
   return note.jsonValue();
 }
 
-module.exports = { serve, launch, tabTo, check, sel, openPage, idle, press, confirmBox, downloaded, answer, uploadSave };
+// axe-core's audit of what the page shows now: fails with every violation
+// (its rule, and the elements it found) named.
+async function audit(page, where) {
+  const { AxePuppeteer } = require('@axe-core/puppeteer');
+  const result = await new AxePuppeteer(page).analyze();
+  const found = result.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.slice(0, 4).map((n) => n.target.join(' ')).join(', ')}`);
+  check(!found.length, `axe on ${where}: ${found.join('; ')}`);
+}
+
+module.exports = { audit, serve, launch, tabTo, check, sel, openPage, idle, press, confirmBox, downloaded, answer, uploadSave };

@@ -18,6 +18,7 @@
     slot: N_('Pozice'),
     download: N_('Stáhnout uloženou hru'),
     upload: N_('Nahrát uloženou hru ze souboru…'),
+    credits: N_('Autoři a licence'),
     loading: N_('Načítám…'),
     ended: N_('Hra skončila.'),
     again: N_('Hrát znovu'),
@@ -289,7 +290,9 @@
   const ROLES = { dialog: 'dialog', group: 'group', button: 'button', img: 'img' };
   function applyAccessible(el, p) {
     const native = (p.role === 'button' && el.tagName === 'BUTTON') || p.role === 'textbox';
-    if (ROLES[p.role] && !native) el.setAttribute('role', ROLES[p.role]); else el.removeAttribute('role');
+    // A picture with no name is only to look at: no image a reader announces.
+    const role = p.role === 'img' && !p.label ? '' : ROLES[p.role];
+    if (role && !native) el.setAttribute('role', role); else el.removeAttribute('role');
     if (p.role === '') el.setAttribute('aria-hidden', 'true'); else el.removeAttribute('aria-hidden');
     // A label says its caption itself; anything else by the model's name.
     if (p.label && (p.role !== 'text' || p.label !== p.caption)) el.setAttribute('aria-label', p.label);
