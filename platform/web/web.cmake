@@ -26,16 +26,18 @@ set_property(TARGET fumac_web APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/storage.js
 
 # The page and the files it fetches. The lettering is Liberation Sans
 # (metric-compatible with the face the windows were laid out for) and its
-# narrow face, with their licences.
+# narrow face, as WOFF2 cut to the letters the game writes, with their
+# licences.
 set(FONT_DIR /usr/share/fonts/truetype/liberation2)
 add_custom_target(fumac_page ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${FUMAC_SITE_DIR}/fonts
   COMMAND ${CMAKE_COMMAND} -E copy ${WEB_DIR}/site/index.html ${WEB_DIR}/site/fumac-page.js
           ${WEB_DIR}/site/fumac-page.css ${WEB_DIR}/site/credits.html ${FUMAC_SITE_DIR}/
-  COMMAND ${CMAKE_COMMAND} -E copy ${FONT_DIR}/LiberationSans-Regular.ttf ${FONT_DIR}/LiberationSans-Bold.ttf
-          ${FONT_DIR}/LiberationSans-Italic.ttf ${FONT_DIR}/LiberationSans-BoldItalic.ttf ${FUMAC_SITE_DIR}/fonts/
-  COMMAND ${CMAKE_COMMAND} -E copy /usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf
-          /usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf ${FUMAC_SITE_DIR}/fonts/
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tools/web/subset-fonts.sh ${FUMAC_SITE_DIR}/fonts
+          ${FONT_DIR}/LiberationSans-Regular.ttf ${FONT_DIR}/LiberationSans-Bold.ttf
+          ${FONT_DIR}/LiberationSans-Italic.ttf ${FONT_DIR}/LiberationSans-BoldItalic.ttf
+          /usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf
+          /usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-liberation2/copyright ${FUMAC_SITE_DIR}/fonts/LICENSE.txt
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-liberation/copyright ${FUMAC_SITE_DIR}/fonts/LICENSE-Narrow.txt
   DEPENDS fumac_web

@@ -125,11 +125,14 @@ async function main() {
     const round = await tabRound();
     check(round.length >= 3 && round[round.length - 1] === 'Uvod.Text2', `a round of Tab: ${round}`);
     const barAt = round.indexOf('bar:zoom');
+    const barEnd = round.findIndex((n, i) => i > barAt && !n.startsWith('bar:'));
+    const lastBar = round[barEnd - 1], firstGame = round[barEnd];
     check(barAt > 0 && round[barAt - 1] === 'Uvod.Image6' && round[barAt + 1] === 'bar:slot' &&
-      round[barAt + 4].startsWith('Uvod.') && !round.includes(''), `a round of Tab through the bar: ${round}`);
-    await tabTo(page, round[barAt + 4]);
-    await expectFocus('Tab', ['Shift'], 'bar:upload');
-    await expectFocus('Tab', [], round[barAt + 4]);
+      round.slice(barAt, barEnd).includes('bar:upload') && firstGame.startsWith('Uvod.') && !round.includes(''),
+      `a round of Tab through the bar: ${round}`);
+    await tabTo(page, firstGame);
+    await expectFocus('Tab', ['Shift'], lastBar);
+    await expectFocus('Tab', [], firstGame);
     await page.focus(sel('Uvod.Text2'));
     ok(`Tab order on the intro (${round.join(', ')})`);
 
