@@ -32,7 +32,7 @@ set(FONT_DIR /usr/share/fonts/truetype/liberation2)
 add_custom_target(fumac_page ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${FUMAC_SITE_DIR}/fonts
   COMMAND ${CMAKE_COMMAND} -E copy ${WEB_DIR}/site/index.html ${WEB_DIR}/site/fumac-page.js
-          ${WEB_DIR}/site/fumac-page.css ${WEB_DIR}/site/credits.html ${FUMAC_SITE_DIR}/
+          ${WEB_DIR}/site/fumac-page.css ${WEB_DIR}/site/credits.html ${WEB_DIR}/site/manifest.webmanifest ${FUMAC_SITE_DIR}/
   COMMAND bash ${CMAKE_SOURCE_DIR}/tools/web/subset-fonts.sh ${FUMAC_SITE_DIR}/fonts
           ${FONT_DIR}/LiberationSans-Regular.ttf ${FONT_DIR}/LiberationSans-Bold.ttf
           ${FONT_DIR}/LiberationSans-Italic.ttf ${FONT_DIR}/LiberationSans-BoldItalic.ttf
@@ -42,6 +42,14 @@ add_custom_target(fumac_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-liberation/copyright ${FUMAC_SITE_DIR}/fonts/LICENSE-Narrow.txt
   DEPENDS fumac_web
   COMMENT "Placing the page and its lettering in the site")
+
+# Last, the service worker that keeps the whole site for play offline: its
+# version is the hash of every file of the site.
+find_program(FUMAC_NODE NAMES node nodejs REQUIRED)
+add_custom_target(fumac_offline ALL
+  COMMAND ${FUMAC_NODE} ${CMAKE_SOURCE_DIR}/tools/web/make-service-worker.js ${WEB_DIR}/site/sw.js.in ${FUMAC_SITE_DIR}
+  DEPENDS fumac_page fumac_site
+  COMMENT "Writing the site's service worker")
 
 # What the site must carry beside the game: the game's terms and the notice
 # of the sound font its music was rendered with (the package's copyright
@@ -71,6 +79,11 @@ set_tests_properties(web_keys PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
 # warning before unsaved play is lost (tests/web/saves_test.js).
 add_test(NAME web_saves COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/run-node.sh saves_test.js ${FUMAC_SITE_DIR})
 set_tests_properties(web_saves PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+
+# Once opened, the site plays offline and takes a new version at the next
+# start (tests/web/offline_test.js).
+add_test(NAME web_offline COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/run-node.sh offline_test.js ${FUMAC_SITE_DIR})
+set_tests_properties(web_offline PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
 
 # From the intro to the second town and its fight (tests/web/journey_test.js).
 add_test(NAME web_journey COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/run-node.sh journey_test.js ${FUMAC_SITE_DIR})

@@ -133,8 +133,13 @@ async function main() {
     await key('Escape');
     await page.waitForSelector(sel('hra2.Karel'), { hidden: true, timeout: 20000 });
     await click('hra2.herna2', 'hra2.odejít');
-    await idle(page);
-    while (await page.$('dialog[open][data-box]')) await box();
+    // The way back takes a while and may meet an event on the road.
+    for (;;) {
+      const state = await page.waitForFunction((s) => (document.querySelector('dialog[open][data-box]') ? 'box'
+        : document.querySelector(s)?.offsetParent ? 'back' : false), { timeout: 30000 }, sel('hra2.kampůjdeš'));
+      if (await state.jsonValue() === 'back') break;
+      await box();
+    }
     ok('the focus frame on a dark panel');
 
     // The fight, by keyboard: Tab and the arrows over the body, Enter and Space strike.
