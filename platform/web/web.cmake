@@ -65,9 +65,11 @@ target_link_libraries(fumac_timer_order_web PRIVATE fumac_web_platform fumac_hea
 set_target_properties(fumac_timer_order_web PROPERTIES OUTPUT_NAME timer-order SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY ${TIMER_ORDER_DIR})
 target_link_options(fumac_timer_order_web PRIVATE ${FUMAC_WEB_PAGE_LINK_OPTIONS})
-add_custom_command(TARGET fumac_timer_order_web POST_BUILD
+# The page's script and style placed beside it at every build, as they change.
+add_custom_target(fumac_timer_order_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tests/web/timer-order.html ${WEB_DIR}/site/fumac-page.js
-          ${WEB_DIR}/site/fumac-page.css ${TIMER_ORDER_DIR}/)
+          ${WEB_DIR}/site/fumac-page.css ${TIMER_ORDER_DIR}/
+  DEPENDS fumac_timer_order_web)
 add_test(NAME web_timer_order COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/run-node.sh timer_order_test.js ${TIMER_ORDER_DIR})
 set_tests_properties(web_timer_order PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
 
@@ -84,6 +86,10 @@ set_tests_properties(web_saves PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
 # start (tests/web/offline_test.js).
 add_test(NAME web_offline COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/run-node.sh offline_test.js ${FUMAC_SITE_DIR})
 set_tests_properties(web_offline PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+
+# Phones and a tablet in Chromium's device emulation (tests/web/touch_test.js).
+add_test(NAME web_touch COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/run-node.sh touch_test.js ${FUMAC_SITE_DIR})
+set_tests_properties(web_touch PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
 
 # From the intro to the second town and its fight (tests/web/journey_test.js).
 add_test(NAME web_journey COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/run-node.sh journey_test.js ${FUMAC_SITE_DIR})

@@ -98,6 +98,9 @@ async function main() {
         win.right <= stage.right && win.top >= stage.top && win.bottom <= stage.bottom };
     });
     await page.setViewport({ width: 640, height: 360 });
+    // There the bar is one button, which opens it.
+    check(await page.$eval('#zoom', (e) => !e.offsetParent), 'the bar unfolded on a small screen');
+    await page.click('#barToggle');
     await page.select('#slot', 'sav3.dat');
     await page.click('#download');
     await page.waitForFunction(() => document.getElementById('note').textContent !== '', { timeout: 20000 });
@@ -105,6 +108,7 @@ async function main() {
     await page.setViewport({ width: 360, height: 640 });
     const narrow = await fitted();
     for (const m of [low, narrow]) check(!m.cut.length && !m.over && m.fits, `the page on a small screen: ${JSON.stringify(m)}`);
+    await page.click('#barToggle');
     await page.setViewport({ width: 1280, height: 900 });
     await page.focus(sel('Uvod.Text1'));
     await idle();

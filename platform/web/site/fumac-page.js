@@ -19,6 +19,7 @@
     download: N_('Stáhnout uloženou hru'),
     upload: N_('Nahrát uloženou hru ze souboru…'),
     credits: N_('Autoři a licence'),
+    bar: N_('Nabídka stránky'),
     loading: N_('Načítám…'),
     ended: N_('Hra skončila.'),
     again: N_('Hrát znovu'),
@@ -415,6 +416,22 @@
     }
     const setting = zoomSelect.value;
     const room = { w: stage.clientWidth - 16, h: stage.clientHeight - 16 };
+    // On a small screen (a phone) the window in use fills it; the others
+    // lie around it, reached by panning.
+    const active = els.get(currentWindow());
+    const small = setting === 'fit' && active && !active.hidden && (stage.clientWidth < 760 || stage.clientHeight < 520);
+    if (small) {
+      const aw = active.offsetWidth, ah = active.offsetHeight;
+      const factor = Math.min((stage.clientWidth - 4) / aw, (stage.clientHeight - 4) / ah);
+      const ax = +active.style.getPropertyValue('--x') - minX, ay = +active.style.getPropertyValue('--y') - minY;
+      scene.style.transform = `scale(${factor})`;
+      scene.style.left = ((stage.clientWidth - aw * factor) / 2 - ax * factor) + 'px';
+      scene.style.top = ((stage.clientHeight - ah * factor) / 2 - ay * factor) + 'px';
+      scene.style.width = w + 'px';
+      scene.style.height = h + 'px';
+      document.documentElement.style.setProperty('--scene-zoom', String(Math.min(factor, 1.5)));
+      return;
+    }
     const factor = setting === 'fit' ? Math.max(0.25, Math.min(room.w / w, room.h / h)) : +setting;
     scene.style.transform = factor === 1 ? '' : `scale(${factor})`;
     // The message boxes at the scene's scale.
@@ -427,6 +444,52 @@
   // The stage changes with the browser window and with the bar above it
   // (a note there may take a line of its own on a narrow screen).
   new ResizeObserver(() => layout()).observe(stage);
+
+  // ---- The bar on a small screen: one button that opens it ----
+  const barToggle = document.getElementById('barToggle');
+  barToggle.addEventListener('click', () => {
+    const open = document.getElementById('bar').classList.toggle('open');
+    barToggle.setAttribute('aria-expanded', String(open));
+  });
+
+  // ---- Touch: a tap is a click (the browser's own), a long press shows
+  // what the pointer's tooltip would, and over a control that answers the
+  // pointer (a dialogue's answer) what the pointer over it would show ----
+  const tip = document.getElementById('tip');
+  let press = null, tipTimer = 0;
+  function hideTip() { tip.hidden = true; clearTimeout(tipTimer); }
+  document.addEventListener('touchstart', (e) => {
+    hideTip();
+    const el = e.target.closest && e.target.closest('[data-control]');
+    const t = e.touches[0];
+    if (!el || e.touches.length !== 1) { press = null; return; }
+    const p = props.get(+el.dataset.id);
+    press = { el, x: t.clientX, y: t.clientY, long: false, timer: setTimeout(() => {
+      if (!press) return;
+      press.long = true;
+      if (p && p.hover) call('fumac_hover', p.id);
+      const text = el.title;
+      if (text) {
+        tip.textContent = text;
+        tip.hidden = false;
+        tip.style.left = Math.max(4, Math.min(innerWidth - tip.offsetWidth - 4, press.x - tip.offsetWidth / 2)) + 'px';
+        tip.style.top = Math.max(4, press.y - tip.offsetHeight - 24) + 'px';
+        tipTimer = setTimeout(hideTip, 4000);
+      }
+    }, 500) };
+  }, { passive: true });
+  document.addEventListener('touchmove', (e) => {
+    const t = e.touches[0];
+    if (press && Math.hypot(t.clientX - press.x, t.clientY - press.y) > 10) { clearTimeout(press.timer); press = null; }
+  }, { passive: true });
+  document.addEventListener('touchend', (e) => {
+    if (!press) return;
+    clearTimeout(press.timer);
+    // A long press is no click.
+    if (press.long && e.cancelable) e.preventDefault();
+    press = null;
+  });
+  document.addEventListener('contextmenu', (e) => { if (press && press.long) e.preventDefault(); });
 
   // ---- Pointer ----
   function controlAt(target) {
@@ -445,8 +508,10 @@
     client.addEventListener('mouseup', (e) => {
       const id = controlAt(e.target);
       const p = props.get(id);
-      // The release that ends a double click is no click; buttons click by themselves.
-      if (e.button === 0 && id && id === pressed && e.detail < 2 && p && p.kind !== 'button') call('fumac_click', id);
+      // The release that ends a double click is no click (a finger's taps
+      // each are one); buttons click by themselves.
+      const single = e.detail < 2 || (e.sourceCapabilities && e.sourceCapabilities.firesTouchEvents);
+      if (e.button === 0 && id && id === pressed && single && p && p.kind !== 'button') call('fumac_click', id);
       pressed = 0;
     });
     client.addEventListener('dblclick', (e) => {
