@@ -1,14 +1,40 @@
 // Figures of the web site: download size (the module and script, and the
 // whole site, each raw and gzip-compressed), time from navigation to the
 // intro window in headless Chromium, and CPU at rest of the page's renderer
-// process with the game entered and the mirror open.
+// process with the game entered and the mirror open; and Lighthouse's scores
+// (mobile and desktop presets) of the site served as a static host serves it
+// (compressed, with cache headers).
 //   node bench/web_figures.js [SITE_DIR]   (needs tests/web's npm packages)
+//   LIGHTHOUSE=0 leaves Lighthouse out.
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const { serve, launch, tabTo } = require('../tests/web/browser');
+
+// Lighthouse's scores of the page at url, in the mobile or desktop preset:
+// {performance, accessibility, best-practices, seo, lcp (ms), tbt (ms)}.
+async function lighthouseScores(url, preset) {
+  const { default: lighthouse } = await import(require.resolve('lighthouse', { paths: [path.join(__dirname, '../tests/web')] }));
+  const desktop = preset === 'desktop'
+    ? (await import(require.resolve('lighthouse/core/config/desktop-config.js', { paths: [path.join(__dirname, '../tests/web')] }))).default
+    : undefined;
+  const browser = await launch(['--remote-debugging-port=0']);
+  try {
+    const port = +new URL(browser.wsEndpoint()).port;
+    const run = await lighthouse(url, { port, output: 'json', logLevel: 'error',
+      onlyCategories: ['performance', 'accessibility', 'best-practices', 'seo'] }, desktop);
+    const c = run.lhr.categories, a = run.lhr.audits;
+    return { performance: Math.round(c.performance.score * 100), accessibility: Math.round(c.accessibility.score * 100),
+      'best-practices': Math.round(c['best-practices'].score * 100), seo: Math.round(c.seo.score * 100),
+      lcp: a['largest-contentful-paint'].numericValue, tbt: a['total-blocking-time'].numericValue,
+      failed: Object.values(a).filter((x) => x.score !== null && x.score < 0.9 && x.scoreDisplayMode !== 'informative' &&
+        x.scoreDisplayMode !== 'notApplicable' && x.scoreDisplayMode !== 'manual').map((x) => x.id) };
+  } finally {
+    await browser.close();
+  }
+}
 
 const site = path.resolve(process.argv[2] || path.join(__dirname, '../build-web/site'));
 const IDLE_SECONDS = +(process.env.IDLE_SECONDS || 20);
@@ -98,6 +124,19 @@ async function main() {
   console.log(`whole site (with pictures, sounds, music, lettering): ${kb(all.raw)}, gzip ${kb(all.gz)}`);
   console.log(`navigation to intro shown: median ${median(intro).toFixed(0)} ms of ${RUNS} (${intro.map((x) => x.toFixed(0)).join(', ')})`);
   console.log(`CPU at rest, renderer, mirror open, ${IDLE_SECONDS} s: ${cpu.toFixed(2)} % of a core`);
+  if (process.env.LIGHTHOUSE !== '0') {
+    const host = await serve(site, { host: true });
+    try {
+      for (const preset of ['mobile', 'desktop']) {
+        const r = await lighthouseScores(host.url, preset);
+        console.log(`Lighthouse ${preset}: performance ${r.performance} (LCP ${(r.lcp / 1000).toFixed(1)} s, TBT ${r.tbt.toFixed(0)} ms), ` +
+          `accessibility ${r.accessibility}, best practices ${r['best-practices']}, SEO ${r.seo}` +
+          (r.failed.length ? `; below 0.9: ${r.failed.join(', ')}` : ''));
+      }
+    } finally {
+      host.close();
+    }
+  }
 }
 
 main().catch((e) => { console.error(e); process.exit(1); });

@@ -13,7 +13,7 @@ namespace {
 // strip, the dial field and the memory rows on the display.
 const Rgb kDisplay{196, 228, 180};
 const Rgb kDisplayInk{24, 48, 24};
-const Rgb kCallKey{84, 164, 100};
+const Rgb kCallKey{40, 120, 56};  // dark enough for its white letters to read (4.5:1)
 const Rgb kEndKey{204, 72, 82};
 const Rgb kKeyInk{255, 255, 255};
 

@@ -206,7 +206,7 @@ const TraderTable kKarelTable{
     .words = {.name = "text",
               .box = {120, 3480, 4095, 2295},
               .greeting = N_("Nazdar, tebe jsem tady ještě neviděl. Co potřebuješ"),
-              .ink = kLightGrey},
+              .ink = kWhite},  // white on the green reads (4.5:1), as the choices do
 };
 
 // Traders beyond the five, each one row: its table, and its class where it has one.

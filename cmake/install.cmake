@@ -8,14 +8,7 @@
 set(FUMAC_APP_ID cz.fumac.fumac)
 set(FUMAC_SCREENSHOT_URL "https://fumac.cz/screenshots/main-window.png" CACHE STRING
     "Web address of dist/screenshots/main-window.png, named in the AppStream metadata")
-# Who answers for the package, and where players find the game and report
-# faults: the .deb's control file (maintainer, home page), its copyright file
-# and changelog, the manual page and the AppStream data name them. The defaults are placeholders
-# (see the README) to be set by whoever publishes the game.
-set(FUMAC_MAINTAINER "The Fumač authors <fumac@fumac.cz>" CACHE STRING
-    "Maintainer of the package: Name <address>")
-set(FUMAC_HOMEPAGE "https://fumac.cz/" CACHE STRING "The game's home page")
-set(FUMAC_BUG_URL "https://fumac.cz/chyby/" CACHE STRING "Where players report faults")
+include(${CMAKE_CURRENT_LIST_DIR}/publisher.cmake)
 set(FUMAC_DEB_REVISION 1 CACHE STRING "Revision of the .deb of this version")
 set(FUMAC_DEB_VERSION ${PROJECT_VERSION}-${FUMAC_DEB_REVISION})
 

@@ -13,8 +13,10 @@ set(FUMAC_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 add_custom_target(fumac_site ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${FUMAC_SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/pictures ${FUMAC_SITE_DIR}/pictures
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/sounds ${FUMAC_SITE_DIR}/sounds
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/music ${FUMAC_SITE_DIR}/music
+  # The sounds and music as Opus, which the browser decodes itself (a
+  # tenth of the WAVs' size for the voices, two thirds for the music).
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tools/web/encode-audio.sh ${CMAKE_SOURCE_DIR}/assets/sounds ${FUMAC_SITE_DIR}/sounds 32
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tools/web/encode-audio.sh ${CMAKE_SOURCE_DIR}/assets/music ${FUMAC_SITE_DIR}/music 48
   COMMENT "Placing the site's pictures, sounds and music")
 enable_testing()
 # The page and the game's module, where the web backend is there to build them.

@@ -13,6 +13,14 @@ constexpr Msg kTooSlow = N_("Bohužel jsi nestačil zareagovat, cikán se vzchop
 
 }  // namespace
 
+namespace {
+
+// The body's parts: a red that white letters read on (4.5:1), and that reads
+// on white when the part is pointed at.
+constexpr Rgb kBodyRed{200, 0, 0};
+
+}  // namespace
+
 Fight::Fight(Context& g, Control& panel, Control& guardPicture, std::vector<Control*> doorButtons,
              Control& enterButton)
     : g_(g),
@@ -31,6 +39,7 @@ Fight::Fight(Context& g, Control& panel, Control& guardPicture, std::vector<Cont
       .setForeColor(kLightGrey)
       .setBackColor(kBlack)
       .setVisible(false);
+  field_.setLabelledBy(&heading_);
   field_.geometry(8760, 1200, 1095, 375)
       .setCaption("0")
       .font(12, true)
@@ -47,7 +56,7 @@ Fight::Fight(Context& g, Control& panel, Control& guardPicture, std::vector<Cont
         .setCondensed(true)
         .setAlign(Align::Center)
         .setForeColor(kWhite)
-        .setBackColor(kRed)
+        .setBackColor(kBodyRed)
         .setVisible(false);
     labels_.push_back({b.name, &c});
   }
@@ -72,12 +81,12 @@ void Fight::start() {
 }
 
 void Fight::hover(const Label& l) {
-  l.control->setBackColor(kWhite).setForeColor(kRed);
+  l.control->setBackColor(kWhite).setForeColor(kBodyRed);
   if (const Blow* b = blowFor(phase(), l.name)) words_.setCaption(b->hover);
 }
 
 void Fight::resetLabels() {
-  for (const Label& l : labels_) l.control->setBackColor(kRed).setForeColor(kWhite);
+  for (const Label& l : labels_) l.control->setBackColor(kBodyRed).setForeColor(kWhite);
 }
 
 void Fight::strike(const Label& l) {

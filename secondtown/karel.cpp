@@ -41,6 +41,7 @@ Karel::Karel(Context& g) : Trader(g, kKarelTable) {
   Window& w = window();
   Control& panel = this->panel();
   const Rgb green = *kKarelTable.colour;
+  w[kKarelTable.title].setForeColor(kWhite);  // white on the green reads (4.5:1), as the choices do
   for (const ChoiceLabel& c : kChoiceLabels) {
     choices_.push_back(&w.add(Kind::Label, c.name, &panel)
                             .geometry(120, c.y, 3975, 375)

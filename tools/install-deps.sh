@@ -24,6 +24,8 @@ packages=(
   chromium                    # the browser test drives the page in headless Chromium
   fonts-liberation2           # the web page's lettering (Liberation Sans, shipped with the site)
   fonts-liberation            # and its narrow face (Liberation Sans Narrow) for the fight's labels
+  fonttools python3-brotli    # the page's lettering cut to the game's letters, as WOFF2
+  sox opus-tools              # the page's sounds and music as Opus
 )
 
 missing=()

@@ -9,11 +9,15 @@ const puppeteer = require('puppeteer-core');
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-  '.svg': 'image/svg+xml', '.wav': 'audio/wav', '.ttf': 'font/ttf', '.txt': 'text/plain; charset=utf-8',
+  '.svg': 'image/svg+xml', '.wav': 'audio/wav', '.opus': 'audio/ogg', '.ttf': 'font/ttf', '.woff2': 'font/woff2', '.txt': 'text/plain; charset=utf-8',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves the folder on a free port of localhost; resolves to {url, close}.
-function serve(root) {
+// As a static host does (`host: true`): text compressed with gzip when the
+// browser takes it, and cache headers (the page itself checked every time).
+function serve(root, { host = false } = {}) {
+  const packed = new Map();
   const server = http.createServer((req, res) => {
     const rel = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(root, path.normalize(rel === '/' ? '/index.html' : rel));
@@ -21,7 +25,24 @@ function serve(root) {
       res.writeHead(404).end();
       return;
     }
-    res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+    const type = TYPES[path.extname(file)] || 'application/octet-stream';
+    const headers = { 'Content-Type': type };
+    if (!host) {
+      res.writeHead(200, headers);
+      fs.createReadStream(file).pipe(res);
+      return;
+    }
+    headers['Cache-Control'] = /\.html$/.test(file) || file.endsWith('sw.js') ? 'no-cache' : 'public, max-age=86400';
+    const compressible = /^text\/|javascript|json|wasm|svg|manifest/.test(type);
+    if (compressible && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      const key = file + '@' + fs.statSync(file).mtimeMs;
+      if (!packed.has(key)) packed.set(key, require('zlib').gzipSync(fs.readFileSync(file), { level: 9 }));
+      headers['Content-Encoding'] = 'gzip';
+      headers.Vary = 'Accept-Encoding';
+      res.writeHead(200, headers).end(packed.get(key));
+      return;
+    }
+    res.writeHead(200, headers);
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
@@ -29,12 +50,12 @@ function serve(root) {
   }));
 }
 
-function launch() {
+function launch(more = []) {
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-      '--disable-sync', '--no-first-run', '--autoplay-policy=user-gesture-required'],
+      '--disable-sync', '--no-first-run', '--disable-quic', '--autoplay-policy=user-gesture-required', ...more],
   });
 }
 
@@ -130,4 +151,13 @@ async function uploadSave(page, file, slotFile, replace = true) {
   return note.jsonValue();
 }
 
-module.exports = { serve, launch, tabTo, check, sel, openPage, idle, press, confirmBox, downloaded, answer, uploadSave };
+// axe-core's audit of what the page shows now: fails with every violation
+// (its rule, and the elements it found) named.
+async function audit(page, where) {
+  const { AxePuppeteer } = require('@axe-core/puppeteer');
+  const result = await new AxePuppeteer(page).analyze();
+  const found = result.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.slice(0, 4).map((n) => n.target.join(' ')).join(', ')}`);
+  check(!found.length, `axe on ${where}: ${found.join('; ')}`);
+}
+
+module.exports = { audit, serve, launch, tabTo, check, sel, openPage, idle, press, confirmBox, downloaded, answer, uploadSave };

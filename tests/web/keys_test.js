@@ -98,6 +98,9 @@ async function main() {
         win.right <= stage.right && win.top >= stage.top && win.bottom <= stage.bottom };
     });
     await page.setViewport({ width: 640, height: 360 });
+    // There the bar is one button, which opens it.
+    check(await page.$eval('#zoom', (e) => !e.offsetParent), 'the bar unfolded on a small screen');
+    await page.click('#barToggle');
     await page.select('#slot', 'sav3.dat');
     await page.click('#download');
     await page.waitForFunction(() => document.getElementById('note').textContent !== '', { timeout: 20000 });
@@ -105,6 +108,7 @@ async function main() {
     await page.setViewport({ width: 360, height: 640 });
     const narrow = await fitted();
     for (const m of [low, narrow]) check(!m.cut.length && !m.over && m.fits, `the page on a small screen: ${JSON.stringify(m)}`);
+    await page.click('#barToggle');
     await page.setViewport({ width: 1280, height: 900 });
     await page.focus(sel('Uvod.Text1'));
     await idle();
@@ -125,12 +129,14 @@ async function main() {
     const round = await tabRound();
     check(round.length >= 3 && round[round.length - 1] === 'Uvod.Text2', `a round of Tab: ${round}`);
     const barAt = round.indexOf('bar:zoom');
+    const barEnd = round.findIndex((n, i) => i > barAt && !n.startsWith('bar:'));
+    const lastBar = round[barEnd - 1], firstGame = round[barEnd];
     check(barAt > 0 && round[barAt - 1] === 'Uvod.Image6' && round[barAt + 1] === 'bar:slot' &&
-      round[barAt + 2] === 'bar:language' && round[barAt + 5].startsWith('Uvod.') && !round.includes(''),
+      round.slice(barAt, barEnd).includes('bar:upload') && round.slice(barAt, barEnd).includes('bar:language') && firstGame.startsWith('Uvod.') && !round.includes(''),
       `a round of Tab through the bar: ${round}`);
-    await tabTo(page, round[barAt + 5]);
-    await expectFocus('Tab', ['Shift'], 'bar:upload');
-    await expectFocus('Tab', [], round[barAt + 5]);
+    await tabTo(page, firstGame);
+    await expectFocus('Tab', ['Shift'], lastBar);
+    await expectFocus('Tab', [], firstGame);
     await page.focus(sel('Uvod.Text2'));
     ok(`Tab order on the intro (${round.join(', ')})`);
 

@@ -176,7 +176,10 @@ async function main() {
       const { page: second } = await openPage(browser);
       second.on('dialog', (d) => d.accept());
       const b = on(second);
+      // Each tab played in front (a tab behind runs its timers slowly).
+      await page.bringToFront();
       await a.enter('Ema');
+      await second.bringToFront();
       await b.enter('Bob');
       await page.bringToFront();
       await a.save(3, 'A-tri');

@@ -18,6 +18,8 @@
     slot: N_('Pozice'),
     download: N_('Stáhnout uloženou hru'),
     upload: N_('Nahrát uloženou hru ze souboru…'),
+    credits: N_('Autoři a licence'),
+    bar: N_('Nabídka stránky'),
     loading: N_('Načítám…'),
     ended: N_('Hra skončila.'),
     again: N_('Hrát znovu'),
@@ -331,7 +333,9 @@
   const ROLES = { dialog: 'dialog', group: 'group', button: 'button', img: 'img' };
   function applyAccessible(el, p) {
     const native = (p.role === 'button' && el.tagName === 'BUTTON') || p.role === 'textbox';
-    if (ROLES[p.role] && !native) el.setAttribute('role', ROLES[p.role]); else el.removeAttribute('role');
+    // A picture with no name is only to look at: no image a reader announces.
+    const role = p.role === 'img' && !p.label ? '' : ROLES[p.role];
+    if (role && !native) el.setAttribute('role', role); else el.removeAttribute('role');
     if (p.role === '') el.setAttribute('aria-hidden', 'true'); else el.removeAttribute('aria-hidden');
     // A label says its caption itself; anything else by the model's name.
     if (p.label && (p.role !== 'text' || p.label !== p.caption)) el.setAttribute('aria-label', p.label);
@@ -456,6 +460,22 @@
     }
     const setting = zoomSelect.value;
     const room = { w: stage.clientWidth - 16, h: stage.clientHeight - 16 };
+    // On a small screen (a phone) the window in use fills it; the others
+    // lie around it, reached by panning.
+    const active = els.get(currentWindow());
+    const small = setting === 'fit' && active && !active.hidden && (stage.clientWidth < 760 || stage.clientHeight < 520);
+    if (small) {
+      const aw = active.offsetWidth, ah = active.offsetHeight;
+      const factor = Math.min((stage.clientWidth - 4) / aw, (stage.clientHeight - 4) / ah);
+      const ax = +active.style.getPropertyValue('--x') - minX, ay = +active.style.getPropertyValue('--y') - minY;
+      scene.style.transform = `scale(${factor})`;
+      scene.style.left = ((stage.clientWidth - aw * factor) / 2 - ax * factor) + 'px';
+      scene.style.top = ((stage.clientHeight - ah * factor) / 2 - ay * factor) + 'px';
+      scene.style.width = w + 'px';
+      scene.style.height = h + 'px';
+      document.documentElement.style.setProperty('--scene-zoom', String(Math.min(factor, 1.5)));
+      return;
+    }
     const factor = setting === 'fit' ? Math.max(0.25, Math.min(room.w / w, room.h / h)) : +setting;
     scene.style.transform = factor === 1 ? '' : `scale(${factor})`;
     // The message boxes at the scene's scale.
@@ -468,6 +488,52 @@
   // The stage changes with the browser window and with the bar above it
   // (a note there may take a line of its own on a narrow screen).
   new ResizeObserver(() => layout()).observe(stage);
+
+  // ---- The bar on a small screen: one button that opens it ----
+  const barToggle = document.getElementById('barToggle');
+  barToggle.addEventListener('click', () => {
+    const open = document.getElementById('bar').classList.toggle('open');
+    barToggle.setAttribute('aria-expanded', String(open));
+  });
+
+  // ---- Touch: a tap is a click (the browser's own), a long press shows
+  // what the pointer's tooltip would, and over a control that answers the
+  // pointer (a dialogue's answer) what the pointer over it would show ----
+  const tip = document.getElementById('tip');
+  let press = null, tipTimer = 0;
+  function hideTip() { tip.hidden = true; clearTimeout(tipTimer); }
+  document.addEventListener('touchstart', (e) => {
+    hideTip();
+    const el = e.target.closest && e.target.closest('[data-control]');
+    const t = e.touches[0];
+    if (!el || e.touches.length !== 1) { press = null; return; }
+    const p = props.get(+el.dataset.id);
+    press = { el, x: t.clientX, y: t.clientY, long: false, timer: setTimeout(() => {
+      if (!press) return;
+      press.long = true;
+      if (p && p.hover) call('fumac_hover', p.id);
+      const text = el.title;
+      if (text) {
+        tip.textContent = text;
+        tip.hidden = false;
+        tip.style.left = Math.max(4, Math.min(innerWidth - tip.offsetWidth - 4, press.x - tip.offsetWidth / 2)) + 'px';
+        tip.style.top = Math.max(4, press.y - tip.offsetHeight - 24) + 'px';
+        tipTimer = setTimeout(hideTip, 4000);
+      }
+    }, 500) };
+  }, { passive: true });
+  document.addEventListener('touchmove', (e) => {
+    const t = e.touches[0];
+    if (press && Math.hypot(t.clientX - press.x, t.clientY - press.y) > 10) { clearTimeout(press.timer); press = null; }
+  }, { passive: true });
+  document.addEventListener('touchend', (e) => {
+    if (!press) return;
+    clearTimeout(press.timer);
+    // A long press is no click.
+    if (press.long && e.cancelable) e.preventDefault();
+    press = null;
+  });
+  document.addEventListener('contextmenu', (e) => { if (press && press.long) e.preventDefault(); });
 
   // ---- Pointer ----
   function controlAt(target) {
@@ -486,8 +552,10 @@
     client.addEventListener('mouseup', (e) => {
       const id = controlAt(e.target);
       const p = props.get(id);
-      // The release that ends a double click is no click; buttons click by themselves.
-      if (e.button === 0 && id && id === pressed && e.detail < 2 && p && p.kind !== 'button') call('fumac_click', id);
+      // The release that ends a double click is no click (a finger's taps
+      // each are one); buttons click by themselves.
+      const single = e.detail < 2 || (e.sourceCapabilities && e.sourceCapabilities.firesTouchEvents);
+      if (e.button === 0 && id && id === pressed && single && p && p.kind !== 'button') call('fumac_click', id);
       pressed = 0;
     });
     client.addEventListener('dblclick', (e) => {
@@ -767,83 +835,18 @@
   // should be playing by then starts then.
   const audio = { ctx: null, buffers: new Map(), sound: null, soundToken: 0, music: null, musicFile: null, musicToken: 0, gain: null };
   const started = [];  // every sound and piece that reached Web Audio
-  // IMA ADPCM WAV, the compact form the music is kept in, which browsers do
-  // not read: decoded here into a Web Audio buffer. Every size is checked
-  // against the file's own length; null when it is no such file.
-  const IMA_STEPS = [7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 19, 21, 23, 25, 28, 31, 34, 37, 41, 45, 50, 55, 60, 66, 73,
-    80, 88, 97, 107, 118, 130, 143, 157, 173, 190, 209, 230, 253, 279, 307, 337, 371, 408, 449, 494, 544, 598, 658,
-    724, 796, 876, 963, 1060, 1166, 1282, 1411, 1552, 1707, 1878, 2066, 2272, 2499, 2749, 3024, 3327, 3660, 4026,
-    4428, 4871, 5358, 5894, 6484, 7132, 7845, 8630, 9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350,
-    22385, 24623, 27086, 29794, 32767];
-  const IMA_INDEX = [-1, -1, -1, -1, 2, 4, 6, 8];
-  function decodeImaAdpcm(bytes) {
-    const v = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-    const tag = (at) => String.fromCharCode(bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]);
-    if (bytes.length < 12 || tag(0) !== 'RIFF' || tag(8) !== 'WAVE') return null;
-    let fmt = null, data = null;
-    for (let at = 12; at + 8 <= bytes.length;) {
-      const size = v.getUint32(at + 4, true);
-      const body = at + 8, end = Math.min(bytes.length, body + size);
-      if (tag(at) === 'fmt ' && size >= 16) fmt = { tag: v.getUint16(body, true), channels: v.getUint16(body + 2, true),
-        rate: v.getUint32(body + 4, true), block: v.getUint16(body + 12, true), bits: v.getUint16(body + 14, true) };
-      else if (tag(at) === 'data') data = [body, end];
-      at = body + size + (size & 1);
-    }
-    if (!fmt || !data || fmt.tag !== 0x11 || fmt.bits !== 4 || fmt.channels < 1 || fmt.channels > 2 || !fmt.rate) return null;
-    const ch = fmt.channels, header = 4 * ch;
-    if (fmt.block <= header || (fmt.block - header) % (4 * ch)) return null;
-    const perBlock = ((fmt.block - header) * 2) / ch + 1;
-    const blocks = Math.ceil((data[1] - data[0]) / fmt.block);
-    const frames = blocks * perBlock;
-    if (!frames || frames > fmt.rate * 600) return null;  // longer than ten minutes: no music of this game
-    const out = audio.ctx.createBuffer(ch, frames, fmt.rate);
-    const chans = [...Array(ch)].map((_, c) => out.getChannelData(c));
-    let written = 0;
-    for (let b = data[0]; b + header <= data[1]; b += fmt.block) {
-      const end = Math.min(data[1], b + fmt.block);
-      const pred = [], index = [];
-      for (let c = 0; c < ch; ++c) {
-        pred[c] = v.getInt16(b + 4 * c, true);
-        index[c] = Math.min(88, bytes[b + 4 * c + 2]);
-        chans[c][written] = pred[c] / 32768;
-      }
-      let n = 1;
-      // After the headers, groups of 4 bytes (8 samples) per channel in turn.
-      for (let at = b + header; at + 4 * ch <= end; at += 4 * ch, n += 8) {
-        for (let c = 0; c < ch; ++c) {
-          for (let k = 0; k < 8; ++k) {
-            const byte = bytes[at + 4 * c + (k >> 1)];
-            const nib = k & 1 ? byte >> 4 : byte & 15;
-            const step = IMA_STEPS[index[c]];
-            let diff = step >> 3;
-            if (nib & 4) diff += step;
-            if (nib & 2) diff += step >> 1;
-            if (nib & 1) diff += step >> 2;
-            pred[c] = Math.max(-32768, Math.min(32767, nib & 8 ? pred[c] - diff : pred[c] + diff));
-            index[c] = Math.max(0, Math.min(88, index[c] + IMA_INDEX[nib & 7]));
-            chans[c][written + n + k] = pred[c] / 32768;
-          }
-        }
-      }
-      written += n;
-    }
-    if (written === frames) return out;
-    const cut = audio.ctx.createBuffer(ch, written, fmt.rate);
-    for (let c = 0; c < ch; ++c) cut.getChannelData(c).set(chans[c].subarray(0, written));
-    return cut;
-  }
-  // PCM the browser reads itself; the music's IMA ADPCM is decoded above.
+  // The site carries every sound and piece as Opus (made from the game's
+  // WAVs when the site is built), which the browser decodes itself.
   function decode(bytes) {
-    const adpcm = bytes.length > 22 && bytes[20] === 0x11 && bytes[21] === 0;
-    if (adpcm) return decodeImaAdpcm(bytes);
-    return audio.ctx.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength));
+    return audio.ctx.decodeAudioData(bytes);
   }
   function buffer(folder, file) {
     const key = folder + '/' + file;
     if (!audio.buffers.has(key)) {
-      audio.buffers.set(key, fetch(folder + '/' + file.split('/').map(encodeURIComponent).join('/'))
+      const opus = file.replace(/\.wav$/i, '') + '.opus';
+      audio.buffers.set(key, fetch(folder + '/' + opus.split('/').map(encodeURIComponent).join('/'))
         .then((r) => (r.ok ? r.arrayBuffer() : null))
-        .then((b) => (b ? decode(new Uint8Array(b)) : null))
+        .then((b) => (b ? decode(b) : null))
         .catch(() => null));
     }
     return audio.buffers.get(key);
@@ -1160,6 +1163,11 @@
     }],
     onRuntimeInitialized: () => {
       gameStarted = true;
+      // The whole site kept for play offline, fetched once the intro is
+      // there (it needs none of it).
+      if ('serviceWorker' in navigator) {
+        setTimeout(() => navigator.serviceWorker.register('sw.js').catch((e) => console.warn('Fumač: offline', e)), 1000);
+      }
       document.getElementById('loading').hidden = true;
       // A file loaded before the storage was read would be lost in the reading.
       for (const id of ['download', 'upload']) document.getElementById(id).disabled = false;
