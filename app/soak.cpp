@@ -200,12 +200,14 @@ std::optional<std::string> Soak::next() {
       signalNextSave_ = false;
       signalCame = 0;
       signalExpected = 1;
+#ifndef __EMSCRIPTEN__  // the page has no signals: kSystemFaults keeps this off there
       const pthread_t game = ::pthread_self();
       const auto delay = std::chrono::microseconds(rng_() % 3000);
       signaller_ = std::thread([game, delay] {
         std::this_thread::sleep_for(delay);
         ::pthread_kill(game, SIGTERM);
       });
+#endif
     }
   }
   return line;
