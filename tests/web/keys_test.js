@@ -223,6 +223,8 @@ async function main() {
       check(inside[i] || !overlaps, `Tab reached ${r.n} under the mirror`);
     }
     check(underPanel.includes('Form2.x'), `Tab never reached the mirror's close button: ${underPanel}`);
+    // The round may end on the page's bar, whose keys are the browser's: back into the game.
+    await tabTo(page, 'Form2.x');
     // A held key presses once: the repeats of an Escape held down since
     // something else leave the panel open.
     for (const k of ['Escape', 'Enter']) {

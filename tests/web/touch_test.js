@@ -28,6 +28,8 @@ async function main() {
       const errors = [];
       page.on('pageerror', (e) => errors.push(String(e)));
       page.on('dialog', (d) => d.accept());
+      // A Czech player's phone, as the other page tests' browser.
+      await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'languages', { get: () => ['cs-CZ', 'cs'] }));
       await page.emulate(device);
       const ok = (what) => { step = `${name}: ${what}`; console.log('ok ' + step); };
       const tap = async (control) => {
