@@ -126,10 +126,10 @@ async function main() {
     check(round.length >= 3 && round[round.length - 1] === 'Uvod.Text2', `a round of Tab: ${round}`);
     const barAt = round.indexOf('bar:zoom');
     check(barAt > 0 && round[barAt - 1] === 'Uvod.Image6' && round[barAt + 1] === 'bar:slot' &&
-      round[barAt + 4].startsWith('Uvod.') && !round.includes(''), `a round of Tab through the bar: ${round}`);
-    await tabTo(page, round[barAt + 4]);
+      round[barAt + 5].startsWith('Uvod.') && !round.includes(''), `a round of Tab through the bar: ${round}`);
+    await tabTo(page, round[barAt + 5]);
     await expectFocus('Tab', ['Shift'], 'bar:upload');
-    await expectFocus('Tab', [], round[barAt + 4]);
+    await expectFocus('Tab', [], round[barAt + 5]);
     await page.focus(sel('Uvod.Text2'));
     ok(`Tab order on the intro (${round.join(', ')})`);
 
