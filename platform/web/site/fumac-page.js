@@ -1166,7 +1166,7 @@
       // The whole site kept for play offline, fetched once the intro is
       // there (it needs none of it).
       if ('serviceWorker' in navigator) {
-        setTimeout(() => navigator.serviceWorker.register('sw.js').catch((e) => console.warn('Fumač: offline', e)), 1000);
+        setTimeout(() => navigator.serviceWorker.register('sw.js').catch((e) => console.warn('service worker not registered:', e)), 1000);
       }
       document.getElementById('loading').hidden = true;
       // A file loaded before the storage was read would be lost in the reading.
