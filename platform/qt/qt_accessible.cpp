@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QMenuBar>
 #include <QVariant>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include "platform/accessible.h"
 #include "platform/hit_test.h"
 #include "platform/keyboard.h"
+#include "platform/qt/qt_menu_item_accessible.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_text.h"
 
@@ -136,6 +138,7 @@ class ModelAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* factory(const QString&, QObject* o) {
+  if (auto* action = qobject_cast<QAction*>(o)) return menuItemAccessible(action);
   if (!o || !o->isWidgetType()) return nullptr;
   auto* w = static_cast<QWidget*>(o);
   if (w->property(kClientProp).isValid()) return new ModelAccessible(w, QAccessible::Pane, nullptr);

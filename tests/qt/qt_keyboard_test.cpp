@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <string>
 
 #include "characters/dealer.h"
@@ -353,6 +354,20 @@ TEST(QtAccessibility, WindowsAndPanelsAsAScreenReaderSeesThem) {
   EXPECT_FALSE(ofObject(all, "stage"));
   EXPECT_FALSE(ofObject(all, "focusMark"));
   for (QAccessibleInterface* a : all) EXPECT_NE(a->role(), QAccessible::Client) << a->object()->objectName().toStdString();
+  // A menu item is named by its caption; its key, shown beside it, is its
+  // accelerator, not part of the name.
+  for (const auto& [item, caption, key] : {std::tuple{"ohře", "O hře", "F1"}, std::tuple{"konec", "Konec", "Ctrl+Q"}}) {
+    QAccessibleInterface* a = ofObject(all, item);
+    ASSERT_TRUE(a) << item;
+    EXPECT_EQ(a->role(), QAccessible::MenuItem) << item;
+    EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(caption));
+    EXPECT_EQ(a->text(QAccessible::Accelerator), QString::fromUtf8(key));
+    ASSERT_TRUE(a->actionInterface()) << item;
+    EXPECT_EQ(a->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+              QStringList{QString::fromUtf8(key)});
+  }
+  for (QAccessibleInterface* a : all)
+    EXPECT_FALSE(a->text(QAccessible::Name).contains(QLatin1Char('\t'))) << a->text(QAccessible::Name).toStdString();
 
   // The dealer's panel: his words read-only, the answers pressable, the
   // table's buttons and counts named by their goods; a decorative line of
