@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -25,6 +26,9 @@
 namespace fumac::qt {
 
 namespace {
+
+// Where a read-only line field shows its text from, in letters (see scrollText).
+constexpr const char* kShownFrom = "fumacShownFrom";
 
 // Carries the toolkit's mouse and key events of one widget to its control,
 // through the game's shared input rules. Clicks on anything but a button
@@ -64,6 +68,12 @@ class ControlEvents : public QObject {
         if (c_.tooltip().empty()) break;
         showTip(static_cast<QHelpEvent*>(e)->globalPos(), qs(c_.shownTooltip()), widget);
         return true;
+      case QEvent::Wheel:
+        if (auto* line = qobject_cast<QLineEdit*>(widget); line && c_.readOnly()) {
+          scrollText(*line, static_cast<QWheelEvent*>(e)->angleDelta());
+          return true;
+        }
+        break;
       case QEvent::KeyPress:
         if (c_.kind() == Kind::TextField && !c_.readOnly()) return keyPress(widget, *static_cast<QKeyEvent*>(e));
         break;
@@ -132,6 +142,32 @@ class ControlEvents : public QObject {
           static_cast<int>(QString::fromStdU32String(now.substr(0, std::min(caret.start, now.size()))).size()));
     }
     return true;
+  }
+
+  // A read-only field too narrow for its text (a long name in the mirror)
+  // scrolls it with the wheel, a few letters a notch. The field scrolls only
+  // to keep its (hidden) cursor in sight: forward, the cursor goes to the last
+  // letter that fits after the new first one; back, to the new first one.
+  static void scrollText(QLineEdit& line, QPoint delta) {
+    const int notches = (delta.y() != 0 ? -delta.y() : delta.x()) / 120;
+    if (notches == 0) return;
+    const QString text = line.text();
+    const int length = static_cast<int>(text.size());
+    const int was = line.property(kShownFrom).toInt();
+    const QFontMetrics fm(line.font());
+    const int room = line.contentsRect().width() - 4;  // less the field's inner margins
+    // The first letter from which the rest fits: no scrolling past it.
+    int last = 0;
+    while (last < length && fm.horizontalAdvance(text.mid(last)) > room) ++last;
+    const int from = std::clamp(was + 3 * notches, 0, last);
+    line.setProperty(kShownFrom, from);
+    if (from <= was) {
+      line.setCursorPosition(from);
+      return;
+    }
+    int to = from;
+    while (to < length && fm.horizontalAdvance(text.mid(from, to + 1 - from)) <= room) ++to;
+    line.setCursorPosition(to);
   }
 
   bool swallowMouse() const { return c_.kind() == Kind::TextField && c_.readOnly(); }
@@ -231,7 +267,10 @@ void applyCaption(Control& c, QWidget* w) {
         if (line->text() != text) {
           line->setText(text);
           // A field the player cannot edit shows the beginning of a long text.
-          if (c.readOnly()) line->setCursorPosition(0);
+          if (c.readOnly()) {
+            line->setCursorPosition(0);
+            line->setProperty(kShownFrom, 0);
+          }
         }
       } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
         if (box->toPlainText() != text) box->setPlainText(text);
@@ -269,6 +308,7 @@ void applyMisc(QtPlatform& pf, Control& c, QWidget* w) {
         if (c.readOnly()) {
           line->deselect();
           line->setCursorPosition(0);
+          line->setProperty(kShownFrom, 0);
         }
         line->setMaxLength(c.maxLength() > 0 ? c.maxLength() : 32767);
         line->setAlignment(alignmentOf(c.align(), Qt::AlignVCenter));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -12,11 +14,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QDeadlineTimer>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include "platform/qt/qt_mnemonics.h"
@@ -24,6 +31,7 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_settings.h"
 #include "tests/qt/player_hands.h"
+#include "tests/qt/qt_game.h"
 
 namespace {
 
@@ -280,6 +288,71 @@ TEST(QtLayout, AHiddenWindowIsMadeAgainAsTheModelNowIsAtTheZoomThePlayerLeftIt) 
   EXPECT_EQ(nextTab(s, "pole2"), s.widget("pole"));
   EXPECT_EQ(nextTab(s, "pole"), s.widget("pole3"));
   EXPECT_EQ(QApplication::focusWidget(), s.widget("pole3"));
+}
+
+// The mirror's name field is narrower than the longest name the intro takes:
+// the wheel scrolls the name through it to its last letter and back, and the
+// mirror's refresh leaves it where the player scrolled it.
+TEST(QtLayout, TheMirrorShowsALongNameWholeByScrolling) {
+  hands::QtGame q;
+  auto& [dir, pf, game] = q;
+  ASSERT_TRUE(dir.isValid());
+  QTimer boxes;
+  QObject::connect(&boxes, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(QMessageBox::Ok)->click();
+  });
+  boxes.start(5);
+  game.start();
+  const QString name = QString::fromUtf8("Bohuslav Přemysl Šťastný z Tábora");
+  ASSERT_EQ(name.size(), 33);
+  hands::enterTheGame(pf, game, "Bohuslav Přemysl Šťastný z Tábor", "15");
+  ASSERT_TRUE(waitFor([&] { return game.home.visible(); }));
+  pf.dispatch([&] { input::click(game.home["pohleddozrcadla"]); });
+  ASSERT_TRUE(waitFor([&] { return game.home["zrcadlo"].visible(); }));
+  QWidget* main = topLevel("Form2");
+  ASSERT_TRUE(main);
+  auto* field = main->findChild<QLineEdit*>("named");
+  ASSERT_TRUE(field);
+  const QString shown = field->text();
+  ASSERT_EQ(shown, name.left(32));
+  const QFontMetrics fm(field->font());
+  const int room = field->contentsRect().width() - 4;  // less the field's inner margins
+  ASSERT_GT(fm.horizontalAdvance(shown), room) << "the name fits; the test needs a longer one";
+
+  // The first letter in sight, at the field's left edge.
+  const auto startsAt = [&](int from) {
+    return std::abs(field->cursorPositionAt(QPoint(field->contentsRect().left() + 3, field->height() / 2)) - from) <= 1;
+  };
+  const auto wheel = [&](int notches) {
+    QWheelEvent e(QPointF(10, 10), field->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120 * notches),
+                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(field, &e);
+  };
+  EXPECT_TRUE(startsAt(0));
+  // The first letter from which the rest is in sight whole.
+  int last = 0;
+  while (fm.horizontalAdvance(shown.mid(last)) > room) ++last;
+  int from = 0;
+  while (from < last) {
+    wheel(1);
+    from = std::min(from + 3, last);
+    ASSERT_TRUE(waitFor([&] { return startsAt(from); })) << "after a notch the name shows from letter " << from;
+  }
+  wheel(1);  // no further than the end
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_TRUE(startsAt(last));
+  // The mirror refreshes while it is open; the name stays scrolled.
+  const QDeadlineTimer later(50);
+  waitFor([&] { return later.hasExpired(); });
+  EXPECT_TRUE(startsAt(from));
+  if (const char* shot = std::getenv("FUMAC_SCREENSHOT")) main->grab().save(QString::fromUtf8(shot));
+  wheel(-100);
+  EXPECT_TRUE(waitFor([&] { return startsAt(0); }));
+  // A new name shows from its start.
+  wheel(2);
+  game.s.jmeno.setText("Jan");
+  ASSERT_TRUE(waitFor([&] { return field->text() == QStringLiteral("Jan"); }));
+  EXPECT_EQ(field->cursorPosition(), 0);
 }
 
 TEST(QtPictures, ADrawingIsSharedWhileShownAndLetGoOfWithItsLastBox) {
