@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -155,7 +156,10 @@ class ControlEvents : public QObject {
     const int length = static_cast<int>(text.size());
     const int was = line.property(kShownFrom).toInt();
     const QFontMetrics fm(line.font());
-    const int room = line.contentsRect().width() - 4;  // less the field's inner margins
+    // The text's room: the field less its frame and the toolkit's 2 px inner
+    // margins, less a pixel the field keeps for its cursor.
+    const int frame = line.hasFrame() ? line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &line) : 0;
+    const int room = line.contentsRect().width() - 2 * frame - 5;
     // The first letter from which the rest fits: no scrolling past it.
     int last = 0;
     while (last < length && fm.horizontalAdvance(text.mid(last)) > room) ++last;

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -316,7 +317,8 @@ TEST(QtLayout, TheMirrorShowsALongNameWholeByScrolling) {
   const QString shown = field->text();
   ASSERT_EQ(shown, name.left(32));
   const QFontMetrics fm(field->font());
-  const int room = field->contentsRect().width() - 4;  // less the field's inner margins
+  // The text's room: the field less its frame and 2 px inner margins.
+  const int room = field->contentsRect().width() - 2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 5;
   ASSERT_GT(fm.horizontalAdvance(shown), room) << "the name fits; the test needs a longer one";
 
   // The first letter in sight, at the field's left edge.
