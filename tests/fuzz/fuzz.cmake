@@ -6,7 +6,9 @@ add_library(fumac_files_pure STATIC
   platform/number_text.cpp platform/decimal_chars.cpp platform/cp1250.cpp platform/utf8.cpp platform/text_files.cpp
   platform/text.cpp state/save_file.cpp state/saved_text.cpp state/game_state.cpp state/variable_table.cpp
   state/variables.cpp state/slot_names_file.cpp
-  platform/control.cpp platform/text_input.cpp platform/input.cpp platform/after_event.cpp)
+  platform/control.cpp platform/text_input.cpp platform/input.cpp platform/after_event.cpp
+  platform/keyboard.cpp platform/screen_order.cpp platform/mnemonics.cpp platform/hit_test.cpp
+  platform/accessible.cpp platform/timer_scheduler.cpp)
 target_include_directories(fumac_files_pure PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_options(fumac_files_pure PRIVATE -fsanitize=fuzzer-no-link ${FUZZ_SANITIZERS})
 find_package(PkgConfig REQUIRED)
