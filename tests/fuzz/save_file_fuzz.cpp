@@ -8,6 +8,7 @@
 #include "platform/number_text.h"
 #include "platform/text_files.h"
 #include "state/save_file.h"
+#include "state/saved_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> lines =
@@ -19,8 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto& layout = fumac::saveFileLayout();
   for (std::size_t i = 0; i < layout.size(); ++i) {
     const std::string& now = (game.*layout[i].var).text();
-    if (layout[i].text || lines[i].empty()) {
-      if (now != lines[i]) std::abort();
+    if (layout[i].text) {
+      // A text line is read as it stands, or as UTF-8 where its bytes are
+      // UTF-8 of letters the code page has.
+      if (now != fumac::savedText(lines[i]).text) std::abort();
+    } else if (lines[i].empty()) {
+      if (!now.empty()) std::abort();
     } else if (fumac::parseNumber(now) != fumac::parseNumber(lines[i])) {
       std::abort();
     }
