@@ -76,7 +76,12 @@ bool Control::updateText(std::string& source, Text& text, const Text& value) {
   return true;
 }
 
-Control& Control::setCaption(const std::string& s) { return setCaption(Text::verbatim(s)); }
+Control& Control::setCaption(const std::string& s) {
+  // The refreshes of the fast ticks set the same plain text again and again:
+  // nothing to build or compare then.
+  if (!captionText_.marked() && captionText_.args().empty() && caption_ == s) return *this;
+  return setCaption(Text::verbatim(s));
+}
 
 Control& Control::setCaption(const Text& t) {
   if (updateText(caption_, captionText_, t)) changed(DirtyCaption);
